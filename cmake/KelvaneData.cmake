@@ -1,0 +1,40 @@
+# Third-party data packages (theory coefficients, tables) are fetched by
+# scripts/install-deps into a cache folder outside the source tree and
+# checked against the hashes in scripts/third-party.lock. The build unpacks
+# them into the build tree; nothing fetched is ever committed.
+#
+# kelvane_third_party(<name> <version> <out-var>) sets <out-var> to the folder
+# holding the unpacked package (its "package/" folder for npm tarballs).
+
+if(DEFINED ENV{KELVANE_CACHE})
+    set(KELVANE_CACHE_DEFAULT "$ENV{KELVANE_CACHE}")
+else()
+    set(KELVANE_CACHE_DEFAULT "$ENV{HOME}/.cache/kelvane")
+endif()
+set(KELVANE_CACHE "${KELVANE_CACHE_DEFAULT}" CACHE PATH "Folder of fetched third-party packages")
+
+function(kelvane_third_party name version out_var)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/third-party.lock lock_lines REGEX "^${name} ${version} ")
+    if(NOT lock_lines)
+        message(FATAL_ERROR "${name}@${version} is not listed in scripts/third-party.lock")
+    endif()
+    list(GET lock_lines 0 line)
+    string(REPLACE " " ";" fields "${line}")
+    list(GET fields 2 expected_hash)
+    set(archive "${KELVANE_CACHE}/${name}-${version}.tgz")
+    if(NOT EXISTS "${archive}")
+        message(FATAL_ERROR "${archive} is missing: run scripts/install-deps first")
+    endif()
+    file(SHA256 "${archive}" actual_hash)
+    if(NOT actual_hash STREQUAL expected_hash)
+        message(FATAL_ERROR "${archive} does not match the hash in scripts/third-party.lock")
+    endif()
+    set(dest "${CMAKE_BINARY_DIR}/third_party/${name}-${version}")
+    if(NOT EXISTS "${dest}/.unpacked-${actual_hash}")
+        file(REMOVE_RECURSE "${dest}")
+        file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION "${dest}")
+        file(WRITE "${dest}/.unpacked-${actual_hash}" "")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${archive}")
+    set(${out_var} "${dest}/package" PARENT_SCOPE)
+endfunction()
