@@ -2,6 +2,8 @@
 
 #include "shell/stations.h"
 
+#include "core/iers_model.h"
+
 #include "platform/profile_settings.h"
 
 #include <QDir>
@@ -23,7 +25,7 @@ int StoredTemperature;
 int StoredPressure;
 int ShowUnitsSetting;
 
-PreferencePair<int> IersModelPreference;
+int StoredIersModelFlag;
 PreferencePair<int> GroupByName;
 PreferencePair<int> LunarEclipseCorrection;
 PreferencePair<int> SeparatorChar;
@@ -50,48 +52,74 @@ namespace {
 
 const char* const DefaultMinorPlanetFile = "LargestAsteroids.bin";
 
-// A whole-number setting: a single value (stored == nullptr) or a pair.
+// A whole-number setting: `load` gives it the value read at start (both
+// values of a pair), `exitValue` is what is written at exit (a pair's
+// stored value).
 struct NumberSetting {
     const char* key;
     int defaultValue;
-    int* current;
-    int* stored;
+    void (*load)(int value);
+    int (*exitValue)();
     bool flag;  // any non-zero value reads as 1
 };
+
+template <PreferencePair<int>* Pair>
+constexpr NumberSetting PairSetting(const char* key, int defaultValue)
+{
+    return {key, defaultValue, [](int value) { Pair->load(value); },
+            [] { return Pair->stored; }, false};
+}
+
+template <int* Single>
+constexpr NumberSetting SingleSetting(const char* key, int defaultValue, bool flag = false)
+{
+    return {key, defaultValue, [](int value) { *Single = value; }, [] { return *Single; }, flag};
+}
+
+// The IERS choice is the computing core's flag; its stored value lives here.
+constexpr NumberSetting IersSetting()
+{
+    return {"IERS", 1,
+            [](int value) {
+                IersModelFlag = static_cast<std::uint8_t>(value);
+                StoredIersModelFlag = value;
+            },
+            [] { return StoredIersModelFlag; }, true};
+}
 
 // In the order they are read.
 const std::array<NumberSetting, 29>& NumberSettings()
 {
     static const std::array<NumberSetting, 29> settings = {{
-        {"Timings", 1, &TimingsEnabled, nullptr, true},
-        {"GridOn", 0, &HideSheetAfterRun, nullptr, false},
-        {"IERS", 1, &IersModelPreference.current, &IersModelPreference.stored, true},
-        {"DefBy", 0, &GroupByName.current, &GroupByName.stored, false},
-        {"DefDanjon", 0, &LunarEclipseCorrection.current, &LunarEclipseCorrection.stored, false},
-        {"DefChar", 9, &SeparatorChar.current, &SeparatorChar.stored, false},
-        {"DefTin", 0, &StartRule, nullptr, false},
-        {"DefTout", 1, &DateOutputType.current, &DateOutputType.stored, false},
-        {"DefSteps", 10, &StepCount.current, &StepCount.stored, false},
-        {"DefHeight", 18, &CellFontHeight, nullptr, false},
-        {"DefAngle", 0, &CoordinateForm.current, &CoordinateForm.stored, false},
-        {"DefDist", 0, &DistanceUnit.current, &DistanceUnit.stored, false},
-        {"DefSpeed", 1, &RateDistanceUnit.current, &RateDistanceUnit.stored, false},
-        {"DefSpeedBy", 1, &RateTimeUnit.current, &RateTimeUnit.stored, false},
-        {"mouseDelay", 10, &MouseDelay.current, &MouseDelay.stored, false},
-        {"keyDelay", 10, &KeyDelay.current, &KeyDelay.stored, false},
-        {"keyMode", 10, &KeyMode.current, &KeyMode.stored, false},
-        {"ballisticMode", 1, &BallisticMode.current, &BallisticMode.stored, false},
-        {"Temp", 1500, &StoredTemperature, nullptr, false},
-        {"Press", 101325, &StoredPressure, nullptr, false},
-        {"LMargin", 25, &PrintMargins.left, nullptr, false},
-        {"RMargin", 25, &PrintMargins.right, nullptr, false},
-        {"TMargin", 25, &PrintMargins.top, nullptr, false},
-        {"BMargin", 25, &PrintMargins.bottom, nullptr, false},
-        {"ShowUnits", 1, &ShowUnitsSetting, nullptr, true},
-        {"CellTxt", 0x000000, &CellTextColour.current, &CellTextColour.stored, false},
-        {"CellBkg", 0xFFFFFF, &CellBackColour.current, &CellBackColour.stored, false},
-        {"LabelTxt", 0xFFFFFF, &LabelTextColour.current, &LabelTextColour.stored, false},
-        {"LabelBkg", 0x9B9B00, &LabelBackColour.current, &LabelBackColour.stored, false},
+        SingleSetting<&TimingsEnabled>("Timings", 1, true),
+        SingleSetting<&HideSheetAfterRun>("GridOn", 0),
+        IersSetting(),
+        PairSetting<&GroupByName>("DefBy", 0),
+        PairSetting<&LunarEclipseCorrection>("DefDanjon", 0),
+        PairSetting<&SeparatorChar>("DefChar", 9),
+        SingleSetting<&StartRule>("DefTin", 0),
+        PairSetting<&DateOutputType>("DefTout", 1),
+        PairSetting<&StepCount>("DefSteps", 10),
+        SingleSetting<&CellFontHeight>("DefHeight", 18),
+        PairSetting<&CoordinateForm>("DefAngle", 0),
+        PairSetting<&DistanceUnit>("DefDist", 0),
+        PairSetting<&RateDistanceUnit>("DefSpeed", 1),
+        PairSetting<&RateTimeUnit>("DefSpeedBy", 1),
+        PairSetting<&MouseDelay>("mouseDelay", 10),
+        PairSetting<&KeyDelay>("keyDelay", 10),
+        PairSetting<&KeyMode>("keyMode", 10),
+        PairSetting<&BallisticMode>("ballisticMode", 1),
+        SingleSetting<&StoredTemperature>("Temp", 1500),
+        SingleSetting<&StoredPressure>("Press", 101325),
+        SingleSetting<&PrintMargins.left>("LMargin", 25),
+        SingleSetting<&PrintMargins.right>("RMargin", 25),
+        SingleSetting<&PrintMargins.top>("TMargin", 25),
+        SingleSetting<&PrintMargins.bottom>("BMargin", 25),
+        SingleSetting<&ShowUnitsSetting>("ShowUnits", 1, true),
+        PairSetting<&CellTextColour>("CellTxt", 0x000000),
+        PairSetting<&CellBackColour>("CellBkg", 0xFFFFFF),
+        PairSetting<&LabelTextColour>("LabelTxt", 0xFFFFFF),
+        PairSetting<&LabelBackColour>("LabelBkg", 0x9B9B00),
     }};
     return settings;
 }
@@ -148,11 +176,8 @@ void ResetSettingsToDefaults()
     DefaultMinorPlanetFilePath = DefaultMinorPlanetFile;
     StartDateText.clear();
     JplFilePath.clear();
-    for (const NumberSetting& setting : NumberSettings()) {
-        *setting.current = setting.defaultValue;
-        if (setting.stored)
-            *setting.stored = setting.defaultValue;
-    }
+    for (const NumberSetting& setting : NumberSettings())
+        setting.load(setting.defaultValue);
 }
 
 void ReadSettingsBeforeStations(ProfileSettings& profile)
@@ -170,9 +195,7 @@ void ReadSettingsAfterStations(ProfileSettings& profile)
         int value = profile.readInt(Group(), QString::fromLatin1(setting.key), setting.defaultValue);
         if (setting.flag && value != 0)
             value = 1;
-        *setting.current = value;
-        if (setting.stored)
-            *setting.stored = value;
+        setting.load(value);
     }
 }
 
@@ -191,7 +214,7 @@ void WriteSettings(ProfileSettings& profile)
             for (const NumberSetting& setting : NumberSettings()) {
                 if (key == setting.key) {
                     profile.writeInt(Group(), QString::fromLatin1(setting.key),
-                                     setting.stored ? *setting.stored : *setting.current);
+                                     setting.exitValue());
                     break;
                 }
             }

@@ -25,7 +25,9 @@ extern int StoredTemperature;  // "Temp": refraction temperature, hundredths of 
 extern int StoredPressure;     // "Press": refraction pressure, hundredths of a hPa
 extern int ShowUnitsSetting;   // "ShowUnits": unit separators in angle, time and date texts
 
-extern PreferencePair<int> IersModelPreference;  // "IERS": 1 IERS 1996, 0 IAU models
+// "IERS": 1 IERS 1996, 0 IAU models. A pair whose current value is the
+// computing core's IersModelFlag.
+extern int StoredIersModelFlag;
 extern PreferencePair<int> GroupByName;             // "DefBy"
 extern PreferencePair<int> LunarEclipseCorrection;  // "DefDanjon"
 extern PreferencePair<int> SeparatorChar;           // "DefChar": 9, ',' or ';'

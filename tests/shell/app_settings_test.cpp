@@ -1,6 +1,8 @@
 #include "shell/app_settings.h"
 #include "shell/stations.h"
 
+#include "core/iers_model.h"
+
 #include "platform/profile_settings.h"
 
 #include <QDir>
@@ -34,7 +36,7 @@ TEST(Settings, FirstStartGivesEveryDefault)
     EXPECT_EQ(JplFilePath, "");
     EXPECT_EQ(TimingsEnabled, 1);
     EXPECT_EQ(HideSheetAfterRun, 0);
-    EXPECT_EQ(IersModelPreference.current, 1);
+    EXPECT_EQ(IersModelFlag, 1);
     EXPECT_EQ(GroupByName.current, 0);
     EXPECT_EQ(LunarEclipseCorrection.current, 0);
     EXPECT_EQ(SeparatorChar.current, 9);
@@ -73,8 +75,8 @@ TEST(Settings, FlagsReadNonZeroAsOneAndBadNumbersAsMissing)
     profile.write("Kelvane8", "DefSteps", "ten");
     profile.write("Kelvane8", "DefHeight", " 24 ");
     ReadAll(profile);
-    EXPECT_EQ(IersModelPreference.current, 1);
-    EXPECT_EQ(IersModelPreference.stored, 1);
+    EXPECT_EQ(IersModelFlag, 1);
+    EXPECT_EQ(StoredIersModelFlag, 1);
     EXPECT_EQ(TimingsEnabled, 1);
     EXPECT_EQ(ShowUnitsSetting, 1);
     EXPECT_EQ(StepCount.current, 10);
@@ -88,6 +90,7 @@ TEST(Settings, ExitWritesEveryValueInOrderPairsFromTheirStoredValue)
     DefaultStationName = "Paris Observatory";
     CoordinateForm.setThisSession(2);
     DistanceUnit.setAllSessions(1);
+    IersModelFlag = 0;  // "THIS Session" on the core's flag
     profile.writes.clear();
     WriteSettings(profile);
 
@@ -105,6 +108,7 @@ TEST(Settings, ExitWritesEveryValueInOrderPairsFromTheirStoredValue)
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(profile.read("Kelvane8", "DefAngle").value_or(""), "0");
     EXPECT_EQ(profile.read("Kelvane8", "DefDist").value_or(""), "1");
+    EXPECT_EQ(profile.read("Kelvane8", "IERS").value_or(""), "1");
     EXPECT_EQ(profile.read("Kelvane8", "DefaultStation").value_or(""), "Paris Observatory");
     EXPECT_EQ(profile.read("Kelvane8", "LabelBkg").value_or(""), QString::number(0x9B9B00));
 }
