@@ -7,14 +7,6 @@
 
 namespace ephemlib::impl {
 
-bool Planet(std::vector<double>& d, int body, double st[6])
-{
-    (void)d;
-    (void)body;
-    for (int k = 0; k < 6; ++k) (&st[0])[k] = 0.0;
-    return true;
-}
-
 bool JPLeph(std::vector<double>& d, int target, int centre, double st[6])
 {
     (void)d;
