@@ -40,13 +40,11 @@ bool JPLeph(std::vector<double>& d, int target, int centre, double st[6]);
 // byte order); JPLeph and blockJPL then read it.
 bool JPLopen(const std::string& path);
 
-// Heliocentric J2000-equatorial positions (AU) of the perturbing bodies of
-// the orbit integrator at TT date d, from the open JPL file, in the order
-// JplPerturberOrder below.
+// Positions (AU, J2000 equator) relative to the solar-system barycentre of
+// the perturbing bodies of the orbit integrator at TT date d, from the open
+// JPL file, in this order: Sun, Mercury, Venus, Earth-Moon barycentre, Mars,
+// Jupiter, Saturn, Uranus, Neptune, Pluto.
 bool blockJPL(std::vector<double>& d, double positions[][3]);
-
-// The perturbers blockJPL fills, in order: Mercury, Venus, Earth, Mars,
-// Jupiter, Saturn, Uranus, Neptune, Pluto, Moon (JPL numbers 1..10).
 inline constexpr int JplPerturberCount = 10;
 
 // ---- Time ---------------------------------------------------------------
@@ -138,8 +136,12 @@ void IAUpreOrb(std::vector<double>& from, std::vector<double>& to,
 //  10 psi (luni-solar precession), 11 chi (planetary precession).
 // Quantities first..last-1 go to out[0 .. n-1] and their rates per day to
 // out[n .. 2n-1], n = last - first; out is enlarged when it is smaller.
+// The rates are those of the quantities as the interval grows at its start
+// with d2 held fixed, that is -d/d(d1).
 // Z(-zeta), Y(theta), Z(-z) with (first, last) = (5, 8) rotates the mean
-// equator of d1 to that of d2.
+// equator of d1 to that of d2; with d2 = J2000, Z(-zeta) at rate out[4],
+// Y(theta) at rate -out[3] and Z(-z) at rate out[5] carry a state of the
+// date d1 to J2000, velocity included.
 void IERSprecession(std::vector<double>& d1, std::vector<double>& d2,
                     std::vector<double>& out, int first, int last);
 void IAUprecession(std::vector<double>& d1, std::vector<double>& d2,
