@@ -40,13 +40,11 @@ bool JPLeph(std::vector<double>& d, int target, int centre, double st[6]);
 // byte order); JPLeph and blockJPL then read it.
 bool JPLopen(const std::string& path);
 
-// Heliocentric J2000-equatorial positions (AU) of the perturbing bodies of
-// the orbit integrator at TT date d, from the open JPL file, in the order
-// JplPerturberOrder below.
+// Positions (AU, J2000 equator) relative to the solar-system barycentre of
+// the perturbing bodies of the orbit integrator at TT date d, from the open
+// JPL file, in this order: Sun, Mercury, Venus, Earth-Moon barycentre, Mars,
+// Jupiter, Saturn, Uranus, Neptune, Pluto.
 bool blockJPL(std::vector<double>& d, double positions[][3]);
-
-// The perturbers blockJPL fills, in order: Mercury, Venus, Earth, Mars,
-// Jupiter, Saturn, Uranus, Neptune, Pluto, Moon (JPL numbers 1..10).
 inline constexpr int JplPerturberCount = 10;
 
 // ---- Time ---------------------------------------------------------------

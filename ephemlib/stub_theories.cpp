@@ -15,26 +15,4 @@ bool Planet(std::vector<double>& d, int body, double st[6])
     return true;
 }
 
-bool JPLeph(std::vector<double>& d, int target, int centre, double st[6])
-{
-    (void)d;
-    (void)target;
-    (void)centre;
-    for (int k = 0; k < 6; ++k) (&st[0])[k] = 0.0;
-    return true;
-}
-
-bool JPLopen(const std::string& path)
-{
-    (void)path;
-    return true;
-}
-
-bool blockJPL(std::vector<double>& d, double positions[][3])
-{
-    (void)d;
-    (void)positions;
-    return true;
-}
-
 } // namespace ephemlib::impl

@@ -1,0 +1,240 @@
+#include "ephemlib/jpl_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ephemlib {
+
+namespace {
+
+// Byte offsets of the header fields.
+constexpr std::size_t kTitleBytes = 3 * 84;
+constexpr std::size_t kNameBytes = 400 * 6;
+constexpr std::size_t kSpanOffset = kTitleBytes + kNameBytes;    // 3 doubles
+constexpr std::size_t kConstantCountOffset = kSpanOffset + 24;   // int
+constexpr std::size_t kAuOffset = kConstantCountOffset + 4;      // double
+constexpr std::size_t kEmratOffset = kAuOffset + 8;              // double
+constexpr std::size_t kPointerOffset = kEmratOffset + 8;         // 12 x 3 ints
+constexpr std::size_t kDeNumberOffset = kPointerOffset + 36 * 4; // int
+constexpr std::size_t kLibrationOffset = kDeNumberOffset + 4;    // 3 ints
+constexpr std::size_t kHeaderBytes = kLibrationOffset + 12;
+constexpr int kMaxConstants = 400;
+
+std::int32_t SwapInt(std::int32_t v)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &v, 4);
+    u = (u >> 24) | ((u >> 8) & 0xff00u) | ((u << 8) & 0xff0000u) | (u << 24);
+    std::memcpy(&v, &u, 4);
+    return v;
+}
+
+std::int32_t RawInt(const unsigned char* bytes)
+{
+    std::int32_t v;
+    std::memcpy(&v, bytes, 4);
+    return v;
+}
+
+bool PlausibleDeNumber(std::int32_t n) { return n > 0 && n < 10000; }
+
+// Chebyshev polynomials T_k(x) and their derivatives summed against the
+// coefficients of one component.
+void EvaluateChebyshev(const double* c, int count, double x, double& value, double& derivative)
+{
+    double t0 = 1.0, t1 = x, d0 = 0.0, d1 = 1.0;
+    value = c[0];
+    derivative = 0.0;
+    if (count > 1) {
+        value += c[1] * x;
+        derivative += c[1];
+    }
+    for (int k = 2; k < count; ++k) {
+        const double t2 = 2.0 * x * t1 - t0;
+        const double d2 = 2.0 * t1 + 2.0 * x * d1 - d0;
+        value += c[k] * t2;
+        derivative += c[k] * d2;
+        t0 = t1; t1 = t2; d0 = d1; d1 = d2;
+    }
+}
+
+} // namespace
+
+double JplFile::ReadDouble(const unsigned char* bytes) const
+{
+    unsigned char b[8];
+    std::memcpy(b, bytes, 8);
+    if (swapBytes_)
+        std::reverse(b, b + 8);
+    double v;
+    std::memcpy(&v, b, 8);
+    return v;
+}
+
+std::int32_t JplFile::ReadInt(const unsigned char* bytes) const
+{
+    const std::int32_t v = RawInt(bytes);
+    return swapBytes_ ? SwapInt(v) : v;
+}
+
+bool JplFile::Open(const std::string& path)
+{
+    open_ = false;
+    cachedRecord_ = -1;
+    stream_.close();
+    stream_.clear();
+    stream_.open(path, std::ios::binary);
+    if (!stream_)
+        return false;
+    if (!ReadHeader()) {
+        stream_.close();
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+bool JplFile::ReadHeader()
+{
+    std::vector<unsigned char> header(kHeaderBytes);
+    if (!stream_.read(reinterpret_cast<char*>(header.data()), kHeaderBytes))
+        return false;
+
+    const std::int32_t rawDe = RawInt(&header[kDeNumberOffset]);
+    if (PlausibleDeNumber(rawDe))
+        swapBytes_ = false;
+    else if (PlausibleDeNumber(SwapInt(rawDe)))
+        swapBytes_ = true;
+    else
+        return false;
+    deNumber_ = ReadInt(&header[kDeNumberOffset]);
+
+    firstJd_ = ReadDouble(&header[kSpanOffset]);
+    lastJd_ = ReadDouble(&header[kSpanOffset + 8]);
+    spanDays_ = ReadDouble(&header[kSpanOffset + 16]);
+    const int constantCount = ReadInt(&header[kConstantCountOffset]);
+    auKm_ = ReadDouble(&header[kAuOffset]);
+    emrat_ = ReadDouble(&header[kEmratOffset]);
+    if (!(std::isfinite(firstJd_) && std::isfinite(lastJd_) && firstJd_ >= -1e7 && lastJd_ <= 1e8 &&
+          firstJd_ < lastJd_ && spanDays_ > 0.0 && spanDays_ <= 1000.0))
+        return false;
+    if (!(auKm_ > 1.49e8 && auKm_ < 1.50e8 && emrat_ > 80.0 && emrat_ < 82.0))
+        return false;
+    if (constantCount < 0 || constantCount > kMaxConstants)
+        return false;
+
+    std::size_t highest = 0;
+    for (int i = 0; i < 13; ++i) {
+        const std::size_t at = i < 12 ? kPointerOffset + 12 * i : kLibrationOffset;
+        for (int j = 0; j < 3; ++j)
+            pointers_[i][j] = ReadInt(&header[at + 4 * j]);
+        const int offset = pointers_[i][0], count = pointers_[i][1], parts = pointers_[i][2];
+        if (offset == 0 && count == 0 && parts == 0)
+            continue;
+        if (offset < 3 || count < 1 || count > 50 || parts < 1 || parts > 64)
+            return false;
+        const int components = i == 11 ? 2 : 3;
+        highest = std::max<std::size_t>(highest, offset - 1 + std::size_t(count) * parts * components);
+    }
+    for (int i = 0; i < 11; ++i)
+        if (pointers_[i][1] == 0)
+            return false;  // every body series must be present
+    coefficientCount_ = highest;
+    recordBytes_ = coefficientCount_ * 8;
+    if (recordBytes_ < kHeaderBytes)
+        return false;
+
+    stream_.seekg(0, std::ios::end);
+    const long long fileBytes = static_cast<long long>(stream_.tellg());
+    recordCount_ = fileBytes / static_cast<long long>(recordBytes_) - 2;
+    if (recordCount_ < 1)
+        return false;
+    const double expectedRecords = (lastJd_ - firstJd_) / spanDays_;
+    if (std::fabs(expectedRecords - std::round(expectedRecords)) > 1e-6)
+        return false;
+    recordCount_ = std::min<long long>(recordCount_, static_cast<long long>(std::llround(expectedRecords)));
+
+    constantNames_.clear();
+    for (int i = 0; i < constantCount; ++i) {
+        std::string name(reinterpret_cast<const char*>(&header[kTitleBytes + 6 * i]), 6);
+        name.erase(name.find_last_not_of(' ') + 1);
+        constantNames_.push_back(name);
+    }
+    std::vector<unsigned char> values(std::size_t(constantCount) * 8);
+    stream_.clear();
+    stream_.seekg(static_cast<std::streamoff>(recordBytes_));
+    if (constantCount > 0 && !stream_.read(reinterpret_cast<char*>(values.data()), values.size()))
+        return false;
+    constantValues_.resize(constantCount);
+    for (int i = 0; i < constantCount; ++i)
+        constantValues_[i] = ReadDouble(&values[8 * i]);
+    record_.assign(coefficientCount_, 0.0);
+    return true;
+}
+
+bool JplFile::Constant(const std::string& name, double& value) const
+{
+    for (std::size_t i = 0; i < constantNames_.size(); ++i) {
+        if (constantNames_[i] == name) {
+            value = constantValues_[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool JplFile::LoadRecordFor(double jdInteger, double jdFraction, double& offsetDays)
+{
+    const double fromStart = (jdInteger - firstJd_) + jdFraction;
+    if (!(fromStart >= 0.0) || !(jdInteger + jdFraction <= lastJd_))
+        return false;
+    long long index = static_cast<long long>(std::floor(fromStart / spanDays_));
+    if (index >= recordCount_)
+        index = recordCount_ - 1;  // the file's last instant belongs to its last record
+    if (index < 0)
+        return false;
+    if (index != cachedRecord_) {
+        cachedRecord_ = -1;
+        std::vector<unsigned char> bytes(recordBytes_);
+        stream_.clear();
+        stream_.seekg(static_cast<std::streamoff>((index + 2) * static_cast<long long>(recordBytes_)));
+        if (!stream_.read(reinterpret_cast<char*>(bytes.data()), recordBytes_))
+            return false;
+        for (std::size_t k = 0; k < coefficientCount_; ++k)
+            record_[k] = ReadDouble(&bytes[8 * k]);
+        const double expectedStart = firstJd_ + index * spanDays_;
+        if (std::fabs(record_[0] - expectedStart) > 1e-6 || std::fabs(record_[1] - record_[0] - spanDays_) > 1e-6)
+            return false;
+        cachedRecord_ = index;
+    }
+    offsetDays = (jdInteger - record_[0]) + jdFraction;
+    return offsetDays >= -1e-9 && offsetDays <= spanDays_ + 1e-9;
+}
+
+bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction, double state[6])
+{
+    std::fill(state, state + 6, 0.0);
+    if (!open_)
+        return false;
+    double offsetDays = 0.0;
+    if (!LoadRecordFor(jdInteger, jdFraction, offsetDays))
+        return false;
+    const auto& p = pointers_[static_cast<int>(series)];
+    const int count = p[1], parts = p[2];
+    const double partDays = spanDays_ / parts;
+    int part = static_cast<int>(offsetDays / partDays);
+    part = std::clamp(part, 0, parts - 1);
+    const double x = 2.0 * (offsetDays - part * partDays) / partDays - 1.0;
+    const double scale = 2.0 / partDays;
+    const double* c = &record_[std::size_t(p[0] - 1) + std::size_t(part) * count * 3];
+    for (int axis = 0; axis < 3; ++axis) {
+        double value, derivative;
+        EvaluateChebyshev(c + axis * count, count, x, value, derivative);
+        state[axis] = value;
+        state[axis + 3] = derivative * scale;
+    }
+    return true;
+}
+
+} // namespace ephemlib

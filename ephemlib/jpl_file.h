@@ -1,0 +1,64 @@
+// Reader of the standard JPL binary planetary and lunar ephemeris files
+// (DE200, DE405, DE406 and other layouts of the same form), in either byte
+// order. A file has a header record, a record of constants and then records
+// of Chebyshev coefficients, each covering a fixed span of days.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ephemlib {
+
+// The bodies of the file's coefficient sets, in file order.
+enum class JplSeries {
+    Mercury = 0, Venus, EarthMoonBarycentre, Mars, Jupiter, Saturn, Uranus,
+    Neptune, Pluto, GeocentricMoon, Sun
+};
+
+class JplFile {
+public:
+    // Opens and checks a file; false (and nothing open) when it cannot be
+    // opened or its header is not that of a JPL ephemeris.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return open_; }
+
+    int DeNumber() const { return deNumber_; }
+    double FirstJd() const { return firstJd_; }
+    double LastJd() const { return lastJd_; }
+    double AuKm() const { return auKm_; }
+    double EarthMoonMassRatio() const { return emrat_; }
+    // The value of a named constant of the file, or false when absent.
+    bool Constant(const std::string& name, double& value) const;
+
+    // Position (km) and velocity (km/day) of one series at the two-part JD
+    // (jdInteger + jdFraction); false for a date outside the file, a short
+    // read or a record that does not hold that date.
+    bool SeriesState(JplSeries series, double jdInteger, double jdFraction,
+                     double state[6]);
+
+private:
+    bool ReadHeader();
+    bool LoadRecordFor(double jdInteger, double jdFraction, double& offsetDays);
+    double ReadDouble(const unsigned char* bytes) const;
+    std::int32_t ReadInt(const unsigned char* bytes) const;
+
+    std::ifstream stream_;
+    bool open_ = false;
+    bool swapBytes_ = false;
+    int deNumber_ = 0;
+    double firstJd_ = 0.0, lastJd_ = 0.0, spanDays_ = 0.0;
+    double auKm_ = 0.0, emrat_ = 0.0;
+    std::array<std::array<int, 3>, 13> pointers_{};  // 1-based offset, coefficients, sub-intervals
+    std::size_t coefficientCount_ = 0;
+    std::size_t recordBytes_ = 0;
+    long long recordCount_ = 0;
+    std::vector<std::string> constantNames_;
+    std::vector<double> constantValues_;
+    std::vector<double> record_;
+    long long cachedRecord_ = -1;
+};
+
+} // namespace ephemlib
