@@ -1,8 +1,12 @@
 // Numbers are printed and read with '.' whatever the user's locale.
 #include "core/angle_text.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/date_parse.h"
 #include "core/number_text.h"
 #include "core/sexagesimal_format.h"
 #include "core/sexagesimal_parse.h"
+#include "core/time_text.h"
 #include "tests/support/show_units_guard.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +45,22 @@ TEST_F(CommaLocale, AnglesAndTimesArePrintedWithAPoint)
     EXPECT_EQ(FixedText(2451545.25, 2), "2451545.25");
 }
 
-TEST_F(CommaLocale, AnglesAreReadWithAPoint)
+TEST_F(CommaLocale, DatesArePrintedWithAPoint)
+{
+    ShowUnitsGuard on(true);
+    EXPECT_EQ(FormatDate("%jd.3 %Y.2 %D.1 %hms.2", J2000Instant), "2451545.000 2000.00 01.5 12:00:00.00");
+    Instant t = J2000Instant;
+    std::string date, time;
+    SplitDateTime(t, 2, date, time);
+    EXPECT_EQ(time, "12:00:00.00");
+    EXPECT_EQ(FormatDuration(64'184'000, "s.3"), "64.184");
+}
+
+TEST_F(CommaLocale, NumbersAreReadWithAPoint)
 {
     EXPECT_EQ(ParseAngle("0 0 15.5"), 15'500'000);
+    EXPECT_EQ(ParseDate(TimeScaleTT, "2000 1 1.5"), J2000Instant);
+    EXPECT_EQ(ParseDuration("0 0 1.25"), 1'250'000);
 }
 
 } // namespace
