@@ -8,17 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::size_t SkipNonDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && !IsDecimalDigit(text[pos]))
-        ++pos;
-    return pos;
-}
-
-} // namespace
-
 Instant ParseDate(TimeScale scale, std::string_view text)
 {
     int sign = 1;

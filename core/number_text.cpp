@@ -15,6 +15,13 @@ bool IsBlankSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+std::size_t SkipNonDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && !IsDecimalDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
 std::string FixedText(double x, int decimals)
 {
     decimals = std::clamp(decimals, 0, MaxTextDecimals);

@@ -46,5 +46,9 @@ DigitRun ReadDigitRun(std::string_view text, std::size_t pos);
 // text[pos] is not a '.'.
 std::int64_t ScaledDecimalFraction(std::string_view text, std::size_t pos, std::int64_t scale);
 
+// The position of the first digit at or after pos (the text's size when
+// there is none).
+std::size_t SkipNonDigits(std::string_view text, std::size_t pos);
+
 bool IsDecimalDigit(char c);
 bool IsBlankSpace(char c);

@@ -4,12 +4,6 @@
 
 namespace {
 
-std::size_t SkipNonDigits(std::string_view text, std::size_t pos)
-{
-    while (pos < text.size() && !IsDecimalDigit(text[pos]))
-        ++pos;
-    return pos;
-}
 
 // The fields of text, whose sign has been dealt with.
 void ReadFields(std::string_view text, SexagesimalFields& fields)

@@ -46,14 +46,7 @@ TEST(FormatAngle, EveryCodeWithTheMarksOnAndOff)
 {
     for (const AngleCase& k : Cases) {
         const std::string label = k.code ? k.code : "(null)";
-        {
-            ShowUnitsGuard on(true);
-            EXPECT_EQ(FormatAngle(k.code, k.angle), k.on) << label;
-        }
-        {
-            ShowUnitsGuard off(false);
-            EXPECT_EQ(FormatAngle(k.code, k.angle), k.off) << label;
-        }
+        ExpectWithUnitsOnAndOff([&] { return FormatAngle(k.code, k.angle); }, k.on, k.off, label);
     }
 }
 

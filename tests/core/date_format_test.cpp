@@ -75,14 +75,7 @@ TEST(FormatDate, EveryCodeWithTheSeparatorsOnAndOff)
 {
     for (const DateCase& k : Cases) {
         const std::string label = k.code ? k.code : "(null)";
-        {
-            ShowUnitsGuard on(true);
-            EXPECT_EQ(FormatDate(k.code, k.t), k.on) << label;
-        }
-        {
-            ShowUnitsGuard off(false);
-            EXPECT_EQ(FormatDate(k.code, k.t), k.off) << label;
-        }
+        ExpectWithUnitsOnAndOff([&] { return FormatDate(k.code, k.t); }, k.on, k.off, label);
     }
 }
 

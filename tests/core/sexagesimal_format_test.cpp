@@ -71,14 +71,8 @@ TEST(FormatSexagesimal, EveryCodeWithTheSeparatorsOnAndOff)
         const std::string label = std::string(k.code ? k.code : "(null)") + " of "
             + std::to_string(k.a) + " " + std::to_string(k.b) + " " + std::to_string(k.c) + " "
             + std::to_string(k.micro);
-        {
-            ShowUnitsGuard on(true);
-            EXPECT_EQ(FormatSexagesimal(k.code, k.sign, k.a, k.b, k.c, k.micro), k.on) << label;
-        }
-        {
-            ShowUnitsGuard off(false);
-            EXPECT_EQ(FormatSexagesimal(k.code, k.sign, k.a, k.b, k.c, k.micro), k.off) << label;
-        }
+        ExpectWithUnitsOnAndOff([&] { return FormatSexagesimal(k.code, k.sign, k.a, k.b, k.c, k.micro); },
+                                k.on, k.off, label);
     }
 }
 

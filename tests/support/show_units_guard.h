@@ -3,6 +3,10 @@
 
 #include "core/show_units.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 class ShowUnitsGuard {
 public:
     explicit ShowUnitsGuard(bool on) : saved_(ShowUnitsFlag) { ShowUnitsFlag = on; }
@@ -13,3 +17,19 @@ public:
 private:
     bool saved_;
 };
+
+// Expects format() to give `on` with the unit separators on and `off` with
+// them off.
+template <class Format>
+void ExpectWithUnitsOnAndOff(const Format& format, const std::string& on, const std::string& off,
+                             const std::string& label)
+{
+    {
+        ShowUnitsGuard flag(true);
+        EXPECT_EQ(format(), on) << label << " (units on)";
+    }
+    {
+        ShowUnitsGuard flag(false);
+        EXPECT_EQ(format(), off) << label << " (units off)";
+    }
+}
