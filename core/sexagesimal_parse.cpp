@@ -4,7 +4,6 @@
 
 namespace {
 
-
 // The fields of text, whose sign has been dealt with.
 void ReadFields(std::string_view text, SexagesimalFields& fields)
 {
