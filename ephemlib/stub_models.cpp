@@ -7,12 +7,6 @@
 
 namespace ephemlib::impl {
 
-double newDT(double jd)
-{
-    (void)jd;
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
 void MoonOrbit(double jdTT, double el[7])
 {
     (void)jdTT;
