@@ -13,7 +13,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 SelectionSheetWidget* SelectionSheet = nullptr;
@@ -23,11 +24,40 @@ namespace {
 const QString PlacementGroup = QStringLiteral("astro");
 const QString PlacementKey = QStringLiteral("sRect");
 
-void AddShortcut(QWidget& frame, const QKeySequence& keys, std::function<void()> action)
+enum class SheetKey { None, NextPage, PreviousPage, Page, HideFrame, ShowGraph };
+
+SheetKey Classify(const QKeyEvent& key, int& page)
 {
-    auto* shortcut = new QShortcut(keys, &frame);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &frame, std::move(action));
+    const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+    const bool alt = key.modifiers().testFlag(Qt::AltModifier);
+    if (alt)
+        return SheetKey::None;
+    if (control) {
+        switch (key.key()) {
+        case Qt::Key_PageDown:
+            return SheetKey::NextPage;
+        case Qt::Key_PageUp:
+        case Qt::Key_Backtab:
+            return SheetKey::PreviousPage;
+        case Qt::Key_Tab:
+            return key.modifiers().testFlag(Qt::ShiftModifier) ? SheetKey::PreviousPage
+                                                               : SheetKey::NextPage;
+        default:
+            break;
+        }
+        if (key.key() >= Qt::Key_1 && key.key() <= Qt::Key_6) {
+            page = key.key() - Qt::Key_1;
+            return SheetKey::Page;
+        }
+        return SheetKey::None;
+    }
+    if (key.modifiers() & (Qt::ShiftModifier | Qt::MetaModifier))
+        return SheetKey::None;
+    if (key.key() == Qt::Key_F5)
+        return SheetKey::HideFrame;
+    if (key.key() == Qt::Key_F7)
+        return SheetKey::ShowGraph;
+    return SheetKey::None;
 }
 
 } // namespace
@@ -96,20 +126,47 @@ SelectionFrameWindow::SelectionFrameWindow(MainFrameWindow& owner, ProfileSettin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sheet_);
 
-    AddShortcut(*this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                [this] { sheet_->setCurrentIndex((sheet_->currentIndex() + 1) % sheet_->count()); });
-    AddShortcut(*this, QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] {
-        sheet_->setCurrentIndex((sheet_->currentIndex() + sheet_->count() - 1) % sheet_->count());
-    });
-    const Qt::Key digits[SheetPageCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,
-                                            Qt::Key_4, Qt::Key_5, Qt::Key_6};
-    for (int i = 0; i < SheetPageCount; ++i)
-        AddShortcut(*this, QKeySequence(Qt::CTRL | digits[i]), [i] { ShowSheetPage(Command::PageWhen + i); });
-    AddShortcut(*this, QKeySequence(Qt::Key_F5), [] { HideSelectionSheet(); });
-    AddShortcut(*this, QKeySequence(Qt::Key_F7), [] {
+    // The sheet's keys work wherever the focus is in the frame, before any
+    // shortcut of the main window.
+    qApp->installEventFilter(this);
+}
+
+bool SelectionFrameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    int page = 0;
+    const SheetKey key = Classify(*static_cast<QKeyEvent*>(event), page);
+    if (key == SheetKey::None)
+        return false;
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride)
+        return true;  // the key comes back as a key press
+    const int count = sheet_->count();
+    switch (key) {
+    case SheetKey::NextPage:
+        sheet_->setCurrentIndex((sheet_->currentIndex() + 1) % count);
+        break;
+    case SheetKey::PreviousPage:
+        sheet_->setCurrentIndex((sheet_->currentIndex() + count - 1) % count);
+        break;
+    case SheetKey::Page:
+        ShowSheetPage(Command::PageWhen + page);
+        break;
+    case SheetKey::HideFrame:
+        HideSelectionSheet();
+        break;
+    case SheetKey::ShowGraph:
         HideSelectionSheet();
         ShowGraphWindow();
-    });
+        break;
+    case SheetKey::None:
+        break;
+    }
+    return true;
 }
 
 void SelectionFrameWindow::closeEvent(QCloseEvent* event)

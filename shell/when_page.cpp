@@ -184,6 +184,7 @@ QWidget* WhenPageWidget::buildDeltaTBox()
     }
     dtEdit_ = new EnterEdit(box);
     dtEdit_->setObjectName(QStringLiteral("dT"));
+    dtEdit_->setMinimumWidth(90);
     grid->addWidget(dtEdit_, 2, 1);
     QPushButton* apply = SmallButton(QStringLiteral("Apply"), box);
     apply->setObjectName(QStringLiteral("Apply"));
@@ -238,8 +239,12 @@ QWidget* WhenPageWidget::buildStepsBox()
 QWidget* WhenPageWidget::buildCommands()
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(row);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    auto* computations = new QHBoxLayout;
+    rows->addLayout(layout);
+    rows->addLayout(computations);
     const std::pair<const char*, void (WhenPageWidget::*)()> fixed[] = {
         {"JD1900", &WhenPageWidget::setJd1900},
         {"JD2000", &WhenPageWidget::setJd2000},
@@ -247,20 +252,23 @@ QWidget* WhenPageWidget::buildCommands()
         {"Date of Easter", &WhenPageWidget::dateOfEaster},
     };
     for (const auto& [text, action] : fixed) {
-        QPushButton* button = SmallButton(QString::fromLatin1(text), row);
+        auto* button = new QPushButton(QString::fromLatin1(text), row);
+        button->setAutoDefault(false);
         button->setObjectName(QString::fromLatin1(text));
         connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
+        (action == &WhenPageWidget::dateOfEaster ? computations : layout)->addWidget(button);
     }
     // These write worksheets or open the precession dialog, which come with
     // later parts of the program.
     for (const char* text : {"Show Dates", "Sidereal Time", "Precession"}) {
-        QPushButton* button = SmallButton(QString::fromLatin1(text), row);
+        auto* button = new QPushButton(QString::fromLatin1(text), row);
+        button->setAutoDefault(false);
         button->setObjectName(QString::fromLatin1(text));
         button->setEnabled(false);
-        layout->addWidget(button);
+        computations->addWidget(button);
     }
     layout->addStretch(1);
+    computations->addStretch(1);
     QPushButton* help = SmallButton(QString(), row);
     help->setObjectName(QStringLiteral("help"));
     SetButtonBitmap(*help, HelpBitmap());
@@ -534,10 +542,12 @@ void WhenPageWidget::onStepsModeClicked(int mode)
         steps_.mode = mode;
         return;
     }
+    const int previous = steps_.mode;
     if (DateStrings.empty())
         chooseDateList();
     if (DateStrings.empty()) {
         Prompt().inform(QStringLiteral("A list of dates needs at least one date."));
+        steps_.mode = previous;
         writeControls();  // back to the steps mode in use
         return;
     }
