@@ -51,31 +51,26 @@ bool BinaryReader::ReadRaw(void* out, std::size_t size) {
     return ok_;
 }
 
-bool BinaryReader::ReadInt32(std::int32_t& value) {
-    std::int32_t raw = 0;
+template <typename T>
+bool BinaryReader::ReadValue(T& value) {
+    T raw{};
     if (!ReadRaw(&raw, sizeof raw)) {
         return false;
     }
     value = FromLittleEndian(raw);
     return true;
+}
+
+bool BinaryReader::ReadInt32(std::int32_t& value) {
+    return ReadValue(value);
 }
 
 bool BinaryReader::ReadUInt32(std::uint32_t& value) {
-    std::uint32_t raw = 0;
-    if (!ReadRaw(&raw, sizeof raw)) {
-        return false;
-    }
-    value = FromLittleEndian(raw);
-    return true;
+    return ReadValue(value);
 }
 
 bool BinaryReader::ReadDouble(double& value) {
-    double raw = 0.0;
-    if (!ReadRaw(&raw, sizeof raw)) {
-        return false;
-    }
-    value = FromLittleEndian(raw);
-    return true;
+    return ReadValue(value);
 }
 
 bool BinaryReader::ReadDoubles(double* out, std::size_t count) {

@@ -28,6 +28,8 @@ public:
 
 private:
     bool ReadRaw(void* out, std::size_t size);
+    template <typename T>
+    bool ReadValue(T& value);
 
     std::istream& in_;
     bool ok_ = true;

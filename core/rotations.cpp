@@ -63,10 +63,7 @@ void RotateStateWithRate(double angle, double rate, int axis, double s[6]) {
     if (!AxisPlane(axis, p, q)) {
         return;
     }
-    const double c = std::cos(angle);
-    const double sn = std::sin(angle);
-    RotatePair(c, sn, s[p], s[q]);
-    RotatePair(c, sn, s[3 + p], s[3 + q]);
+    RotateStateAboutAxis(angle, axis, s);
     // d/dangle of (p cos + q sin, q cos - p sin) is (q', -p') in the rotated
     // components.
     s[3 + p] += rate * s[q];

@@ -1,0 +1,79 @@
+#include "ephemlib/analytic/vsop87.h"
+
+#include "ephemlib/analytic/series_table.h"
+
+#include <cmath>
+
+namespace ephemlib::analytic {
+
+namespace {
+
+constexpr double kDaysPerMillennium = 365250.0;
+
+const SeriesTable* const kPlanets[kVsopPlanetCount] = {
+    &kVsop87BMercury, &kVsop87BVenus,  &kVsop87BEarth,  &kVsop87BMars,
+    &kVsop87BJupiter, &kVsop87BSaturn, &kVsop87BUranus, &kVsop87BNeptune,
+};
+
+// Value and derivative (per millennium) of one coordinate at time t.
+void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmplitude,
+                        double& value, double& rate)
+{
+    value = 0.0;
+    rate = 0.0;
+    double tPower = 1.0;         // t^k
+    double tPowerBelow = 0.0;    // k t^(k-1)
+    for (int k = 0; k < c.powers; ++k) {
+        const PowerSeries& s = c.byPower[k];
+        double sum = 0.0;
+        double sumRate = 0.0;
+        for (int i = 0; i < s.count; ++i) {
+            const double* row = s.rows + 3 * i;
+            if (std::fabs(row[0]) < minimumAmplitude) continue;
+            double phase = row[1] + row[2] * t;
+            sum += row[0] * std::cos(phase);
+            sumRate -= row[0] * row[2] * std::sin(phase);
+        }
+        value += tPower * sum;
+        rate += tPowerBelow * sum + tPower * sumRate;
+        tPowerBelow = (k + 1) * tPower;
+        tPower *= t;
+    }
+}
+
+} // namespace
+
+void VsopEclipticToEquator(const double in[3], double out[3])
+{
+    // The matrix printed with the VSOP87 files (vsop87.doc).
+    const double x = in[0], y = in[1], z = in[2];
+    out[0] = x + 0.000000440360 * y - 0.000000190919 * z;
+    out[1] = -0.000000479966 * x + 0.917482137087 * y - 0.397776982902 * z;
+    out[2] = 0.397776982902 * y + 0.917482137087 * z;
+}
+
+void Vsop87State(int planet, double days, double st[6], double minimumAmplitude)
+{
+    const SeriesTable& table = *kPlanets[planet - 1];
+    const double t = days / kDaysPerMillennium;
+    double l, dl, b, db, r, dr;
+    EvaluateCoordinate(table.coordinate[0], t, minimumAmplitude, l, dl);
+    EvaluateCoordinate(table.coordinate[1], t, minimumAmplitude, b, db);
+    EvaluateCoordinate(table.coordinate[2], t, minimumAmplitude, r, dr);
+    dl /= kDaysPerMillennium;
+    db /= kDaysPerMillennium;
+    dr /= kDaysPerMillennium;
+
+    const double cl = std::cos(l), sl = std::sin(l);
+    const double cb = std::cos(b), sb = std::sin(b);
+    const double position[3] = {r * cb * cl, r * cb * sl, r * sb};
+    const double velocity[3] = {
+        dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
+        dr * cb * sl - r * sb * db * sl + r * cb * cl * dl,
+        dr * sb + r * cb * db,
+    };
+    VsopEclipticToEquator(position, st);
+    VsopEclipticToEquator(velocity, st + 3);
+}
+
+} // namespace ephemlib::analytic

@@ -1,0 +1,78 @@
+// Planet: heliocentric states of the bodies of the analytic theories.
+#include "impl.h"
+
+#include "ephemlib/analytic/elp_mpp02.h"
+#include "ephemlib/analytic/solar_system_constants.h"
+#include "ephemlib/analytic/sun_barycentre.h"
+#include "ephemlib/analytic/vsop87.h"
+#include "ephemlib/minor_bodies.h"
+
+#include <cmath>
+
+namespace ephemlib::impl {
+
+namespace {
+
+using namespace ephemlib::analytic;
+
+constexpr double kJ2000 = 2451545.0;
+
+void GeocentricMoon(double days, double st[6])
+{
+    ElpMoonState(days, st);
+    for (int k = 0; k < 6; ++k) st[k] /= kAuKm;
+}
+
+// Earth plus the Moon's share: the Earth-Moon barycentre.
+void EarthMoonBarycentre(double days, double st[6])
+{
+    double moon[6];
+    Vsop87State(3, days, st);
+    GeocentricMoon(days, moon);
+    for (int k = 0; k < 6; ++k) st[k] += moon[k] / (1.0 + kEarthMoonMassRatio);
+}
+
+bool Compute(double jd1, double jd2, int body, double st[6])
+{
+    const double days = (jd1 - kJ2000) + jd2;
+    switch (body) {
+    case 0: // the Sun itself
+        return false;
+    case 1: {
+        double pluto[6];
+        const bool withPluto = !MinorBodyState(900, jd1, jd2, pluto);
+        SunBarycentreState(jd1, jd2, st, withPluto ? pluto : nullptr);
+        return false;
+    }
+    case 301:
+        GeocentricMoon(days, st);
+        return false;
+    case 302:
+        EarthMoonBarycentre(days, st);
+        return false;
+    default:
+        break;
+    }
+    if (body >= 100 && body <= 800 && body % 100 == 0) {
+        Vsop87State(body / 100, days, st);
+        return false;
+    }
+    return MinorBodyState(body, jd1, jd2, st);
+}
+
+} // namespace
+
+bool Planet(std::vector<double>& d, int body, double st[6])
+{
+    for (int k = 0; k < 6; ++k) st[k] = 0.0;
+    if (d.size() < 2 || !std::isfinite(d[0]) || !std::isfinite(d[1])) return true;
+    if (!Compute(d[0], d[1], body, st)) {
+        bool finite = true;
+        for (int k = 0; k < 6; ++k) finite = finite && std::isfinite(st[k]);
+        if (finite) return false;
+    }
+    for (int k = 0; k < 6; ++k) st[k] = 0.0;
+    return true;
+}
+
+} // namespace ephemlib::impl
