@@ -11,9 +11,6 @@ namespace ephemlib::impl {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * M_PI;
-
-
 bool AllFinite(const double* v, int n)
 {
     for (int k = 0; k < n; ++k)
