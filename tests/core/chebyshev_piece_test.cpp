@@ -77,33 +77,43 @@ protected:
     NotifyCapture notices;
 };
 
-TEST_F(ChebyshevPieceTest, TheMoonsLongitudeIsUnwrappedAcross360AndWrappedOnRequest)
+TEST_F(ChebyshevPieceTest, TheMoonsLongitudeIsUnwrappedAcrossTheFullCircleAndWrappedOnRequest)
 {
-    const double t1 = kStart + 60.0;  // passes 360 degrees twice
-    const ChebyshevPiece piece = MoonPiece(48, ChebyshevUnitDegrees, kStart, t1);
-    ASSERT_EQ(piece.n, 48);
+    struct UnitCase {
+        int unit;
+        double period;
+    };
+    const double t1 = kStart + 60.0;  // passes 0 / 360 degrees twice
+    for (const UnitCase c : {UnitCase{ChebyshevUnitRadians, 2 * std::numbers::pi}, UnitCase{ChebyshevUnitDegrees, 360.0},
+                             UnitCase{ChebyshevUnitHours, 24.0}}) {
+        SCOPED_TRACE(c.unit);
+        fake.ClearCalls();
+        const ChebyshevPiece piece = MoonPiece(48, c.unit, kStart, t1);
+        ASSERT_EQ(piece.n, 48);
 
-    // The nodes were asked in TT, from the latest to the earliest.
-    const auto calls = fake.CallsTo("Planet");
-    ASSERT_EQ(calls.size(), 96u);
-    EXPECT_GT(calls.front().args[0] + calls.front().args[1], calls.back().args[0] + calls.back().args[1]);
+        // The nodes were asked in TT, from the latest to the earliest.
+        const auto calls = fake.CallsTo("Planet");
+        ASSERT_EQ(calls.size(), 96u);
+        EXPECT_GT(calls.front().args[0] + calls.front().args[1], calls.back().args[0] + calls.back().args[1]);
 
-    double first[3], last[3];
-    ASSERT_TRUE(ChebyshevEvaluate(piece, 0, first, false, kStart));
-    ASSERT_TRUE(ChebyshevEvaluate(piece, 0, last, false, t1));
-    EXPECT_NEAR(last[0] - first[0], 360.0 * 60.0 / kSiderealMonth, 1e-6);
+        double first[3], last[3];
+        ASSERT_TRUE(ChebyshevEvaluate(piece, 0, first, false, kStart));
+        ASSERT_TRUE(ChebyshevEvaluate(piece, 0, last, false, t1));
+        EXPECT_NEAR(last[0] - first[0], c.period * 60.0 / kSiderealMonth, 1e-6 * c.period);
 
-    double previous = -1e9;
-    for (double x = kStart; x <= t1; x += 0.25) {
-        double unwrapped[3], wrapped[3];
-        ASSERT_TRUE(ChebyshevEvaluate(piece, 0, unwrapped, false, x));
-        ASSERT_TRUE(ChebyshevEvaluate(piece, 0, wrapped, true, x));
-        EXPECT_GT(unwrapped[0], previous);  // continuous and increasing
-        previous = unwrapped[0];
-        EXPECT_GE(wrapped[0], 0.0);
-        EXPECT_LT(wrapped[0], 360.0);
-        const double error = std::remainder(wrapped[0] - ExactMoonLongitudeDegrees(x), 360.0);
-        EXPECT_NEAR(error, 0.0, 1e-8) << x;
+        const double toUnit = c.period / 360.0;
+        double previous = -1e9;
+        for (double x = kStart; x <= t1; x += 0.25) {
+            double unwrapped[3], wrapped[3];
+            ASSERT_TRUE(ChebyshevEvaluate(piece, 0, unwrapped, false, x));
+            ASSERT_TRUE(ChebyshevEvaluate(piece, 0, wrapped, true, x));
+            EXPECT_GT(unwrapped[0], previous);  // continuous and increasing
+            previous = unwrapped[0];
+            EXPECT_GE(wrapped[0], 0.0);
+            EXPECT_LT(wrapped[0], c.period);
+            const double error = std::remainder(wrapped[0] - ExactMoonLongitudeDegrees(x) * toUnit, c.period);
+            EXPECT_NEAR(error, 0.0, 1e-10 * c.period) << x;
+        }
     }
     EXPECT_TRUE(notices.Messages().empty());
 }
