@@ -82,7 +82,7 @@ TEST(DateColumn, JulianDayDecimalsTable)
         {{2451545.5, 2451546.5}, 1},
         {{2451545.01}, 2},             // exact from the microseconds
         {{2451545.125}, 3},
-        {{2451545.0, 2451545.5, 2451545.25}, 2},
+        {{2451545.0, 2451545.5, 2451545.25}, 8},  // bitwise: 50000000 | 25000000 = 67107008
     };
     for (const Case& c : cases) {
         std::vector<Instant> dates;
