@@ -136,8 +136,12 @@ void IAUpreOrb(std::vector<double>& from, std::vector<double>& to,
 //  10 psi (luni-solar precession), 11 chi (planetary precession).
 // Quantities first..last-1 go to out[0 .. n-1] and their rates per day to
 // out[n .. 2n-1], n = last - first; out is enlarged when it is smaller.
+// The rates are those of the quantities as the interval grows at its start
+// with d2 held fixed, that is -d/d(d1).
 // Z(-zeta), Y(theta), Z(-z) with (first, last) = (5, 8) rotates the mean
-// equator of d1 to that of d2.
+// equator of d1 to that of d2; with d2 = J2000, Z(-zeta) at rate out[4],
+// Y(theta) at rate -out[3] and Z(-z) at rate out[5] carry a state of the
+// date d1 to J2000, velocity included.
 void IERSprecession(std::vector<double>& d1, std::vector<double>& d2,
                     std::vector<double>& out, int first, int last);
 void IAUprecession(std::vector<double>& d1, std::vector<double>& d2,

@@ -3,6 +3,10 @@
 #include "core/time.h"
 #include "tests/core/time_text_for_tests.h"
 
+#include "tests/support/recording_ephemlib.h"
+#include "tests/support/scoped_station.h"
+#include "tests/support/time_globals_guard.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,7 +39,25 @@ Instant WithTimeOfDay(Instant t, int hour, int minute, double second)
     return t;
 }
 
-class TimeWorkedExamples : public ::testing::Test {};
+std::string SwitchText(int year, const DstRule& rule)
+{
+    const auto moment = DaylightSwitch(InstantFromCalendar(year, 6, 1, 0, 0, 0, TimeScaleUT), rule);
+    return moment ? InstantText(*moment) : "none";
+}
+
+std::string ShiftMinutes(const Instant& t) { return Number(DaylightShift(t) / MicrosecondsPerMinute); }
+
+const DstRule kEuropeStart{3, 5, 1, 2, 0, 60};   // last Sunday of March, 02:00
+const DstRule kEuropeEnd{10, 5, 1, 3, 0, 0};     // last Sunday of October, 03:00
+const DstRule kSouthStart{10, 1, 1, 2, 0, 60};   // first Sunday of October
+const DstRule kSouthEnd{4, 1, 1, 3, 0, 0};       // first Sunday of April
+
+class TimeWorkedExamples : public ::testing::Test {
+protected:
+    testing_support::RecordingEphemLib fake;
+    testing_support::TimeGlobalsGuard globals;
+    testing_support::ScopedStation station;
+};
 
 TEST_F(TimeWorkedExamples, EveryWorkedExampleHolds)
 {
@@ -79,6 +101,49 @@ TEST_F(TimeWorkedExamples, EveryWorkedExampleHolds)
              return InstantText(WithTimeOfDay(t, 1, 2, 3));
          },
          "2004-08-10 01:02:03.000000 TT"},
+
+        // Time scales.
+        {"converting to its own scale changes nothing, not even CurrentDeltaT",
+         [this] {
+             CurrentDeltaT = 5'000'000;
+             const Instant t = ConvertToTT(Date(2004, 1, 1, 12));
+             return InstantText(t) + " " + Number(CurrentDeltaT) + " " + Number(fake.CountOf("newDT"));
+         },
+         "2004-01-01 12:00:00.000000 TT 5000000 0"},
+        {"mode 2, dT 64 s: TT 12:00:00 is UT 11:58:56 at any date",
+         [] {
+             DeltaTMode = DeltaTUserDefined;
+             CurrentDeltaT = 64'000'000;
+             return InstantText(ConvertToUT(Date(2004, 7, 1, 12))) + " / "
+                    + InstantText(ConvertToUT(Date(1620, 3, 9, 12))) + " / "
+                    + InstantText(ConvertToUT(Date(2400, 11, 30, 12)));
+         },
+         "2004-07-01 11:58:56.000000 UT / 1620-03-09 11:58:56.000000 UT / 2400-11-30 11:58:56.000000 UT"},
+        {"2004 switches of the rules {3,5,1,2,0,60} and {10,5,1,3,0,0}",
+         [] { return SwitchText(2004, kEuropeStart) + " / " + SwitchText(2004, kEuropeEnd); },
+         "2004-03-28 02:00:00.000000 UT / 2004-10-31 03:00:00.000000 UT"},
+        {"offset +60: UT 12:00 on 1 July and on 1 December in zone time",
+         [this] {
+             station.record = testing_support::DaylightStation(60, kEuropeStart, kEuropeEnd);
+             return InstantText(ConvertToZT(Date(2004, 7, 1, 12, 0, 0, TimeScaleUT))) + " / "
+                    + InstantText(ConvertToZT(Date(2004, 12, 1, 12, 0, 0, TimeScaleUT)));
+         },
+         "2004-07-01 14:00:00.000000 ZT / 2004-12-01 13:00:00.000000 ZT"},
+        {"first Sunday of April in 2001 and 2002",
+         [] {
+             const DstRule rule{4, 1, 1, 2, 0, 60};
+             return SwitchText(2001, rule) + " / " + SwitchText(2002, rule);
+         },
+         "2001-04-01 02:00:00.000000 UT / 2002-04-07 02:00:00.000000 UT"},
+        {"last Saturday of March 2004", [] { return SwitchText(2004, DstRule{3, 5, 7, 2, 0, 60}); },
+         "2004-03-27 02:00:00.000000 UT"},
+        {"southern rules: shift in January, none in July",
+         [this] {
+             station.record = testing_support::DaylightStation(600, kSouthStart, kSouthEnd);
+             return ShiftMinutes(Date(2004, 1, 15, 0, 0, 0, TimeScaleUT)) + " / "
+                    + ShiftMinutes(Date(2004, 7, 15, 0, 0, 0, TimeScaleUT));
+         },
+         "60 / 0"},
     };
     for (const WorkedExample& example : examples)
         EXPECT_EQ(example.actual(), example.expected) << example.what;

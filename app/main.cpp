@@ -1,0 +1,27 @@
+#include "shell/kelvane_app.h"
+
+#include "platform/profile_settings.h"
+#include "platform/termination_signals.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvane"));
+    QApplication::setOrganizationName(QStringLiteral("Kelvane8"));
+    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
+    // Numbers are read and written with a '.' whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QuitOnTerminationSignals();
+
+    // The command line is not used.
+    KelvaneApp app(OpenUserProfile());
+    if (!app.initInstance())
+        return 1;
+    const int result = QApplication::exec();
+    const int exitCode = app.exitInstance();
+    return result != 0 ? result : exitCode;
+}

@@ -1,0 +1,3 @@
+#include "core/show_units.h"
+
+bool ShowUnitsFlag = true;

@@ -1,0 +1,8 @@
+// The "Unit separators" option as the text forms read it.
+#pragma once
+
+// On (the default): time fields are separated by ':', angles carry the
+// degree sign and the minute and second marks, dates use '/'. Off: fields
+// are separated by blanks and no marks are added. The shell keeps it equal
+// to the current value of its "ShowUnits" preference.
+extern bool ShowUnitsFlag;

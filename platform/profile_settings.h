@@ -1,0 +1,58 @@
+// The user's profile: named values in groups, kept in the INI file
+// $XDG_CONFIG_HOME/Kelvane8/Kelvane.ini. Code that reads or writes settings
+// goes through this interface, so tests can run against a memory store.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class ProfileSettings {
+public:
+    virtual ~ProfileSettings() = default;
+
+    // The stored text, or nothing when the value is absent.
+    virtual std::optional<QString> read(const QString& group, const QString& key) const = 0;
+    virtual void write(const QString& group, const QString& key, const QString& value) = 0;
+    // Puts every written value on disk; false when that failed.
+    virtual bool flush() = 0;
+    // Removes the whole profile (the settings file) once written.
+    virtual bool removeAll() = 0;
+    // Where the values live, for messages.
+    virtual QString location() const = 0;
+
+    QString readString(const QString& group, const QString& key, const QString& fallback) const;
+    // A value that is absent or not a whole number gives the fallback.
+    int readInt(const QString& group, const QString& key, int fallback) const;
+    void writeInt(const QString& group, const QString& key, int value);
+};
+
+// The user's profile of the program, in INI form.
+std::unique_ptr<ProfileSettings> OpenUserProfile();
+
+// A profile kept in memory that records every write in order.
+class MemoryProfileSettings : public ProfileSettings {
+public:
+    struct Write {
+        QString group;
+        QString key;
+        QString value;
+    };
+
+    std::optional<QString> read(const QString& group, const QString& key) const override;
+    void write(const QString& group, const QString& key, const QString& value) override;
+    bool flush() override;
+    bool removeAll() override;
+    QString location() const override;
+
+    std::vector<Write> writes;  // in the order they happened
+    int flushCount = 0;
+    bool removed = false;
+    bool failFlush = false;     // makes flush() report a failure
+
+private:
+    std::vector<std::pair<QString, QString>> values_;  // "group/key" -> value
+};

@@ -1,0 +1,57 @@
+#include "platform/user_prompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+const QString& ProgramTitle()
+{
+    static const QString title = QStringLiteral("Kelvane");
+    return title;
+}
+
+class MessageBoxPrompt : public UserPrompt {
+public:
+    void inform(const QString& text) override
+    {
+        QMessageBox::information(QApplication::activeWindow(), ProgramTitle(), text);
+    }
+
+    bool askYesNo(const QString& text) override
+    {
+        return QMessageBox::question(QApplication::activeWindow(), ProgramTitle(), text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+    }
+};
+
+UserPrompt* installedPrompt = nullptr;
+
+} // namespace
+
+UserPrompt& Prompt()
+{
+    static MessageBoxPrompt messageBoxes;
+    return installedPrompt ? *installedPrompt : messageBoxes;
+}
+
+void InstallUserPrompt(UserPrompt* prompt)
+{
+    installedPrompt = prompt;
+}
+
+void RecordingPrompt::inform(const QString& text)
+{
+    messages.append(text);
+}
+
+bool RecordingPrompt::askYesNo(const QString& text)
+{
+    questions.append(text);
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}

@@ -1,0 +1,39 @@
+#include "shell/help_topics.h"
+
+#include "shell/app_state.h"
+#include "shell/main_frame.h"
+
+#include "platform/help_viewer.h"
+#include "platform/user_prompt.h"
+
+#include <QDir>
+#include <QFile>
+
+static void LoadHelpResources()
+{
+    Q_INIT_RESOURCE(kelvane);
+}
+
+QString BuiltInHelpFolder()
+{
+    LoadHelpResources();
+    return QStringLiteral(":/help");
+}
+
+void CheckHelpFile(const QString& folder)
+{
+    QFile index(QDir(folder).filePath(QStringLiteral("Kelvane.htm")));
+    if (index.open(QIODevice::ReadOnly)) {
+        HelpFilePath = folder;
+        return;
+    }
+    HelpFilePath.clear();
+    Prompt().inform(QStringLiteral("file Kelvane.htm\tnot found\nNo Help available"));
+}
+
+void ShowHelpTopic(const QString& topic)
+{
+    if (HelpFilePath.isEmpty())
+        return;
+    Help().showTopic(MainFrame, HelpFilePath, topic);
+}

@@ -1,0 +1,31 @@
+// The main window's placement in the settings group "astro": "showCmd",
+// "flags" and the normal rectangle "x1", "y1", "x2", "y2".
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+class ProfileSettings;
+class QMainWindow;
+
+struct WindowPlacement {
+    int showCmd = 3;  // 1 normal, 2 minimised, 3 maximised
+    int flags = 0;
+    QRect normal;     // x1, y1 to x2, y2 (right and bottom exclusive)
+};
+
+// The stored placement, or nothing when it is incomplete or says maximised.
+std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile);
+void WriteMainPlacement(ProfileSettings& profile, const WindowPlacement& placement);
+
+// Moves the rectangle (keeping its size) so that its top-left corner leaves
+// at least an icon's width and height of it on the screen.
+QRect KeepOnScreen(QRect normal, QSize screen, QSize icon = QSize(32, 32));
+
+// Applies the stored placement to the window and shows it; false (nothing
+// shown) when there is none, so the caller shows the window maximised.
+bool RestoreMainPlacement(QMainWindow& window, const ProfileSettings& profile);
+// Stores the window's show state and normal rectangle.
+void SaveMainPlacement(const QMainWindow& window, ProfileSettings& profile);
