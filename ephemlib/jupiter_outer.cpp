@@ -2,6 +2,8 @@
 // integration about Jupiter (Jupiter-system GM, Jupiter's J2, the Sun's
 // direct and indirect attraction) from osculating elements.
 //
+// Served from 1600 to 2400 (TT); other dates fail.
+//
 // Osculating jovicentric elements at JD 2451897.5 TDB (2000 Dec 19),
 // referred to the J2000 ecliptic, from JPL's Horizons system as tabulated in
 // the CelestiaContent catalogue (data/minormoons.ssc); the published periods
@@ -34,6 +36,11 @@ struct Osculating {
 };
 
 constexpr double kEpoch = 2451897.5;
+// Dates served: 1600 January 1 to 2400 January 1 (TT). Beyond them the
+// integration from one set of osculating elements means nothing, and its
+// cost grows with the distance from the epoch.
+constexpr double kFirstDate = 2305447.5;
+constexpr double kLastDate = 2597641.5;
 constexpr Osculating kMoons[4] = {
     {40, 252.892366, 11528068.498, 0.141416, 30.505140, 63.928151, 330.084672, 215.283717},   // Himalia
     {40, 258.322533, 11692505.842, 0.222365, 29.549339, 110.859326, 137.161578, 111.055085},  // Elara
@@ -181,7 +188,7 @@ State ExtrapolatedStep(Rate rate, double t0, const State& y0, double H)
 
 bool JupiterFaint(double jdTT, int n, double st[6])
 {
-    if (n < 0 || n > 3 || !std::isfinite(jdTT)) return sat::FailWithZeroState(st);
+    if (n < 0 || n > 3 || !(jdTT >= kFirstDate && jdTT <= kLastDate)) return sat::FailWithZeroState(st);
     const Osculating& m = kMoons[n];
     const double motion = sat::kTwoPi / m.periodDays;
     Vec3 r, v;

@@ -256,17 +256,39 @@ Vec3 EquatorPlaneToVector(const OrbitPoint& o)
                 o.r * std::sin(u) * std::sin(o.gamma)};
 }
 
+// Saturn's equator of B1950 to the B1950 ecliptic.
+Mat3 SaturnEquatorToEcliptic()
+{
+    return Multiply(RotationZ(-kEquatorNode), RotationX(-kEquatorInclination));
+}
+
+OrbitPoint SatellitePoint(const Saturnian& s, int index)
+{
+    switch (index) {
+    case 0: return s.Mimas();
+    case 1: return s.Enceladus();
+    case 2: return s.Tethys();
+    case 3: return s.Dione();
+    case 4: return s.Rhea();
+    case 5: return s.Titan();
+    case 6: return s.Hyperion();
+    default: return s.Iapetus();
+    }
+}
+
 } // namespace
+
+Vec3 ComputeSaturnianSatellite(double jdTT, int index)
+{
+    return Apply(SaturnEquatorToEcliptic(), EquatorPlaneToVector(SatellitePoint(Saturnian(jdTT), index)));
+}
 
 SaturnianPositions ComputeSaturnianMeeus(double jdTT)
 {
     const Saturnian s(jdTT);
-    const OrbitPoint points[8] = {s.Mimas(), s.Enceladus(), s.Tethys(), s.Dione(),
-                                  s.Rhea(),  s.Titan(),     s.Hyperion(), s.Iapetus()};
-    // Saturn's equator of B1950 to the B1950 ecliptic.
-    const Mat3 toEcliptic = Multiply(RotationZ(-kEquatorNode), RotationX(-kEquatorInclination));
+    const Mat3 toEcliptic = SaturnEquatorToEcliptic();
     SaturnianPositions out{};
-    for (int k = 0; k < 8; ++k) out.satellite[k] = Apply(toEcliptic, EquatorPlaneToVector(points[k]));
+    for (int k = 0; k < 8; ++k) out.satellite[k] = Apply(toEcliptic, EquatorPlaneToVector(SatellitePoint(s, k)));
     out.pole = Apply(toEcliptic, Vec3{0.0, 0.0, 1.0});
     return out;
 }
@@ -281,8 +303,8 @@ bool SaturnSat(double t1, double t2, int n, double st[6])
     // The theory has one time argument; t1 (from JD 2444240.0) is used.
     static const sat::Mat3 toJ2000 = sat::EclipticB1950ToJ2000();
     auto position = [n](double t) {
-        const sat::SaturnianPositions p = sat::ComputeSaturnianMeeus(2444240.0 + t);
-        return sat::Apply(toJ2000, sat::Scaled(p.satellite[n - 1], 1.0 / sat::kSaturnRadiiPerAu));
+        const sat::Vec3 p = sat::ComputeSaturnianSatellite(2444240.0 + t, n - 1);
+        return sat::Apply(toJ2000, sat::Scaled(p, 1.0 / sat::kSaturnRadiiPerAu));
     };
     // Steps near 1/500 of each period.
     static constexpr double kStep[8] = {0.002, 0.003, 0.004, 0.005, 0.009, 0.03, 0.04, 0.15};

@@ -20,5 +20,7 @@ struct SaturnianPositions {
 };
 
 SaturnianPositions ComputeSaturnianMeeus(double jdTT);
+// One satellite (index 0..7 Mimas .. Iapetus) of the above.
+Vec3 ComputeSaturnianSatellite(double jdTT, int index);
 
 } // namespace ephemlib::sat

@@ -3,6 +3,7 @@
 #include "shell/stations.h"
 
 #include "core/iers_model.h"
+#include "core/show_units.h"
 
 #include "platform/profile_settings.h"
 
@@ -23,7 +24,6 @@ int StartRule;
 int CellFontHeight;
 int StoredTemperature;
 int StoredPressure;
-int ShowUnitsSetting;
 
 int StoredIersModelFlag;
 PreferencePair<int> GroupByName;
@@ -76,6 +76,13 @@ constexpr NumberSetting SingleSetting(const char* key, int defaultValue, bool fl
     return {key, defaultValue, [](int value) { *Single = value; }, [] { return *Single; }, flag};
 }
 
+// The unit separators are the computing core's flag.
+constexpr NumberSetting ShowUnitsSetting()
+{
+    return {"ShowUnits", 1, [](int value) { ShowUnitsFlag = value != 0; },
+            [] { return ShowUnitsFlag ? 1 : 0; }, true};
+}
+
 // The IERS choice is the computing core's flag; its stored value lives here.
 constexpr NumberSetting IersSetting()
 {
@@ -115,7 +122,7 @@ const std::array<NumberSetting, 29>& NumberSettings()
         SingleSetting<&PrintMargins.right>("RMargin", 25),
         SingleSetting<&PrintMargins.top>("TMargin", 25),
         SingleSetting<&PrintMargins.bottom>("BMargin", 25),
-        SingleSetting<&ShowUnitsSetting>("ShowUnits", 1, true),
+        ShowUnitsSetting(),
         PairSetting<&CellTextColour>("CellTxt", 0x000000),
         PairSetting<&CellBackColour>("CellBkg", 0xFFFFFF),
         PairSetting<&LabelTextColour>("LabelTxt", 0xFFFFFF),

@@ -23,8 +23,8 @@ extern int StartRule;          // "DefTin": how "1-When" picks its start date
 extern int CellFontHeight;     // "DefHeight": worksheet font height
 extern int StoredTemperature;  // "Temp": refraction temperature, hundredths of a degree C
 extern int StoredPressure;     // "Press": refraction pressure, hundredths of a hPa
-extern int ShowUnitsSetting;   // "ShowUnits": unit separators in angle, time and date texts
 
+// "ShowUnits" is the computing core's ShowUnitsFlag (core/show_units.h).
 // "IERS": 1 IERS 1996, 0 IAU models. A pair whose current value is the
 // computing core's IersModelFlag.
 extern int StoredIersModelFlag;

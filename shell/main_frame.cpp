@@ -8,6 +8,8 @@
 #include "shell/window_placement.h"
 #include "shell/window_tiling.h"
 
+#include "core/show_units.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -172,7 +174,7 @@ void MainFrameWindow::refreshCommandStates()
     }
     command(Timings)->setChecked(TimingsEnabled != 0);
     command(SelectionOnTop)->setChecked(HideSheetAfterRun == 0);
-    command(UnitSeparators)->setChecked(ShowUnitsSetting != 0);
+    command(UnitSeparators)->setChecked(ShowUnitsFlag);
 }
 
 QMdiSubWindow* MainFrameWindow::addWorksheetWindow(QWidget* view, const QString& title)

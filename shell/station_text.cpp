@@ -1,7 +1,8 @@
 #include "shell/station_text.h"
 
 #include "shell/decimal_text.h"
-#include "shell/sexagesimal_degrees.h"
+
+#include "core/sexagesimal_parse.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -84,8 +85,8 @@ void ComputeStationAngles(StationRecord& station)
 {
     MoveHemisphereLetterToSign(station.latitudeText, 's', 'S');
     MoveHemisphereLetterToSign(station.longitudeText, 'w', 'W');
-    station.latitudeDegrees = SexagesimalDegrees(station.latitudeText);
-    station.longitudeDegrees = SexagesimalDegrees(station.longitudeText);
+    station.latitudeDegrees = static_cast<double>(ParseAngle(station.latitudeText)) / 3.6e9;
+    station.longitudeDegrees = static_cast<double>(ParseAngle(station.longitudeText)) / 3.6e9;
     const double radians = station.latitudeDegrees * 0.017453292519943295;
     station.sinLatitude = std::sin(radians);
     station.cosLatitude = std::cos(radians);

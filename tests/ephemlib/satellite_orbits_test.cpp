@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -172,6 +173,19 @@ TEST(JupiterFaint, RefusesIndexesOutsideZeroToThree)
     for (double v : st) EXPECT_EQ(v, 0.0);
     EXPECT_TRUE(JupiterFaint(2451545.0, -1, st));
     EXPECT_TRUE(JupiterFaint(std::numeric_limits<double>::infinity(), 0, st));
+}
+
+// The integration serves 1600-2400 and refuses dates beyond, which would
+// otherwise take time without bound.
+TEST(JupiterFaint, ServesTheYears1600To2400Only)
+{
+    double st[6];
+    EXPECT_FALSE(JupiterFaint(2305447.5, 0, st));
+    EXPECT_FALSE(JupiterFaint(2597641.5, 3, st));
+    EXPECT_TRUE(JupiterFaint(2305447.0, 0, st));
+    EXPECT_EQ(st[0], 0.0);
+    EXPECT_TRUE(JupiterFaint(2597642.0, 1, st));
+    EXPECT_TRUE(JupiterFaint(1e12, 2, st));
 }
 
 TEST(UranusSat, RefusesSatelliteNumbersOutsideOneToFive)

@@ -2,6 +2,7 @@
 #include "shell/stations.h"
 
 #include "core/iers_model.h"
+#include "core/show_units.h"
 
 #include "platform/profile_settings.h"
 
@@ -58,7 +59,7 @@ TEST(Settings, FirstStartGivesEveryDefault)
     EXPECT_EQ(PrintMargins.right, 25);
     EXPECT_EQ(PrintMargins.top, 25);
     EXPECT_EQ(PrintMargins.bottom, 25);
-    EXPECT_EQ(ShowUnitsSetting, 1);
+    EXPECT_TRUE(ShowUnitsFlag);
     EXPECT_EQ(CellTextColour.current, 0);
     EXPECT_EQ(CellBackColour.current, 0xFFFFFF);
     EXPECT_EQ(LabelTextColour.current, 0xFFFFFF);
@@ -78,7 +79,7 @@ TEST(Settings, FlagsReadNonZeroAsOneAndBadNumbersAsMissing)
     EXPECT_EQ(IersModelFlag, 1);
     EXPECT_EQ(StoredIersModelFlag, 1);
     EXPECT_EQ(TimingsEnabled, 1);
-    EXPECT_EQ(ShowUnitsSetting, 1);
+    EXPECT_TRUE(ShowUnitsFlag);
     EXPECT_EQ(StepCount.current, 10);
     EXPECT_EQ(CellFontHeight, 24);
 }
@@ -91,6 +92,7 @@ TEST(Settings, ExitWritesEveryValueInOrderPairsFromTheirStoredValue)
     CoordinateForm.setThisSession(2);
     DistanceUnit.setAllSessions(1);
     IersModelFlag = 0;  // "THIS Session" on the core's flag
+    ShowUnitsFlag = false;  // a single: written as it stands
     profile.writes.clear();
     WriteSettings(profile);
 
@@ -109,6 +111,7 @@ TEST(Settings, ExitWritesEveryValueInOrderPairsFromTheirStoredValue)
     EXPECT_EQ(profile.read("Kelvane8", "DefAngle").value_or(""), "0");
     EXPECT_EQ(profile.read("Kelvane8", "DefDist").value_or(""), "1");
     EXPECT_EQ(profile.read("Kelvane8", "IERS").value_or(""), "1");
+    EXPECT_EQ(profile.read("Kelvane8", "ShowUnits").value_or(""), "0");
     EXPECT_EQ(profile.read("Kelvane8", "DefaultStation").value_or(""), "Paris Observatory");
     EXPECT_EQ(profile.read("Kelvane8", "LabelBkg").value_or(""), QString::number(0x9B9B00));
 }
