@@ -69,13 +69,19 @@ bool UranusSat(double t, int n, double st[6]);
 
 // ---- The Moon -----------------------------------------------------------
 
-// Mean lunar orbit at a TT JD, referred to the J2000 ecliptic:
-// el[0] a (AU), [1] e, [2] i, [3] node, [4] argument of perigee,
+// Mean lunar orbit at a TT JD, referred to the mean ecliptic and equinox of
+// the date (the elements table precesses them to J2000 itself):
+// el[0] a (km), [1] e, [2] i, [3] node, [4] argument of perigee,
 // [5] mean anomaly, [6] mean longitude.
 void MoonOrbit(double jdTT, double el[7]);
 
-// Lunar libration at a TT JD: [0] in longitude, [1] in latitude,
-// [2] position angle of the axis (radians; optical plus physical).
+// Orientation of the Moon at a TT JD, optical and physical libration
+// together, as Euler angles on the mean ecliptic and equinox of the date:
+// [0] phi, the longitude of the ascending node of the lunar equator,
+// [1] theta, its inclination, [2] psi, the angle from that node to the prime
+// meridian. Rotating mean-ecliptic coordinates about Z by phi, about X by
+// theta and about Z by psi (rotations of the axes) gives selenographic
+// coordinates (x toward the mean sub-Earth meridian, z the north pole).
 void librate(double jd, double angles[3]);
 
 // ---- Two-body -----------------------------------------------------------

@@ -2,18 +2,11 @@
 // under either model.
 #include "ephemlib/model_operations.h"
 
+#include "ephemlib/angle_range.h"
+
 #include <cmath>
 
 namespace ephemlib {
-
-namespace {
-
-double ZeroToTwoPi(double a)
-{
-    return a - 2.0 * M_PI * std::floor(a / (2.0 * M_PI));
-}
-
-} // namespace
 
 void ObliquityRecord(Model model, const std::vector<double>& dv, double out[8])
 {

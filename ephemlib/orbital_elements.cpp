@@ -3,19 +3,13 @@
 #include "ephemlib/kepler_equations.h"
 #include "ephemlib/rotation3.h"
 
+#include "ephemlib/angle_range.h"
+
 #include <cmath>
 
 namespace ephemlib::impl {
 
 namespace {
-
-constexpr double kTwoPi = 2.0 * M_PI;
-
-double ZeroToTwoPi(double a)
-{
-    const double r = a - kTwoPi * std::floor(a / kTwoPi);
-    return r >= kTwoPi ? 0.0 : r;
-}
 
 bool AllFinite(const double* v, int n)
 {

@@ -344,7 +344,9 @@ TEST(PrecessionNutation, PrecessedOrbitAnglesFollowTheEclipticPrecessionAndRetur
         // the ecliptic precession invert one another.
         IERSpreOrb(to, from, i, node, peri);
         EXPECT_NEAR(i, inc, 1e-9);
-        if (inc > 0.0) EXPECT_NEAR(node, 1.3, 1e-9);
+        if (inc > 0.0) {
+            EXPECT_NEAR(node, 1.3, 1e-9);
+        }
         EXPECT_NEAR(std::remainder(node + peri - 5.3, 2 * M_PI), 0.0, 1e-9);
     }
 }

@@ -50,10 +50,11 @@ TEST(TwoBody, ElementsToStateAndBackForEveryConic)
                 const double mean = c.e == 0.0 ? m + 0.7 + (inclination == 0.0 ? 1.1 : 0.0) : m;
                 EXPECT_NEAR(Wrapped(back[3] - node), 0.0, 1e-12);
                 EXPECT_NEAR(Wrapped(back[4] - peri), 0.0, 1e-11);
-                if (c.e < 1.0)
+                if (c.e < 1.0) {
                     EXPECT_NEAR(Wrapped(back[5] - mean), 0.0, 1e-11);
-                else
+                } else {
                     EXPECT_NEAR(back[5], mean, 1e-11 * (1.0 + std::abs(mean)));
+                }
                 const double n = c.e == 1.0 ? std::sqrt(kGaussMu / (2.0 * std::pow(c.a, 3)))
                                             : std::sqrt(kGaussMu / std::pow(std::abs(c.a), 3));
                 EXPECT_NEAR(back[6], n, 1e-12 * n);

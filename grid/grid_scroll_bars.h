@@ -1,0 +1,58 @@
+#pragma once
+// The grid's scroll bars: the vertical one counts rows (scaled to at most
+// 1000 positions for large sheets), the horizontal one columns.
+
+#include <QScrollBar>
+
+class CellGrid;
+class GridSheetState;
+
+class GridVScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit GridVScrollBar(CellGrid* owner);
+
+    CellGrid* grid;
+    GridSheetState* sheet = nullptr;
+    double ratio = 1.0;    // scroll position per row
+    double inverse = 1.0;  // rows per scroll position
+    int cachedMaxTopRow = -2;
+    int cachedMode = -2;
+    int cachedLockedRows = -2;
+    int trackRow = 0;
+
+    void UpdateVScrollBar();
+    // The row a scroll position stands for.
+    int RowAtPosition(int position) const;
+    // Applies one scroll-bar action (QAbstractSlider::SliderAction).
+    void HandleAction(int action);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ThumbReleased();
+};
+
+class GridHScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit GridHScrollBar(CellGrid* owner);
+
+    CellGrid* grid;
+    GridSheetState* sheet = nullptr;
+    int cachedMaxLeftColumn = -1;
+    int cachedLockedColumns = -1;
+    int trackColumn = 0;
+
+    void UpdateHScrollBar();
+    void HandleAction(int action);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void ThumbReleased();
+};
