@@ -307,7 +307,7 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
         s.gestureKeyFlags = MouseKeyFlagsOf(event->buttons(), event->modifiers());
         int handled = 0;
         if (hit) {
-            grid->MoveCurrentCell(col, row);
+            PressCell(col, row);
             handled = grid->CellTypeAt(col, row)->OnLeftButton(col, row, 1, rect, point);
             if (handled)
                 typeCaptured = 1;
@@ -321,7 +321,7 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
         s.gestureState = 2;
         int handled = 0;
         if (hit) {
-            grid->MoveCurrentCell(col, row);
+            PressCell(col, row);
             handled = grid->CellTypeAt(col, row)->OnRightButton(col, row, 1, rect, point);
         } else {
             col = row = -1;
@@ -331,6 +331,23 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
         if (s.popupMenus)
             grid->PopupMenu(col, row, SectionCellArea, mapToGlobal(point));
     }
+}
+
+void CellAreaWnd::PressCell(int col, int row)
+{
+    GridSheetState& s = *sheet;
+    int originCol = col, originRow = row;
+    CellProperties scratch;
+    grid->MergeOrigin(scratch, originRow, originCol);
+    if (originCol == s.cursorColumn && originRow == s.cursorRow) {
+        // No move, but the press still starts (or keeps) a selection.
+        if (s.multiSelection && !grid->editing) {
+            grid->ApplySelectionGesture();
+            grid->RedrawCell(col, row);
+        }
+        return;
+    }
+    grid->MoveCurrentCell(col, row);
 }
 
 void CellAreaWnd::mouseReleaseEvent(QMouseEvent* event)

@@ -55,6 +55,7 @@ protected:
 
 private:
     void PaintCells(QPainter& p, const QRect& clip);
+    void PressCell(int col, int row);
     void DragLoopStep();
     void StopDrag();
     QPoint lastDragPoint_;

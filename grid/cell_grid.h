@@ -172,6 +172,9 @@ public:
     int ScrollTopRowTo(int row);
     int ScrollLeftColumnTo(int col);
     void AfterCellMove();
+    // Runs the selection gesture in progress at the cursor cell (a press
+    // on the cell the cursor is already on does not move it).
+    void ApplySelectionGesture();
     int HitTestCell(int x, int y, int& col, int& row, GridRect& rect);
     int CellBounds(int& row, GridRect& rect, int& col);
     void RedrawCell(int col, int row);
@@ -269,6 +272,5 @@ protected:
 
 private:
     void PointChildrenAtSheet();
-    void ApplyGesture();
     int layoutDepth_ = 0;
 };

@@ -286,7 +286,7 @@ int CellGrid::ScrollLeftColumnTo(int col)
     return 0;
 }
 
-void CellGrid::ApplyGesture()
+void CellGrid::ApplySelectionGesture()
 {
     GridSheetState& s = *currentSheet;
     GridSelection& selection = s.selection;
@@ -315,7 +315,7 @@ void CellGrid::AfterCellMove()
         s.activeColumn = s.cursorColumn;
         s.activeRow = s.cursorRow;
     } else {
-        ApplyGesture();
+        ApplySelectionGesture();
     }
     const bool columnChanged = s.activeColumn != s.previousActiveColumn;
     const bool rowChanged = s.activeRow != s.previousActiveRow;

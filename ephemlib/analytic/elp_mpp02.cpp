@@ -24,8 +24,7 @@ void Polynomial(const double* c, int n, double x, double& value, double& rate)
 
 // Value and derivative (per century) of one coordinate: sum over the powers
 // k of T^k times the sum of A sin(f0 + f1 T + ... + f4 T^4).
-void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmplitude,
-                        double& value, double& rate)
+void EvaluateCoordinate(const CoordinateSeries& c, double t, double& value, double& rate)
 {
     value = 0.0;
     rate = 0.0;
@@ -37,7 +36,6 @@ void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmpli
         double sumRate = 0.0;
         for (int i = 0; i < s.count; ++i) {
             const double* row = s.rows + 6 * i;
-            if (std::fabs(row[0]) < minimumAmplitude) continue;
             double phase, phaseRate;
             Polynomial(row + 1, 5, t, phase, phaseRate);
             sum += row[0] * std::sin(phase);
@@ -52,17 +50,21 @@ void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmpli
 
 } // namespace
 
-void ElpMoonState(double days, double st[6], double minimumAmplitude)
+void ElpMoonState(double days, double st[6])
 {
-    const SeriesTable& table = kElpMpp02De405;
+    ElpMoonState(kElpMpp02De405, days, st);
+}
+
+void ElpMoonState(const SeriesTable& table, double days, double st[6])
+{
     const double t = days / kDaysPerCentury;
 
     double w1, dw1;
     Polynomial(table.extra, table.extraCount, t, w1, dw1);
     double l, dl, b, db, r, dr;
-    EvaluateCoordinate(table.coordinate[0], t, minimumAmplitude, l, dl);
-    EvaluateCoordinate(table.coordinate[1], t, minimumAmplitude, b, db);
-    EvaluateCoordinate(table.coordinate[2], t, minimumAmplitude, r, dr);
+    EvaluateCoordinate(table.coordinate[0], t, l, dl);
+    EvaluateCoordinate(table.coordinate[1], t, b, db);
+    EvaluateCoordinate(table.coordinate[2], t, r, dr);
     l = w1 + l * kArcsecond;
     dl = (dw1 + dl * kArcsecond) / kDaysPerCentury;
     b *= kArcsecond;

@@ -2,12 +2,16 @@
 // fitted to DE405, referred to the J2000 equator.
 #pragma once
 
+#include "ephemlib/analytic/series_table.h"
+
 namespace ephemlib::analytic {
 
 // Geocentric position (km) and velocity (km/day) of the Moon, J2000
-// equator, at `days` TDB days from JD 2451545.0. Terms whose amplitude is
-// below `minimumAmplitude` (arcseconds for longitude and latitude, km for
-// the distance) are left out; 0 evaluates the whole table.
-void ElpMoonState(double days, double st[6], double minimumAmplitude = 0.0);
+// equator, at `days` TDB days from JD 2451545.0, from the whole table.
+void ElpMoonState(double days, double st[6]);
+
+// The same from `table` (kElpMpp02De405, possibly truncated: amplitudes are
+// arcseconds for longitude and latitude, km for the distance).
+void ElpMoonState(const SeriesTable& table, double days, double st[6]);
 
 } // namespace ephemlib::analytic

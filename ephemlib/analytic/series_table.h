@@ -2,6 +2,8 @@
 // at build time from the theories' published data by tools/theory_tables.
 #pragma once
 
+#include <vector>
+
 namespace ephemlib::analytic {
 
 // The terms multiplying one power of time: `count` rows of the table's
@@ -27,6 +29,20 @@ struct SeriesTable {
     CoordinateSeries coordinate[3];
     const double* extra;
     int extraCount;
+};
+
+// A copy of a table without the terms whose amplitude is below a bound, for
+// callers that need many evaluations at a lower precision.
+class TruncatedSeries {
+public:
+    TruncatedSeries(const SeriesTable& full, double minimumAmplitude);
+    TruncatedSeries(const TruncatedSeries&) = delete;
+    TruncatedSeries& operator=(const TruncatedSeries&) = delete;
+    const SeriesTable& table() const { return table_; }
+
+private:
+    std::vector<double> rows_[3][6];
+    SeriesTable table_;
 };
 
 extern const SeriesTable kVsop87BMercury;

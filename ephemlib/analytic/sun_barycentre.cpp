@@ -8,18 +8,17 @@
 
 namespace ephemlib::analytic {
 
-void SunBarycentreFromPlanets(double days, double st[6], const double* plutoHeliocentric,
-                              double minimumAmplitude)
+void SunBarycentreFromPlanets(double days, double st[6], const double* plutoHeliocentric)
 {
     double weighted[6] = {0, 0, 0, 0, 0, 0};
     double massSum = 1.0; // in solar masses
     for (int p = 1; p <= kVsopPlanetCount; ++p) {
         double planet[6];
-        Vsop87State(p, days, planet, minimumAmplitude);
+        Vsop87State(p, days, planet);
         if (p == 3) {
             // The Earth-Moon barycentre carries the pair's mass.
             double moon[6];
-            ElpMoonState(days, moon, minimumAmplitude);
+            ElpMoonState(days, moon);
             for (int k = 0; k < 6; ++k)
                 planet[k] += moon[k] / kAuKm / (1.0 + kEarthMoonMassRatio);
         }

@@ -11,9 +11,7 @@ namespace ephemlib::analytic {
 void SunBarycentreState(double jd1, double jd2, double st[6],
                         const double* plutoHeliocentric = nullptr);
 
-// The mass-weighted sum alone (used outside eraEpv00's span and by the
-// orbit integration). `minimumAmplitude` as for Vsop87State.
-void SunBarycentreFromPlanets(double days, double st[6], const double* plutoHeliocentric,
-                              double minimumAmplitude = 0.0);
+// The mass-weighted sum alone, at `days` TDB days from JD 2451545.0.
+void SunBarycentreFromPlanets(double days, double st[6], const double* plutoHeliocentric);
 
 } // namespace ephemlib::analytic

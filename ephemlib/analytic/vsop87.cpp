@@ -15,9 +15,10 @@ const SeriesTable* const kPlanets[kVsopPlanetCount] = {
     &kVsop87BJupiter, &kVsop87BSaturn, &kVsop87BUranus, &kVsop87BNeptune,
 };
 
-// Value and derivative (per millennium) of one coordinate at time t.
-void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmplitude,
-                        double& value, double& rate)
+// Value and derivative (per millennium) of one coordinate at time t; the
+// derivative only when `withRate`.
+template <bool withRate>
+void EvaluateCoordinate(const CoordinateSeries& c, double t, double& value, double& rate)
 {
     value = 0.0;
     rate = 0.0;
@@ -29,10 +30,9 @@ void EvaluateCoordinate(const CoordinateSeries& c, double t, double minimumAmpli
         double sumRate = 0.0;
         for (int i = 0; i < s.count; ++i) {
             const double* row = s.rows + 3 * i;
-            if (std::fabs(row[0]) < minimumAmplitude) continue;
             double phase = row[1] + row[2] * t;
             sum += row[0] * std::cos(phase);
-            sumRate -= row[0] * row[2] * std::sin(phase);
+            if constexpr (withRate) sumRate -= row[0] * row[2] * std::sin(phase);
         }
         value += tPower * sum;
         rate += tPowerBelow * sum + tPower * sumRate;
@@ -52,14 +52,19 @@ void VsopEclipticToEquator(const double in[3], double out[3])
     out[2] = 0.397776982902 * y + 0.917482137087 * z;
 }
 
-void Vsop87State(int planet, double days, double st[6], double minimumAmplitude)
+const SeriesTable& Vsop87Table(int planet)
+{
+    return *kPlanets[planet - 1];
+}
+
+void Vsop87State(int planet, double days, double st[6])
 {
     const SeriesTable& table = *kPlanets[planet - 1];
     const double t = days / kDaysPerMillennium;
     double l, dl, b, db, r, dr;
-    EvaluateCoordinate(table.coordinate[0], t, minimumAmplitude, l, dl);
-    EvaluateCoordinate(table.coordinate[1], t, minimumAmplitude, b, db);
-    EvaluateCoordinate(table.coordinate[2], t, minimumAmplitude, r, dr);
+    EvaluateCoordinate<true>(table.coordinate[0], t, l, dl);
+    EvaluateCoordinate<true>(table.coordinate[1], t, b, db);
+    EvaluateCoordinate<true>(table.coordinate[2], t, r, dr);
     dl /= kDaysPerMillennium;
     db /= kDaysPerMillennium;
     dr /= kDaysPerMillennium;
@@ -74,6 +79,18 @@ void Vsop87State(int planet, double days, double st[6], double minimumAmplitude)
     };
     VsopEclipticToEquator(position, st);
     VsopEclipticToEquator(velocity, st + 3);
+}
+
+void Vsop87Position(const SeriesTable& table, double days, double p[3])
+{
+    const double t = days / kDaysPerMillennium;
+    double l, b, r, unused;
+    EvaluateCoordinate<false>(table.coordinate[0], t, l, unused);
+    EvaluateCoordinate<false>(table.coordinate[1], t, b, unused);
+    EvaluateCoordinate<false>(table.coordinate[2], t, r, unused);
+    const double ecliptic[3] = {r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l),
+                                r * std::sin(b)};
+    VsopEclipticToEquator(ecliptic, p);
 }
 
 } // namespace ephemlib::analytic

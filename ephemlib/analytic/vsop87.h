@@ -3,6 +3,8 @@
 // J2000, turned into rectangular coordinates of the J2000 equator (FK5).
 #pragma once
 
+#include "ephemlib/analytic/series_table.h"
+
 namespace ephemlib::analytic {
 
 // Number of the planets the theory covers: 1 Mercury .. 8 Neptune, 3 the
@@ -10,10 +12,16 @@ namespace ephemlib::analytic {
 inline constexpr int kVsopPlanetCount = 8;
 
 // Heliocentric position (AU) and velocity (AU/day) of `planet` (1..8),
-// J2000 equator, at `days` TDB days from JD 2451545.0. Terms whose
-// amplitude is below `minimumAmplitude` (radians or AU) are left out; 0
-// evaluates the full series. The velocity is the derivative of the series.
-void Vsop87State(int planet, double days, double st[6], double minimumAmplitude = 0.0);
+// J2000 equator, at `days` TDB days from JD 2451545.0, from the full series.
+// The velocity is the derivative of the series.
+void Vsop87State(int planet, double days, double st[6]);
+
+// The full series of `planet` (1..8).
+const SeriesTable& Vsop87Table(int planet);
+
+// The position alone (AU) from `table` (a planet's series, possibly
+// truncated), for callers that need no velocity.
+void Vsop87Position(const SeriesTable& table, double days, double p[3]);
 
 // VSOP87 ecliptic and equinox J2000 to the FK5 J2000 equator, as given
 // with the VSOP87 files: a rotation of -0.0000275 degrees about the

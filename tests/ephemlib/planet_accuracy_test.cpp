@@ -87,6 +87,15 @@ TEST_F(PlanetAccuracy, GeocentricMoon)
     RecordProperty("km", std::to_string(km));
 }
 
+// Pluto, integrated from DE405's own state at J2000, within 1".
+TEST_F(PlanetAccuracy, HeliocentricPluto)
+{
+    double angle, km;
+    Compare(900, 9, kJplSun, angle, km);
+    EXPECT_LT(angle, 1.0);
+    RecordProperty("arcsec", std::to_string(angle));
+}
+
 // The Sun about the barycentre within 20 km.
 TEST_F(PlanetAccuracy, SunAboutTheBarycentre)
 {

@@ -163,7 +163,7 @@ TEST(PlanetTheories, SunAboutTheBarycentreJoinsSmoothlyAtTheEndsOfErfasSpan)
         const double out = join < 2451545.0 ? join - step : join + step;
         ASSERT_FALSE(StateAt(in, 1, inside));
         ASSERT_FALSE(StateAt(out, 1, outside));
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(inside[k], outside[k], 200.0 / kAuKm);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(inside[k], outside[k], 20.0 / kAuKm);
     }
     for (double jd = 2378496.5; jd < 2524593.5; jd += 3652.5) {
         double st[6];

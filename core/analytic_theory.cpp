@@ -1,0 +1,3 @@
+#include "core/analytic_theory.h"
+
+bool UseAnalyticTheory = true;

@@ -1,0 +1,22 @@
+// Worksheet text files (Save, Save As, Append): one line per grid row, the
+// padded cell texts joined by the separator option, lines ended by CR LF,
+// UTF-8. Nothing reads them back.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The cells joined by the separator (no separator after the last), then
+// CR LF.
+std::string WorksheetFileLine(const std::vector<std::string>& cells, char separator);
+
+// Writes the text as the whole file. The text goes to a temporary file in
+// the same folder, renamed over the target once complete: on failure the
+// result is false, `error` says why and an earlier file is left as it was.
+bool SaveWorksheetFile(const QString& path, const std::string& text, QString* error);
+
+// Adds the text at the end of the file, creating it when missing; the
+// earlier bytes are kept as they are. Written the same safe way.
+bool AppendWorksheetFile(const QString& path, const std::string& text, QString* error);
