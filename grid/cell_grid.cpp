@@ -115,6 +115,8 @@ bool CellGrid::CreateGridWindow(const GridRect& rect, QWidget* parent, int id)
 
 void CellGrid::PointChildrenAtSheet()
 {
+    printer->grid = this;
+    printer->sheet = currentSheet;
     cellArea->sheet = currentSheet;
     topHeading->sheet = currentSheet;
     sideHeading->sheet = currentSheet;

@@ -12,6 +12,7 @@
 #include "grid/cell_properties.h"
 #include "grid/cell_type.h"
 #include "grid/grid_hooks.h"
+#include "grid/grid_printer.h"
 #include "grid/grid_rect.h"
 #include "grid/slot_table.h"
 
@@ -28,7 +29,6 @@ class CellAreaWnd;
 class CellEditWnd;
 class CornerButtonWnd;
 class GridHScrollBar;
-class GridPrinter;
 class GridSheetState;
 class GridVScrollBar;
 class HintWnd;
@@ -80,7 +80,7 @@ public:
     DropListCellType dropListType;
     CheckBoxCellType checkBoxType;
     ArrowCellType arrowType;
-    GridPrinter* printer = nullptr;
+    GridPrinter* printer = &ownPrinter_;  // margins 12 mm, frame lines on
     QMenu* popupMenu = nullptr;  // empty; the owner fills it in AllowMenu
     int lastMenuColumn = -1;
     int lastMenuRow = -1;
@@ -273,4 +273,5 @@ protected:
 private:
     void PointChildrenAtSheet();
     int layoutDepth_ = 0;
+    GridPrinter ownPrinter_;
 };

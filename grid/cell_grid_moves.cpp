@@ -372,35 +372,8 @@ int CellGrid::HitTestCell(int x, int y, int& col, int& row, GridRect& rect)
     const GridSheetState& s = *currentSheet;
     if (x < 0 || x >= s.visibleWidth || y < 0 || y >= s.visibleHeight)
         return 1;
-    int hitCol = -1, left = 0;
-    for (int c = 0, sum = 0; c < s.columnCount; ++c) {
-        if (c == s.lockedColumns && c < s.leftColumn)
-            c = s.leftColumn;
-        if (c >= s.columnCount)
-            break;
-        const int w = s.ColumnWidth(c);
-        if (sum + w > x) {
-            hitCol = c;
-            left = sum;
-            break;
-        }
-        sum += w;
-    }
-    int hitRow = -1, top = 0;
-    for (int r = 0, sum = 0; r < s.rowCount; ++r) {
-        if (r == s.lockedRows && r < s.topRow)
-            r = s.topRow;
-        if (r >= s.rowCount)
-            break;
-        const int h = s.RowHeight(r);
-        if (sum + h > y) {
-            hitRow = r;
-            top = sum;
-            break;
-        }
-        sum += h;
-    }
-    if (hitCol < 0 || hitRow < 0)
+    int hitCol = -1, left = 0, hitRow = -1, top = 0;
+    if (!s.ColumnAtX(x, hitCol, left) || !s.RowAtY(y, hitRow, top))
         return 1;
     col = hitCol;
     row = hitRow;

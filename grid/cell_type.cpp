@@ -254,8 +254,13 @@ void CellType::PrintCell(QPainter& p, GridRect& rect, int col, int row, CellProp
 {
     const GridSheetState* sheet = grid ? grid->currentSheet : nullptr;
     int screenHeight = 0;
-    if (sheet)
-        screenHeight = row < 0 ? sheet->HeadingRowHeight(row) : (row < sheet->rowCount ? sheet->RowHeight(row) : 0);
+    if (sheet) {
+        // A joined block is measured over all its rows, so that its text
+        // keeps the size of the other cells.
+        const int lastRow = cell.IsJoined() && cell.joinOrigin == 1 ? row + cell.joinRows : row;
+        for (int r = row; r <= lastRow; ++r)
+            screenHeight += r < 0 ? sheet->HeadingRowHeight(r) : (r < sheet->rowCount ? sheet->RowHeight(r) : 0);
+    }
     // A row without height on the screen prints at the screen size.
     const double scale = screenHeight > 0 ? static_cast<double>(rect.Height()) / screenHeight : 1.0;
     QFont scaled = FontOf(cell);

@@ -71,3 +71,43 @@ int GridSheetState::SourceColumnOf(int col) const
         return columns[static_cast<std::size_t>(col)].sourceColumn;
     return col;
 }
+
+bool GridSheetState::ColumnAtX(int x, int& col, int& left) const
+{
+    if (x < 0)
+        return false;
+    for (int c = 0, sum = 0; c < columnCount; ++c) {
+        if (c == lockedColumns && c < leftColumn)
+            c = leftColumn;
+        if (c >= columnCount)
+            break;
+        const int w = ColumnWidth(c);
+        if (sum + w > x) {
+            col = c;
+            left = sum;
+            return true;
+        }
+        sum += w;
+    }
+    return false;
+}
+
+bool GridSheetState::RowAtY(int y, int& row, int& top) const
+{
+    if (y < 0)
+        return false;
+    for (int r = 0, sum = 0; r < rowCount; ++r) {
+        if (r == lockedRows && r < topRow)
+            r = topRow;
+        if (r >= rowCount)
+            break;
+        const int h = RowHeight(r);
+        if (sum + h > y) {
+            row = r;
+            top = sum;
+            return true;
+        }
+        sum += h;
+    }
+    return false;
+}

@@ -131,6 +131,10 @@ public:
     // Heading row r < 0 and heading column c < 0 (0 when there is none).
     int HeadingRowHeight(int row) const;
     int HeadingColumnWidth(int col) const;
+    // The shown column under x (locked columns, then from leftColumn) and
+    // its left edge; false when no column is there. Rows likewise.
+    bool ColumnAtX(int x, int& col, int& left) const;
+    bool RowAtY(int y, int& row, int& top) const;
     // The data source and column a data column's cells live in.
     GridDataSource* SourceOf(int col) const;
     int SourceColumnOf(int col) const;

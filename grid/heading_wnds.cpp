@@ -107,19 +107,7 @@ int TopHeadingWnd::HitTest(QPoint point, int& col, int& row, GridRect& rect)
     col = row = -1;
     const GridSheetState& s = *sheet;
     int hitCol = -1, left = 0;
-    for (int c = 0, sum = 0; c < s.columnCount; ++c) {
-        if (c == s.lockedColumns && c < s.leftColumn)
-            c = s.leftColumn;
-        if (c >= s.columnCount)
-            break;
-        const int w = s.ColumnWidth(c);
-        if (point.x() >= sum && point.x() < sum + w) {
-            hitCol = c;
-            left = sum;
-            break;
-        }
-        sum += w;
-    }
+    s.ColumnAtX(point.x(), hitCol, left);
     int hitRow = 0, top = 0;
     for (int r = -s.topHeadingRowCount, sum = 0; r < 0; ++r) {
         const int h = s.HeadingRowHeight(r);
@@ -363,19 +351,7 @@ int SideHeadingWnd::HitTest(QPoint point, int& col, int& row, GridRect& rect)
     col = row = -1;
     const GridSheetState& s = *sheet;
     int hitRow = -1, top = 0;
-    for (int r = 0, sum = 0; r < s.rowCount; ++r) {
-        if (r == s.lockedRows && r < s.topRow)
-            r = s.topRow;
-        if (r >= s.rowCount)
-            break;
-        const int h = s.RowHeight(r);
-        if (point.y() >= sum && point.y() < sum + h) {
-            hitRow = r;
-            top = sum;
-            break;
-        }
-        sum += h;
-    }
+    s.RowAtY(point.y(), hitRow, top);
     int hitCol = 0, left = 0;
     for (int c = -s.sideHeadingColumnCount, sum = 0; c < 0; ++c) {
         const int w = s.HeadingColumnWidth(c);
