@@ -10,6 +10,7 @@
 #include "shell/selection_frame.h"
 #include "shell/stations.h"
 #include "shell/window_placement.h"
+#include "shell/worksheet_document.h"
 
 #include "core/notify.h"
 
@@ -114,6 +115,7 @@ void KelvaneApp::connectCommands()
     frame.setCommandHandler(Command::CloseAllGrids, [this] { closeAllGrids(); });
     frame.setCommandHandler(Command::About, [this] { showAbout(); });
     frame.setCommandHandler(Command::Exit, [this] { mainFrame_->close(); });
+    ConnectWorksheetCommands(frame);
 }
 
 void KelvaneApp::toggleTimings()
