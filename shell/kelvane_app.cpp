@@ -7,6 +7,7 @@
 #include "shell/graphics_window.h"
 #include "shell/help_topics.h"
 #include "shell/main_frame.h"
+#include "shell/selection_frame.h"
 #include "shell/stations.h"
 #include "shell/window_placement.h"
 #include "shell/worksheet_document.h"
@@ -68,6 +69,7 @@ bool KelvaneApp::initInstance()
     connectCommands();
     if (!RestoreMainPlacement(*mainFrame_, *profile_))
         mainFrame_->showMaximized();
+    CreateSelectionFrame(*mainFrame_, *profile_);
 
     SheetVisible = 1;
     GraphHidden = 1;
@@ -93,6 +95,7 @@ int KelvaneApp::exitInstance()
         Prompt().inform(QStringLiteral("The settings could not be written to %1.")
                             .arg(profile_->location()));
 
+    DestroySelectionFrame();
     DestroyGraphicsWindow();
     mainFrame_.reset();
     SetCurrentStationProvider(nullptr);
