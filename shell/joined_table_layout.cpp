@@ -60,21 +60,22 @@ void LayoutJoinedTables(WorksheetGrid& grid)
     const int H = G > 0 ? std::max(1, grid.headingRowCount) : std::max(0, grid.headingRowCount);
     grid.textTable.PadToWholeRows();
     grid.columnTextWidths.assign(static_cast<std::size_t>(std::max(C + 1, grid.currentSheet->columnCount)), 1);
+    const bool byName = LayoutByName(CurrentDisplayUnits().groupByName, D, G);
+    // The rows first: heading joins need their rows to exist.
+    grid.SetRowCount(G == 0 ? T + H + D : byName ? T + G * (H + D) : T + (G + H) * D, 0);
     WriteHeadingRows(grid, T, H, C);
     if (grid.kind == KindJoinedBodyMajor)
         grid.dateDisplay = 5;
     const auto textRowOf = [&](int d, int g) { return grid.kind == KindJoinedBodyMajor ? g * D + d : d * G + g; };
 
     if (G == 0) {
-        grid.SetRowCount(T + H + D, 0);
         WriteDateColumn(grid, grid.sheetDates, 0, T + H, D, 1, grid.dateDisplay);
         for (int d = 0; d < D; ++d)
             WriteTextRow(grid, d, T + H + d, C);
         return;
     }
 
-    if (LayoutByName(CurrentDisplayUnits().groupByName, D, G)) {
-        grid.SetRowCount(T + G * (H + D), 0);
+    if (byName) {
         WriteDateColumn(grid, grid.sheetDates, 0, T + H, D, 1, grid.dateDisplay);
         for (int g = 0; g < G; ++g) {
             const int start = T + g * (H + D);
@@ -89,7 +90,6 @@ void LayoutJoinedTables(WorksheetGrid& grid)
         return;
     }
 
-    grid.SetRowCount(T + (G + H) * D, 0);
     WriteDateColumn(grid, grid.sheetDates, 0, T + H - 1, D, H + G, grid.dateDisplay);
     for (int d = 0; d < D; ++d) {
         const int start = T + d * (H + G);
