@@ -9,6 +9,8 @@
 #include "shell/easter.h"
 #include "shell/enter_edit.h"
 #include "shell/help_topics.h"
+#include "shell/when_tables.h"
+#include "shell/worksheet_document.h"
 
 #include "core/calendar.h"
 #include "core/date_format.h"
@@ -250,17 +252,20 @@ QWidget* WhenPageWidget::buildCommands()
         {"JD2000", &WhenPageWidget::setJd2000},
         {"System Time", &WhenPageWidget::setSystemTime},
         {"Date of Easter", &WhenPageWidget::dateOfEaster},
+        {"Show Dates", &WhenPageWidget::showDates},
+        {"Sidereal Time", &WhenPageWidget::siderealTime},
     };
     for (const auto& [text, action] : fixed) {
         auto* button = new QPushButton(QString::fromLatin1(text), row);
         button->setAutoDefault(false);
         button->setObjectName(QString::fromLatin1(text));
         connect(button, &QPushButton::clicked, this, action);
-        (action == &WhenPageWidget::dateOfEaster ? computations : layout)->addWidget(button);
+        const bool computes = action == &WhenPageWidget::dateOfEaster || action == &WhenPageWidget::showDates ||
+                              action == &WhenPageWidget::siderealTime;
+        (computes ? computations : layout)->addWidget(button);
     }
-    // These write worksheets or open the precession dialog, which come with
-    // later parts of the program.
-    for (const char* text : {"Show Dates", "Sidereal Time", "Precession"}) {
+    // The precession dialog comes with a later part of the program.
+    for (const char* text : {"Precession"}) {
         auto* button = new QPushButton(QString::fromLatin1(text), row);
         button->setAutoDefault(false);
         button->setObjectName(QString::fromLatin1(text));
@@ -519,6 +524,27 @@ void WhenPageWidget::dateOfEaster()
     const DecomposedDateFields fields = CalendarFieldsOf(StartInstant);
     Prompt().inform(Text(EasterMessage(fields.sign * fields.year, stepsNumber_)));
     ShowSelectionSheet();
+}
+
+void WhenPageWidget::showDates()
+{
+    writeTable(&WriteDatesTable);
+}
+
+void WhenPageWidget::siderealTime()
+{
+    writeTable(&WriteSiderealTable);
+}
+
+void WhenPageWidget::writeTable(void (*writer)(WorksheetGrid&, const std::vector<Instant>&, int))
+{
+    if (!readControls())
+        return;
+    syncStepCount();
+    buildDateList();
+    CKelvaneDoc* doc = NewWorksheet();
+    writer(*doc->worksheet, DateList, StepCount.current);
+    ShowComputedWorksheet(*doc->worksheet);
 }
 
 void WhenPageWidget::chooseDateList()

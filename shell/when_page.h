@@ -9,11 +9,13 @@
 #include "core/time_types.h"
 
 #include <array>
+#include <vector>
 
 class EnterEdit;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
+class WorksheetGrid;
 
 class WhenPageWidget : public SettingsPage {
     Q_OBJECT
@@ -43,6 +45,10 @@ public:
     void setSystemTime();
     void applyDeltaT();
     void dateOfEaster();
+    // Worksheets of the dates of DateList in all scales, and of their
+    // sidereal times.
+    void showDates();
+    void siderealTime();
     void chooseDateList();
 
     // The controls, for the sheet's owner and for tests.
@@ -86,6 +92,8 @@ private:
     void setStartInstant(Instant start, int outputType);
     void onEnter(QWidget* edit);
     void onStepsModeClicked(int mode);
+    // Rebuilds DateList and has `writer` fill a new worksheet with it.
+    void writeTable(void (*writer)(WorksheetGrid&, const std::vector<Instant>&, int));
 
     std::array<Row, 3> rows_;
     EnterEdit* dtEdit_ = nullptr;
