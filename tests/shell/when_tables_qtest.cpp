@@ -3,6 +3,7 @@
 
 #include "shell/app_settings.h"
 #include "shell/app_state.h"
+#include "shell/enter_edit.h"
 #include "shell/when_page.h"
 #include "shell/when_tables.h"
 
@@ -16,6 +17,9 @@
 
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
+#include <string>
 
 class WhenTablesTest : public QObject {
     Q_OBJECT
@@ -40,9 +44,11 @@ private slots:
         QCOMPARE(TextAt(*sheet, 1, 2), std::string("UT "));
         QCOMPARE(ExtraAt(*sheet, 6, 2), std::string("dT"));
         QCOMPARE(sheet->headingRowCount, 2);
-        PrintRow(*sheet, 3, 7);
-        PrintRow(*sheet, 4, 7);
-        QCOMPARE(TextAt(*sheet, 6, 4), std::string("64.00"));
+        const char* second[] = {"2451546", "2451545.99925926", "2451545.99925926", "2000/01/02 12",
+                                "2000/01/02 11:58:56", "2000/01/02 11:58:56", "64.00"};
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(TextAt(*sheet, c, 4), std::string(second[c]));
+        QCOMPARE(TextAt(*sheet, 0, 3), std::string("2451545"));
 
         TestSheet empty;
         WriteDatesTable(*empty, dates, 0);
@@ -63,9 +69,16 @@ private slots:
         QCOMPARE(TextAt(*sheet, 0, 0), std::string("Universal and Sidereal Times"));
         QCOMPARE(TextAt(*sheet, 3, 1), std::string("Sidereal Time (Hour Angle of Equinox)"));
         QCOMPARE(TextAt(*sheet, 5, 2), std::string("0\u00B000'00\""));
-        PrintRow(*sheet, 4, 9);
+        QCOMPARE(TextAt(*sheet, 0, 4), std::string("1987/04/10"));
         QCOMPARE(TextAt(*sheet, 1, 4), std::string("2446895.5"));
         QCOMPARE(TextAt(*sheet, 2, 4), std::string(" 100"));
+        QCOMPARE(TextAt(*sheet, 4, 4), std::string("13:10:46.3668"));
+        // Full IAU 1980 nutation, not Meeus' short series: within 0.001 s.
+        QVERIFY(QString::fromStdString(TextAt(*sheet, 3, 4)).startsWith("13:10:46.13"));
+        QVERIFY(std::abs(std::stod(TextAt(*sheet, 6, 4)) + 0.2317) < 0.001);
+        QCOMPARE(TextAt(*sheet, 5, 4), TextAt(*sheet, 3, 4));  // longitude 0
+        // 10h49m13.63s of sidereal time to the next 0h GMST, in UT.
+        QCOMPARE(TextAt(*sheet, 8, 4), std::string("10:47:27.2729"));
     }
 
     void longitudeHeadings_data()
@@ -106,14 +119,6 @@ private slots:
         InstallUserPrompt(nullptr);
     }
 
-private:
-    static void PrintRow(WorksheetGrid& g, int row, int columns)
-    {
-        QString line;
-        for (int c = 0; c < columns; ++c)
-            line += "[" + QString::fromStdString(TextAt(g, c, row)) + "]";
-        qInfo("%s", qPrintable(line));
-    }
 };
 
 QTEST_MAIN(WhenTablesTest)
