@@ -165,14 +165,3 @@ void ArrowCellType::DrawCell(QPainter& p, GridRect& rect, int col, int row, Cell
     }
 }
 
-DropListCellType::DropListCellType() = default;
-
-QString DropListCellType::GetTypeName() const
-{
-    return QStringLiteral("Standard DropList");
-}
-
-const CellTypeIdentifier& DropListCellType::GetTypeId() const
-{
-    return DropListIdentifier;
-}

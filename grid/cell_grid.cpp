@@ -1,6 +1,7 @@
 #include "grid/cell_grid.h"
 
 #include "grid/cell_area_wnd.h"
+#include "grid/cell_edit_wnd.h"
 #include "grid/corner_button_wnd.h"
 #include "grid/data_source.h"
 #include "grid/grid_scroll_bars.h"
@@ -59,8 +60,11 @@ CellGrid::CellGrid(QWidget* parent)
     cornerButton = new CornerButtonWnd(this);
     tabBar = new SheetTabsWnd(this);
     hintWindow = new HintWnd(this);
+    editWnd = new CellEditWnd(this);
     setFocusProxy(cellArea);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the cells; a click on a heading or a bar leaves the
+    // focus where it was (the heading itself closes an open editor).
+    setFocusPolicy(Qt::TabFocus);
     SetSheetCount(1);
     currentSheetIndex = 0;
     currentSheet = sheets[0].get();
@@ -77,6 +81,10 @@ CellGrid::CellGrid(QWidget* parent)
 CellGrid::~CellGrid()
 {
     // The children go first, while the sheets they look at still exist.
+    editing = 0;
+    delete editWnd;
+    editWnd = nullptr;
+    activeEditor = nullptr;
     delete hintWindow;
     delete tabBar;
     delete cornerButton;

@@ -324,19 +324,6 @@ int CellGrid::SelectRange(int firstCol, int firstRow, int lastCol, int lastRow)
     return 0;
 }
 
-int CellGrid::BeginCellEdit(int col, int row, int firstChar)
-{
-    // In-place editing is not available yet.
-    editing = 0;
-    return 1;
-}
-
-int CellGrid::EndCellEdit(int move, int nextCol, int nextRow, int cancelled, const QString& text)
-{
-    editing = 0;
-    return 1;
-}
-
 int CellGrid::SetTopHeadingHeight(int height)
 {
     if (height < 0 || height > MaxHeadingSize)

@@ -1,5 +1,6 @@
 #include "shell/decimal_text.h"
 
+#include <charconv>
 #include <climits>
 
 namespace {
@@ -42,4 +43,31 @@ std::string_view TrimRight(std::string_view text)
     while (end > 0 && IsBlank(text[end - 1]))
         --end;
     return text.substr(0, end);
+}
+
+double LeadingNumber(std::string_view text)
+{
+    size_t length = 0;
+    return LeadingNumber(text, length);
+}
+
+double LeadingNumber(std::string_view text, size_t& length)
+{
+    length = 0;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    size_t start = i;
+    if (i < text.size() && text[i] == '+')
+        ++start;  // from_chars takes a '-' but not a '+'
+    double value = 0.0;
+    const char* first = text.data() + start;
+    const char* last = text.data() + text.size();
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::invalid_argument)
+        return 0.0;
+    length = static_cast<size_t>(result.ptr - text.data());
+    if (result.ec == std::errc::result_out_of_range)
+        return 0.0;
+    return value;
 }

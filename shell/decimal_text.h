@@ -12,3 +12,12 @@ int LeadingInt(std::string_view text);
 
 // The text without trailing blanks, tabs, CR, LF, vertical tabs or form feeds.
 std::string_view TrimRight(std::string_view text);
+
+// The decimal number at the start of the text as the C library reads it in
+// the "C" locale: leading blanks, a sign, digits with a point and an
+// exponent. No number gives 0.
+double LeadingNumber(std::string_view text);
+
+// The same, also giving how many characters the number took (0 when there
+// was none).
+double LeadingNumber(std::string_view text, size_t& length);

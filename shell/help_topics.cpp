@@ -1,6 +1,7 @@
 #include "shell/help_topics.h"
 
 #include "shell/app_state.h"
+#include "shell/builtin_resources.h"
 #include "shell/main_frame.h"
 
 #include "platform/help_viewer.h"
@@ -9,14 +10,9 @@
 #include <QDir>
 #include <QFile>
 
-static void LoadHelpResources()
-{
-    Q_INIT_RESOURCE(kelvane);
-}
-
 QString BuiltInHelpFolder()
 {
-    LoadHelpResources();
+    LoadBuiltInResources();
     return QStringLiteral(":/help");
 }
 

@@ -7,8 +7,10 @@
 #include "shell/graphics_window.h"
 #include "shell/help_topics.h"
 #include "shell/main_frame.h"
+#include "shell/selection_frame.h"
 #include "shell/stations.h"
 #include "shell/window_placement.h"
+#include "shell/worksheet_document.h"
 
 #include "core/notify.h"
 
@@ -67,6 +69,7 @@ bool KelvaneApp::initInstance()
     connectCommands();
     if (!RestoreMainPlacement(*mainFrame_, *profile_))
         mainFrame_->showMaximized();
+    CreateSelectionFrame(*mainFrame_, *profile_);
 
     SheetVisible = 1;
     GraphHidden = 1;
@@ -92,6 +95,7 @@ int KelvaneApp::exitInstance()
         Prompt().inform(QStringLiteral("The settings could not be written to %1.")
                             .arg(profile_->location()));
 
+    DestroySelectionFrame();
     DestroyGraphicsWindow();
     mainFrame_.reset();
     SetCurrentStationProvider(nullptr);
@@ -111,6 +115,7 @@ void KelvaneApp::connectCommands()
     frame.setCommandHandler(Command::CloseAllGrids, [this] { closeAllGrids(); });
     frame.setCommandHandler(Command::About, [this] { showAbout(); });
     frame.setCommandHandler(Command::Exit, [this] { mainFrame_->close(); });
+    ConnectWorksheetCommands(frame);
 }
 
 void KelvaneApp::toggleTimings()

@@ -1,6 +1,7 @@
 #include "ephemlib/analytic/elp_mpp02.h"
 
 #include "ephemlib/analytic/series_table.h"
+#include "ephemlib/analytic/spherical_state.h"
 
 #include <cmath>
 
@@ -71,14 +72,8 @@ void ElpMoonState(const SeriesTable& table, double days, double st[6])
     db *= kArcsecond / kDaysPerCentury;
     dr /= kDaysPerCentury;
 
-    const double cl = std::cos(l), sl = std::sin(l);
-    const double cb = std::cos(b), sb = std::sin(b);
-    const double p[3] = {r * cb * cl, r * cb * sl, r * sb};
-    const double v[3] = {
-        dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
-        dr * cb * sl - r * sb * db * sl + r * cb * cl * dl,
-        dr * sb + r * cb * db,
-    };
+    double p[3], v[3];
+    SphericalToRectangular(l, dl, b, db, r, dr, p, v);
 
     // Laskar's precession of the ecliptic, from the mean ecliptic of date to
     // the inertial ecliptic of J2000 (ELP/MPP02 documentation).

@@ -1,6 +1,7 @@
 #include "ephemlib/analytic/vsop87.h"
 
 #include "ephemlib/analytic/series_table.h"
+#include "ephemlib/analytic/spherical_state.h"
 
 #include <cmath>
 
@@ -69,14 +70,8 @@ void Vsop87State(int planet, double days, double st[6])
     db /= kDaysPerMillennium;
     dr /= kDaysPerMillennium;
 
-    const double cl = std::cos(l), sl = std::sin(l);
-    const double cb = std::cos(b), sb = std::sin(b);
-    const double position[3] = {r * cb * cl, r * cb * sl, r * sb};
-    const double velocity[3] = {
-        dr * cb * cl - r * sb * db * cl - r * cb * sl * dl,
-        dr * cb * sl - r * sb * db * sl + r * cb * cl * dl,
-        dr * sb + r * cb * db,
-    };
+    double position[3], velocity[3];
+    SphericalToRectangular(l, dl, b, db, r, dr, position, velocity);
     VsopEclipticToEquator(position, st);
     VsopEclipticToEquator(velocity, st + 3);
 }

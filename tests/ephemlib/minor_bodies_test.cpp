@@ -41,6 +41,7 @@ struct HorizonsElements {
     int body;
     double epochJD;
     double a, e, iDeg, nodeDeg, periDeg, meanAnomalyDeg;
+    double toleranceArcsec;
 };
 
 void Position(const HorizonsElements& el, double p[3])
@@ -62,17 +63,23 @@ void Position(const HorizonsElements& el, double p[3])
 }
 
 // Earlier JPL orbit solutions than the ones the integration starts from
-// (Ceres from 2020, Pallas from 2017), as printed by JPL Horizons: solutions
-// JPL#34 (Ceres, 1995 January 14), JPL#46 (Ceres, 2006 October 25) and
-// JPL#49 (Pallas, 1995 May 23). Within 1 arcsecond after 12 to 25 years of
-// integration.
+// (Ceres from 2020, Pallas from 2017, Juno from 2000, Vesta from 2025):
+// as printed by JPL Horizons, solutions JPL#34 (Ceres, 1995 January 14),
+// JPL#46 (Ceres, 2006 October 25) and JPL#49 (Pallas, 1995 May 23); JPL
+// Small-Body Database elements as quoted by Wikipedia for Vesta (JD
+// 2454200.5, 2459000.5) and Juno (JD 2457000.5; rounded to 0.001 degree in
+// mean anomaly, hence the wider tolerance). Within 1 arcsecond after 5 to
+// 25 years of integration.
 const HorizonsElements kPublished[] = {
     {"Ceres, JPL#34", 1000, 2449731.5, 2.767218108003098, .07610292126891821, 10.60069567603618,
-     80.65851514365535, 71.44921526124109, 340.389084821267},
+     80.65851514365535, 71.44921526124109, 340.389084821267, 1.0},
     {"Ceres, JPL#46", 1000, 2454033.5, 2.76562466186023, .07987906346370539, 10.58671483589909,
-     80.40846590069125, 73.1893463033331, 179.9741090118086},
+     80.40846590069125, 73.1893463033331, 179.9741090118086, 1.0},
     {"Pallas, JPL#49", 1100, 2449860.5, 2.771340476505324, .2338718245610453, 34.8067960750926,
-     173.299720872062, 309.6980700058111, 354.0740855566733},
+     173.299720872062, 309.6980700058111, 354.0740855566733, 1.0},
+    {"Vesta, 2007", 1300, 2454200.5, 2.361956, 0.089366, 7.133798, 103.918380, 150.180148, 341.592016, 1.0},
+    {"Vesta, 2020", 1300, 2459000.5, 2.3620141, 0.0885158, 7.14190, 103.80908, 150.87484, 204.32771, 1.0},
+    {"Juno, 2014", 1200, 2457000.5, 2.67070, 0.25545, 12.9817, 169.8712, 248.4100, 33.077, 4.0},
 };
 
 TEST(MinorBodies, AgreeWithEarlierJplSolutions)
@@ -82,7 +89,7 @@ TEST(MinorBodies, AgreeWithEarlierJplSolutions)
         double st[6], p[3];
         ASSERT_FALSE(StateAt(el.epochJD, 0.0, el.body, st));
         Position(el, p);
-        EXPECT_LT(Angle(st, p), 1.0 * kArcsecond);
+        EXPECT_LT(Angle(st, p), el.toleranceArcsec * kArcsecond);
     }
 }
 

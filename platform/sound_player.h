@@ -1,0 +1,24 @@
+// Short sounds: the click of the input edits' Enter key.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts the sound file and returns at once. A file that cannot be
+    // played gives the system's beep instead.
+    virtual void play(const QString& path) = 0;
+};
+
+SoundPlayer& Sound();
+// Installs a player (nullptr: back to the sound output). The caller keeps
+// ownership.
+void InstallSoundPlayer(SoundPlayer* player);
+
+class RecordingSoundPlayer : public SoundPlayer {
+public:
+    void play(const QString& path) override { played.append(path); }
+    QStringList played;
+};

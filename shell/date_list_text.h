@@ -1,0 +1,20 @@
+// Lists of Julian days (TT) typed or read from a text file: every number in
+// the text is a date; anything else separates them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ParsedDateList {
+    std::vector<std::string> dates;  // each "%.5f" of a Julian day
+    std::vector<int> skippedLines;   // 1-based lines that held text but no date
+};
+
+// Reads every number of the text (a sign is a separator, so no date is
+// negative). With a frame f other than 0 each number x gives x - f, x and
+// x + f.
+ParsedDateList ParseDateList(std::string_view text, double frameDays);
+
+// The text of a date list: each date followed by CR LF.
+std::string DateListText(const std::vector<std::string>& dates);
