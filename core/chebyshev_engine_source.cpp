@@ -1,10 +1,8 @@
 #include "core/chebyshev_piece.h"
 
-#include <algorithm>
+#include "core/position_engine.h"
 
-// Stand-in until the position engine is built: every request is void.
-bool PositionEngineBodyState(const Instant&, int, int, const char*, double out[8])
+bool PositionEngineBodyState(const Instant& t, int body, int centre, const char code[4], double out[8])
 {
-    std::fill(out, out + 8, 0.0);
-    return true;
+    return ComputeBodyState(t, body, centre, code, out);
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// Where a piece takes its states: the position engine's signature
+// Where a piece takes its states, with the position engine's signature
 // (moment, body, centre, four-letter frame code, eight-value state);
 // true for a void request.
 using BodyStateSource = std::function<bool(const Instant& t, int body, int centre, const char code[4], double out[8])>;

@@ -1,5 +1,6 @@
 #include "shell/worksheet_document.h"
 
+#include "core/analytic_theory.h"
 #include "core/show_units.h"
 #include "grid/cell_area_wnd.h"
 #include "grid/grid_sheet_state.h"
@@ -166,15 +167,15 @@ void CKelvaneView::ChangeFont(int step)
 
 QString CurrentTheoryLabel()
 {
-    return QStringLiteral("VSOP");
+    if (UseAnalyticTheory)
+        return QStringLiteral("VSOP");
+    return QFileInfo(QString::fromStdString(JplFilePath)).fileName();
 }
 
 CKelvaneDoc* NewWorksheet()
 {
-    const QString label = CurrentTheoryLabel();
-    const bool analytic = label == QStringLiteral("VSOP");
-    const QString title =
-        QString::fromStdString(WorksheetTitle(analytic, label.toStdString(), WorksheetCounter));
+    const QString title = QString::fromStdString(
+        WorksheetTitle(UseAnalyticTheory, CurrentTheoryLabel().toStdString(), WorksheetCounter));
     ++WorksheetCounter;
     auto* view = new CKelvaneView;
     view->document().title = title;

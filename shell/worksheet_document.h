@@ -82,6 +82,6 @@ CKelvaneView* ActiveWorksheetView();
 // font sizes of the main frame to the active worksheet.
 void ConnectWorksheetCommands(MainFrameWindow& frame);
 
-// The name in worksheet titles of the positions in use. "VSOP" until the
-// JPL import can switch them.
+// The name in worksheet titles of the positions in use: "VSOP" for the
+// analytic theories, else the JPL file's name.
 QString CurrentTheoryLabel();

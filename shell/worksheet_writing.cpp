@@ -7,6 +7,7 @@
 #include "shell/display_units.h"
 #include "shell/ephemeris_layout.h"
 #include "shell/joined_table_layout.h"
+#include "shell/when_dates.h"
 #include "shell/worksheet_grid.h"
 #include "shell/worksheet_texts.h"
 
@@ -15,7 +16,6 @@
 namespace {
 
 int UnitsGeneration = 0;
-const std::vector<Instant>* SheetDateListSource = nullptr;
 
 constexpr short SidesLeftTopRight = BorderLeft | BorderTop | BorderRight;         // 7
 constexpr short SidesLeftRight = BorderLeft | BorderRight;                        // 5
@@ -31,11 +31,6 @@ void WriteTitleRow(WorksheetGrid& grid, const std::string& text, int row, short 
 }
 
 } // namespace
-
-void SetWorksheetDateList(const std::vector<Instant>* dates)
-{
-    SheetDateListSource = dates;
-}
 
 void StartSheet(WorksheetGrid& grid, int columns, int rows)
 {
@@ -74,8 +69,8 @@ void StartSheet(WorksheetGrid& grid, int columns, int rows)
     }
     if (!ShowsColumnHeaderRow(grid.kind))
         return;
-    if (grid.sheetDates.empty() && SheetDateListSource)
-        grid.sheetDates = *SheetDateListSource;
+    if (grid.sheetDates.empty())
+        grid.sheetDates = DateList;
     for (const auto& [column, text] :
          ColumnHeaderTexts(grid.kind, columns, grid.dateDisplay, units, grid.dateCount, grid.groupCount))
         grid.WriteStyledCell(column, -1, grid.columnHeaderStyle, text, {}, false);

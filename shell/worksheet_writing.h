@@ -57,7 +57,3 @@ void DisplayUnitsChanged();
 // True when the sheet waits for its first layout or the display units
 // changed since its last one.
 bool LayoutIsStale(const WorksheetGrid& grid);
-
-// The date list that StartSheet copies for the laid-out kinds when a writer
-// gave no dates of its own. The selection pages set it; none at first.
-void SetWorksheetDateList(const std::vector<Instant>* dates);

@@ -1,5 +1,6 @@
 // Heliocentric states of single bodies on the recording fake of the
 // ephemeris library.
+#include "tests/core/engine_test_helpers.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_ephemlib.h"
 
@@ -14,27 +15,12 @@
 
 namespace {
 
+using engine_test::AllZero;
+using engine_test::At;
 using testing_support::EngineGlobalsGuard;
-using testing_support::LinearMotion;
 using testing_support::RecordingEphemLib;
 
 const Instant kDate = InstantFromJD(TimeScaleTT, 2451545.0);
-
-LinearMotion At(double x, double y, double z, double vx = 0, double vy = 0, double vz = 0)
-{
-    LinearMotion m;
-    m.position[0] = x, m.position[1] = y, m.position[2] = z;
-    m.velocity[0] = vx, m.velocity[1] = vy, m.velocity[2] = vz;
-    return m;
-}
-
-bool AllZero(const double s[8])
-{
-    for (int k = 0; k < 8; ++k)
-        if (s[k] != 0.0)
-            return false;
-    return true;
-}
 
 class BodyStateTest : public ::testing::Test {
 protected:

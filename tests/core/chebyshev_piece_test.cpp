@@ -1,7 +1,10 @@
 #include "core/chebyshev_piece.h"
 #include "core/julian_day.h"
+#include "core/position_engine.h"
+#include "tests/support/engine_globals_guard.h"
 #include "tests/support/notify_capture.h"
 #include "tests/support/recording_ephemlib.h"
+#include "tests/support/time_globals_guard.h"
 
 #include "ephemlib/ephemlib.h"
 
@@ -286,6 +289,56 @@ TEST_F(ChebyshevPieceTest, APieceRunCutsTheIntervalIntoOverlappingParts)
     BuildPieceRun(301, 300, "0000", 0, 18, t0, t1, run, &EngineOverPlanet);
     EXPECT_TRUE(run.pieces.empty());
     EXPECT_TRUE(run.boundaries.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Pieces over the position engine itself (the default state source), with
+// the ephemeris library replaced by the recording fake.
+class ChebyshevPieceOverEngine : public ::testing::Test {
+protected:
+    ChebyshevPieceOverEngine()
+    {
+        fake.planetMotion[300].position[0] = 1.0;
+        fake.planetMotion[300].velocity[1] = 0.0172;
+        fake.planetMotion[400].position[1] = 1.5;
+        fake.planetMotion[400].velocity[0] = -0.013;
+        fake.planetMotion[400].velocity[2] = 0.0004;
+    }
+
+    testing_support::TimeGlobalsGuard timeGlobals;
+    testing_support::EngineGlobalsGuard engineGlobals;
+    RecordingEphemLib fake;
+    NotifyCapture notices;
+};
+
+TEST_F(ChebyshevPieceOverEngine, AGeometricPieceReproducesTheEnginesStates)
+{
+    ChebyshevPiece piece;
+    ChebyshevPieceSetup(piece, 400, "0000", 300, 6, ChebyshevUnitCartesian, false, kStart, kStart + 30);
+    ASSERT_EQ(piece.n, 6);
+    EXPECT_GT(fake.CountOf("Planet"), 0);
+    for (double x = kStart; x <= kStart + 30; x += 2.5) {
+        double fitted[3], exact[8];
+        ASSERT_TRUE(ChebyshevEvaluate(piece, 0, fitted, false, x));
+        ASSERT_FALSE(ComputeBodyState(InstantFromJD(TimeScaleTT, x), 400, 300, "0000", exact));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(fitted[k], exact[k], 1e-10) << x;  // nodes fall on whole microseconds
+    }
+    EXPECT_TRUE(notices.Messages().empty());
+}
+
+TEST_F(ChebyshevPieceOverEngine, AVoidRequestOfTheEngineIsReportedExactlyOnce)
+{
+    ChebyshevPiece piece;
+    ChebyshevPieceSetup(piece, 400, "0000", 400, 8, ChebyshevUnitDegrees, false, kStart, kStart + 30);
+    ASSERT_EQ(notices.Messages().size(), 1u);
+    EXPECT_EQ(notices.Messages()[0], "Function returned error in nCheby");
+    EXPECT_EQ(piece.n, 0);
+    double out[3];
+    EXPECT_FALSE(ChebyshevEvaluate(piece, 0, out, false, kStart));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The position engine on the recording fake of the ephemeris library: the
 // void requests, the corrections, the frames and the topocentric kind.
+#include "tests/core/engine_test_helpers.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_ephemlib.h"
 #include "tests/support/scoped_station.h"
@@ -20,30 +21,15 @@
 
 namespace {
 
+using engine_test::AllZero;
+using engine_test::At;
 using testing_support::EngineGlobalsGuard;
-using testing_support::LinearMotion;
 using testing_support::RecordingEphemLib;
 using testing_support::ScopedStation;
 using testing_support::TimeGlobalsGuard;
 
 constexpr double kJD = 2451545.0;
 const Instant kDate = InstantFromJD(TimeScaleTT, kJD);
-
-LinearMotion At(double x, double y, double z, double vx = 0, double vy = 0, double vz = 0)
-{
-    LinearMotion m;
-    m.position[0] = x, m.position[1] = y, m.position[2] = z;
-    m.velocity[0] = vx, m.velocity[1] = vy, m.velocity[2] = vz;
-    return m;
-}
-
-bool AllZero(const double s[8])
-{
-    for (int k = 0; k < 8; ++k)
-        if (s[k] != 0.0)
-            return false;
-    return true;
-}
 
 // A rotation about Z by `angle` as nine doubles.
 void RotationZ(double angle, double m[3][3])

@@ -7,6 +7,7 @@
 #include "core/show_units.h"
 #include "shell/app_settings.h"
 #include "shell/date_column_format.h"
+#include "shell/when_dates.h"
 #include "shell/worksheet_header_toggle.h"
 #include "shell/worksheet_text.h"
 #include "shell/worksheet_writing.h"
@@ -78,6 +79,7 @@ private slots:
     void joinedTableByDate();
     void joinedBodyMajorShowsZoneTime();
     void joinedTableWithoutGroups();
+    void sheetsWithoutOwnDatesTakeTheDateList();
 };
 
 void WorksheetLayoutTest::groupedByBody()
@@ -376,6 +378,22 @@ void WorksheetLayoutTest::joinedTableWithoutGroups()
     QCOMPARE(TextAt(g, 1, 4), std::string("v6"));
     QCOMPARE(TextAt(g, 2, 4), std::string(""));  // padded with empty cells
     QCOMPARE(g.textTable.rows, 3);
+}
+
+void WorksheetLayoutTest::sheetsWithoutOwnDatesTakeTheDateList()
+{
+    const std::vector<Instant> saved = DateList;
+    DateList = Dates(2);
+    TestSheet sheet;
+    sheet->kind = KindEphemerisEcliptic;
+    StartSheet(*sheet, 9, 1);
+    QCOMPARE(sheet->sheetDates.size(), std::size_t(2));
+    TestSheet own;
+    own->kind = KindJoinedDateMajor;
+    own->sheetDates = Dates(5);
+    StartSheet(*own, 4, 1);
+    QCOMPARE(own->sheetDates.size(), std::size_t(5));
+    DateList = saved;
 }
 
 QTEST_MAIN(WorksheetLayoutTest)
