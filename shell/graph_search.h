@@ -1,0 +1,17 @@
+// Roots and extrema of the graphics window's curves near the last clicked
+// date. Both work on CurveValueAt; the result goes to lastX and lastY
+// (DBL_MAX in both when nothing was found).
+#pragma once
+
+struct GraphCurveState;
+
+// A root of the curve minus its root offset near lastX, searched in a
+// bracket that doubles up to ten times and refined by secant steps kept
+// inside the bracket. A flat curve or one that keeps its sign is not found.
+// lastY gets the curve's value at the root. True when found.
+bool FindCurveRoot(GraphCurveState& curves);
+
+// An extremum of the curve near lastX from Stirling's interpolation over
+// five points, widened while the estimate falls outside them and refined
+// over up to five passes. True when found.
+bool FindCurveExtremum(GraphCurveState& curves);

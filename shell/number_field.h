@@ -1,0 +1,11 @@
+// Numbers typed into dialog fields, read in the C locale whatever the
+// user's locale.
+#pragma once
+
+#include <QString>
+
+// The field's number; false for empty text, text that is not a number, or
+// an infinite or NaN value.
+bool ReadNumberField(const QString& text, double& value);
+// A double as the fields show it ("%.15g").
+QString NumberFieldText(double value);

@@ -1,0 +1,3 @@
+#include "shell/worksheet_print_settings.h"
+
+WorksheetPrintSettings WorksheetPrint;
