@@ -12,6 +12,7 @@
 #include "shell/worksheet_file.h"
 #include "shell/worksheet_file_chooser.h"
 #include "shell/worksheet_grid.h"
+#include "shell/worksheet_print.h"
 #include "shell/worksheet_text.h"
 #include "shell/worksheet_texts.h"
 #include "shell/worksheet_writing.h"
@@ -226,6 +227,7 @@ void ConnectWorksheetCommands(MainFrameWindow& frame)
     onView(Command::Append, [](CKelvaneView& v) { v.document().Append(); });
     onView(Command::Copy, [](CKelvaneView& v) { v.Copy(); });
     onView(Command::SelectAll, [](CKelvaneView& v) { v.SelectAll(); });
+    onView(Command::FilePrint, [](CKelvaneView& v) { PrintWorksheet(v.grid(), &v); });
     onView(Command::FontSizeIncrease, [](CKelvaneView& v) { v.ChangeFont(2); });
     onView(Command::FontSizeDecrease, [](CKelvaneView& v) { v.ChangeFont(-2); });
     frame.setCommandHandler(Command::UnitSeparators, [&frame] {

@@ -1,0 +1,52 @@
+// A worksheet printed to PDF has the pages of the grid's pagination.
+#include "shell/worksheet_print.h"
+#include "shell/worksheet_print_settings.h"
+#include "tests/shell/modal_driver.h"
+
+#include "grid/cell_grid.h"
+#include "grid/grid_sheet_state.h"
+
+#include "platform/print_service.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class WorksheetPrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pdfPagesMatchThePagination()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        PdfPrintService printing(pdf);
+        ScopedPrintService scoped(printing);
+        CellGrid grid;
+        grid.resize(600, 400);
+        QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 600, 400}, nullptr, 1234));
+        grid.SetColumnCount(4, 0);
+        grid.SetRowCount(300, 0);
+        for (int row = 0; row < 300; ++row)
+            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
+        WorksheetPrint = WorksheetPrintSettings{};
+        WorksheetPrint.printScale = 100;
+        const int pages = PaginateWorksheet(grid, printing.printer());
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+
+        test_modal::WhenModal([](QDialog& dialog) { test_modal::Click(dialog, "print"); });
+        PrintWorksheet(grid, nullptr);
+        QCOMPARE(printing.printDialogs, 1);
+        QCOMPARE(printing.lastPageCount, pages);
+        QCOMPARE(WorksheetPrint.toPage, pages);
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(20000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QCOMPARE(int(text.count(QLatin1Char('\f'))), pages);
+        QVERIFY(text.contains(QStringLiteral("row0")));
+        QVERIFY(text.contains(QStringLiteral("row299")));
+    }
+};
+
+QTEST_MAIN(WorksheetPrintTest)
+#include "worksheet_print_qtest.moc"
