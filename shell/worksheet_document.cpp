@@ -100,6 +100,11 @@ CKelvaneView::CKelvaneView(QWidget* parent) : QWidget(parent), doc_(new CKelvane
     doc_->view = this;
     grid_ = new WorksheetGrid(this);
     grid_->repaintEnabled = 0;
+    // A new worksheet prints with the margins saved by "Print Options".
+    grid_->printer->marginLeft = PrintMargins.left;
+    grid_->printer->marginRight = PrintMargins.right;
+    grid_->printer->marginTop = PrintMargins.top;
+    grid_->printer->marginBottom = PrintMargins.bottom;
     if (grid_->CreateGridWindow(GridRect{}, this, 1234))
         doc_->worksheet = grid_;
     grid_->setGeometry(rect());

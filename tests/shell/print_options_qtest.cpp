@@ -3,6 +3,8 @@
 // so the next start reads them.
 #include "shell/app_settings.h"
 #include "shell/print_options_dialog.h"
+#include "shell/worksheet_document.h"
+#include "shell/worksheet_grid.h"
 
 #include "grid/grid_printer.h"
 
@@ -88,6 +90,17 @@ private slots:
         QSettings file(ini, QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("Kelvane8/LMargin")).toInt(), 5);
         QCOMPARE(file.value(QStringLiteral("Kelvane8/BMargin")).toInt(), 8);
+    }
+
+    void newWorksheetsPrintWithTheSavedMargins()
+    {
+        PrintMargins = Margins{3, 4, 5, 6};
+        CKelvaneView view;
+        QCOMPARE(view.grid().printer->marginLeft, 3);
+        QCOMPARE(view.grid().printer->marginRight, 4);
+        QCOMPARE(view.grid().printer->marginTop, 5);
+        QCOMPARE(view.grid().printer->marginBottom, 6);
+        PrintMargins = Margins{};
     }
 
     void marginsAreBounded()
