@@ -1,5 +1,7 @@
 #include "shell/print_graph_dialog.h"
 
+#include "shell/print_choice_buttons.h"
+
 #include "platform/print_service.h"
 
 #include <QHBoxLayout>
@@ -9,26 +11,10 @@ PrintGraphDialog::PrintGraphDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintGraph"));
     setWindowTitle(QStringLiteral("Print Graph"));
-    auto* setup = new QPushButton(QStringLiteral("Setup"), this);
-    auto* preview = new QPushButton(QStringLiteral("Preview"), this);
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
-    auto* quit = new QPushButton(QStringLiteral("Quit"), this);
-    setup->setObjectName(QStringLiteral("setup"));
-    preview->setObjectName(QStringLiteral("preview"));
-    print->setObjectName(QStringLiteral("print"));
-    quit->setObjectName(QStringLiteral("quit"));
-    print->setDefault(true);
+    QPushButton* setup = NamedButton(this, QStringLiteral("Setup"), "setup");
+    const PrintChoiceButtons choices = AddPrintChoiceButtons(this, choice);
     connect(setup, &QPushButton::clicked, this, [this] { Printing().setUp(this); });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        choice = PreviewChoice;
-        accept();
-    });
-    connect(print, &QPushButton::clicked, this, [this] {
-        choice = PrintChoice;
-        accept();
-    });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QHBoxLayout(this);
-    for (QPushButton* button : {setup, preview, print, quit})
+    for (QPushButton* button : {setup, choices.preview, choices.print, choices.quit})
         layout->addWidget(button);
 }

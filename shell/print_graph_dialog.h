@@ -2,12 +2,14 @@
 // set-up.
 #pragma once
 
+#include "shell/print_choice_buttons.h"
+
 #include <QDialog>
 
 class PrintGraphDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Choice { PrintChoice = 0, PreviewChoice = 1 };
+    enum Choice { PrintChoice = PrintDialogPrint, PreviewChoice = PrintDialogPreview };
 
     explicit PrintGraphDialog(QWidget* parent = nullptr);
 

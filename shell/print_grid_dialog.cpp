@@ -1,6 +1,7 @@
 #include "shell/print_grid_dialog.h"
 
 #include "shell/help_topics.h"
+#include "shell/print_choice_buttons.h"
 #include "shell/print_options_dialog.h"
 #include "shell/worksheet_print_settings.h"
 
@@ -17,13 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const QString& text, const char* name)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 } // namespace
 
@@ -60,25 +54,13 @@ PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> p
     percent->setRange(1, 1000);  // a scale of 0 % or less would give no page size
     percent->setValue(scale > 0 ? scale : 100);
 
-    QPushButton* preview = Button(this, QStringLiteral("Preview"), "preview");
-    QPushButton* print = Button(this, QStringLiteral("Print"), "print");
-    QPushButton* quit = Button(this, QStringLiteral("Quit"), "quit");
-    QPushButton* setup = Button(this, QStringLiteral("Setup"), "setup");
-    QPushButton* margins = Button(this, QStringLiteral("Margins"), "margins");
-    QPushButton* help = Button(this, QStringLiteral("?"), "help");
-    print->setDefault(true);
+    const PrintChoiceButtons choices = AddPrintChoiceButtons(this, choice);
+    QPushButton* setup = NamedButton(this, QStringLiteral("Setup"), "setup");
+    QPushButton* margins = NamedButton(this, QStringLiteral("Margins"), "margins");
+    QPushButton* help = NamedButton(this, QStringLiteral("?"), "help");
 
     connect(scalingGroup, &QButtonGroup::idClicked, this, &PrintGridDialog::chooseScaling);
     connect(percent, &QSpinBox::valueChanged, this, &PrintGridDialog::percentChanged);
-    connect(preview, &QPushButton::clicked, this, [this] {
-        choice = PreviewChoice;
-        accept();
-    });
-    connect(print, &QPushButton::clicked, this, [this] {
-        choice = PrintChoice;
-        accept();
-    });
-    connect(quit, &QPushButton::clicked, this, &QDialog::reject);
     connect(setup, &QPushButton::clicked, this, &PrintGridDialog::setUpPrinter);
     connect(margins, &QPushButton::clicked, this, &PrintGridDialog::editMargins);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Menus.htm")); });
@@ -98,9 +80,9 @@ PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> p
     layout->addWidget(scaled, 5, 0);
     layout->addWidget(percent, 5, 1);
     layout->addWidget(new QLabel(QStringLiteral("%"), this), 5, 2);
-    layout->addWidget(print, 0, 5);
-    layout->addWidget(preview, 1, 5);
-    layout->addWidget(quit, 2, 5);
+    layout->addWidget(choices.print, 0, 5);
+    layout->addWidget(choices.preview, 1, 5);
+    layout->addWidget(choices.quit, 2, 5);
     layout->addWidget(setup, 3, 5);
     layout->addWidget(margins, 4, 5);
     layout->addWidget(help, 5, 5);

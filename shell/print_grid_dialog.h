@@ -3,6 +3,8 @@
 // margins paginates the sheet again.
 #pragma once
 
+#include "shell/print_choice_buttons.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -15,7 +17,7 @@ class QSpinBox;
 class PrintGridDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Choice { PrintChoice = 0, PreviewChoice = 1 };
+    enum Choice { PrintChoice = PrintDialogPrint, PreviewChoice = PrintDialogPreview };
     enum Scaling { FitToPage = 0, NoScaling = 1, ScaledBy = 2 };
 
     // `paginate` gives the page count of the whole sheet at a scale percent
