@@ -12,6 +12,7 @@
 #include "shell/worksheet_file.h"
 #include "shell/worksheet_file_chooser.h"
 #include "shell/worksheet_grid.h"
+#include "shell/worksheet_menu.h"
 #include "shell/worksheet_print.h"
 #include "shell/worksheet_text.h"
 #include "shell/worksheet_texts.h"
@@ -28,12 +29,6 @@ QString LastSavedPath;
 int WorksheetCounter = 1;
 
 namespace {
-
-char Separator()
-{
-    const int c = SeparatorChar.current;
-    return c == ',' || c == ';' ? static_cast<char>(c) : '\t';
-}
 
 void TellFailure(const QString& path, const QString& error)
 {
@@ -64,7 +59,7 @@ bool CKelvaneDoc::SaveTo(const QString& path)
         return false;
     LastSavedPath = path;
     QString error;
-    if (!SaveWorksheetFile(path, SheetFileText(*worksheet, Separator()), &error)) {
+    if (!SaveWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
         TellFailure(path, error);
         return false;
     }
@@ -87,7 +82,7 @@ bool CKelvaneDoc::Append()
         LastSavedPath = path;
     }
     QString error;
-    if (!AppendWorksheetFile(LastSavedPath, SheetFileText(*worksheet, Separator()), &error)) {
+    if (!AppendWorksheetFile(LastSavedPath, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
         TellFailure(LastSavedPath, error);
         return false;
     }
@@ -150,7 +145,7 @@ bool CKelvaneView::eventFilter(QObject* watched, QEvent* event)
 
 void CKelvaneView::Copy()
 {
-    CopySheetToClipboard(*grid_, Separator());
+    CopySheetToClipboard(*grid_, CurrentSeparator());
 }
 
 void CKelvaneView::SelectAll()
@@ -167,8 +162,7 @@ void CKelvaneView::ToggleUnitSeparators()
 
 void CKelvaneView::ChangeFont(int step)
 {
-    grid_->ChangeFontSize(step);
-    RelayoutSheet(*grid_);
+    ChangeSheetFontSize(*grid_, step);
 }
 
 QString CurrentTheoryLabel()

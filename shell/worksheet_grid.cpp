@@ -3,10 +3,14 @@
 #include "core/utf8_text.h"
 #include "grid/grid_sheet_state.h"
 #include "shell/app_settings.h"
+#include "shell/worksheet_buttons.h"
+#include "shell/worksheet_clicks.h"
 #include "shell/worksheet_header_toggle.h"
+#include "shell/worksheet_menu.h"
 #include "shell/worksheet_texts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -245,4 +249,24 @@ void WorksheetGrid::NotifyTopHeadingLeftButton(int col, int row, int down, const
                                                int handled)
 {
     ToggleHeaderUnit(*this, col, row, down);
+}
+
+void WorksheetGrid::NotifyCellLeftButton(int col, int row, int down, const GridRect& rect, QPoint point, int handled)
+{
+    CellClicked(*this, col, row, down, QGuiApplication::keyboardModifiers());
+}
+
+int WorksheetGrid::NotifyCellType(int typeId, int col, int row, int eventCode, const QVariant& parameter)
+{
+    return CellButtonClicked(*this, typeId, col, row, eventCode);
+}
+
+int WorksheetGrid::AllowMenu(int col, int row, int section)
+{
+    return BuildSheetMenu(*this);
+}
+
+void WorksheetGrid::NotifyMenuCommand(int col, int row, int section, int commandId)
+{
+    SheetMenuCommand(*this, col, row, section, commandId);
 }

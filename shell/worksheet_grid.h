@@ -9,6 +9,7 @@
 #include "core/time_types.h"
 #include "grid/button_cell_type.h"
 #include "grid/cell_grid.h"
+#include "shell/solar_eclipse_ref.h"
 #include "shell/text_table.h"
 #include "shell/worksheet_kind.h"
 
@@ -74,6 +75,9 @@ public:
     int topocentric = 0;
     std::string footerText;
     int footerOn = 0;
+    // The solar eclipse the sheet's buttons work on (an eclipse report's,
+    // or the last one a Moon-phases button computed).
+    SolarEclipseRef eclipse;
 
     // This worksheet's cursor goes to its first data row at its next paint.
     int goToFirstDataRow = 0;
@@ -114,6 +118,10 @@ public:
     void NotifyCellDoubleClick(int col, int row, const GridRect& rect, QPoint point, int handled) override {}
     void NotifyTopHeadingLeftButton(int col, int row, int down, const GridRect& rect, QPoint point,
                                     int handled) override;
+    void NotifyCellLeftButton(int col, int row, int down, const GridRect& rect, QPoint point, int handled) override;
+    int NotifyCellType(int typeId, int col, int row, int eventCode, const QVariant& parameter) override;
+    int AllowMenu(int col, int row, int section) override;
+    void NotifyMenuCommand(int col, int row, int section, int commandId) override;
 
 private:
     void MakeFonts();
