@@ -169,14 +169,20 @@ void WriteElementsSheet(WorksheetGrid& g)
     RelayoutSheet(g);
 }
 
-// A Moon-phases list row: new-moon date in column 1 with its button in
-// column 2, full-moon date in column 4 with its button in column 5.
-void WriteMoonPhasesRow(WorksheetGrid& g, int row, const std::string& newMoon, const std::string& fullMoon)
+// A Moon-phases list of two lunations: each row has the new-moon date in
+// column 1 with its button in column 2 and the full-moon date in column 4
+// with its button in column 5; the second new moon holds no date.
+void WriteMoonPhasesList(WorksheetGrid& g)
 {
-    g.WriteStyledCell(1, row, g.plainStyle, newMoon);
-    g.WriteStyledCell(2, row, g.plainStyle, "Central ");
-    g.WriteStyledCell(4, row, g.plainStyle, fullMoon);
-    g.WriteStyledCell(5, row, g.plainStyle, "Partial");
+    g.kind = KindMoonPhases;
+    StartSheet(g, 6, 4);
+    const char* rows[][2] = {{"J2451550.5", "J2451565.25"}, {"no date here", "J2451594.75"}};
+    for (int i = 0; i < 2; ++i) {
+        g.WriteStyledCell(1, 2 + i, g.plainStyle, rows[i][0]);
+        g.WriteStyledCell(2, 2 + i, g.plainStyle, "Central ");
+        g.WriteStyledCell(4, 2 + i, g.plainStyle, rows[i][1]);
+        g.WriteStyledCell(5, 2 + i, g.plainStyle, "Partial");
+    }
 }
 
 QPoint CellCentre(WorksheetGrid& g, int col, int row)
@@ -469,10 +475,7 @@ private slots:
         ScopedEclipseActions scoped(actions);
         TestSheet sheet;
         WorksheetGrid& g = *sheet;
-        g.kind = KindMoonPhases;
-        StartSheet(g, 6, 4);
-        WriteMoonPhasesRow(g, 2, "J2451550.5", "J2451565.25");
-        WriteMoonPhasesRow(g, 3, "no date here", "J2451594.75");
+        WriteMoonPhasesList(g);
 
         QCOMPARE(CellButtonClicked(g, 4, 2, 2, CellEventButtonClicked), 1);
         QCOMPARE(actions.parsedTexts, std::vector<std::string>{"J2451550.5"});
@@ -499,9 +502,7 @@ private slots:
         ScopedEclipseActions scoped(actions);
         TestSheet sheet;
         WorksheetGrid& g = *sheet;
-        g.kind = KindMoonPhases;
-        StartSheet(g, 6, 3);
-        WriteMoonPhasesRow(g, 2, "J2451550.5", "J2451565.25");
+        WriteMoonPhasesList(g);
         QCOMPARE(CellButtonClicked(g, 4, 5, 2, CellEventButtonClicked), 1);
         QCOMPARE(actions.calls, std::vector<std::string>{"lunar"});
         QCOMPARE(actions.lunarJd, 2451565.25);
@@ -565,9 +566,7 @@ private slots:
         ScopedEclipseActions scoped(actions);
         TestSheet sheet;
         WorksheetGrid& g = *sheet;
-        g.kind = KindMoonPhases;
-        StartSheet(g, 6, 3);
-        WriteMoonPhasesRow(g, 2, "J2451550.5", "J2451565.25");
+        WriteMoonPhasesList(g);
         const int typeId = g.RegisterCellType(&g.buttonCellType);
         QVERIFY(typeId > 0);
         g.SetCellTypeId(2, 2, typeId);
