@@ -1,5 +1,6 @@
 #include "shell/app_settings.h"
 #include "shell/stations.h"
+#include "tests/support/ordinary_user_file_rights.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,11 @@ TEST_F(StationsInWorkingFolder, FailedWriteKeepsTheEarlierFileAndSaysWhy)
     Stations["Another"] = StationRecord{};
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
-    const bool saved = SaveStations(&error);
+    bool saved = false;
+    {
+        testing_support::OrdinaryUserFileRights ordinary;
+        saved = SaveStations(&error);
+    }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (saved)
         GTEST_SKIP() << "the folder stayed writable (running as root)";

@@ -2,6 +2,8 @@
 // header row, the footer, Julian-day cells, saved files, Append, Copy.
 #include "worksheet_support.h"
 
+#include "tests/support/ordinary_user_file_rights.h"
+
 #include "core/show_units.h"
 #include "platform/user_prompt.h"
 #include "shell/app_settings.h"
@@ -16,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 
 namespace {
@@ -315,12 +316,12 @@ void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
     }
     chmod(QFile::encodeName(dir.path()).constData(), 0555);
     chmod(QFile::encodeName(path).constData(), 0644);
-    // As root the folder's mode would not stop the write: take an
-    // ordinary user's file-system rights for the attempt.
-    const int previous = setfsuid(65534);
-    const bool saved = sheet.view->document().SaveTo(path);
-    const bool appended = sheet.view->document().Append();
-    setfsuid(static_cast<uid_t>(previous));
+    bool saved = false, appended = false;
+    {
+        testing_support::OrdinaryUserFileRights ordinary;
+        saved = sheet.view->document().SaveTo(path);
+        appended = sheet.view->document().Append();
+    }
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     QVERIFY(!saved);
     QVERIFY(!appended);
