@@ -28,6 +28,9 @@ public:
         to = std::clamp(std::max(to, from), 1, last);
         dialog.setFromTo(from, to);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, pageCount > 1);
+        // The dialog opens on the pages asked for, not on all of them.
+        dialog.setPrintRange(from > 1 || to < last ? QAbstractPrintDialog::PageRange
+                                                   : QAbstractPrintDialog::AllPages);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         if (dialog.printRange() == QAbstractPrintDialog::PageRange) {

@@ -31,7 +31,7 @@ double SearchCentre(const GraphCurveState& curves)
 
 bool Usable(const GraphCurveState& curves)
 {
-    return !curves.mapMode && AnyCurvePresent(curves) && curves.points > 0 && curves.xEnd > curves.xStart;
+    return CurveSearchable(curves, curves.selectedCurve) && curves.points > 0 && curves.xEnd > curves.xStart;
 }
 
 // The Stirling polynomial through five values at offsets -2 .. 2 (in
@@ -56,6 +56,19 @@ struct Stirling {
         return f0 + n * dsum / 2 + n * n / 2 * s + n * (n * n - 1) / 6 * t / 2 + n * n * (n * n - 1) / 24 * q;
     }
 };
+
+} // namespace
+
+bool CurveSearchable(const GraphCurveState& curves, int curve)
+{
+    if (curves.mapMode)
+        return false;
+    if (curves.differenceMode || curves.sumMode || curves.separationMode)
+        return curves.bluePresent;
+    return curve == RedCurve ? curves.redPresent : curves.bluePresent;
+}
+
+namespace {
 
 enum class Pass { Found, Widen, Failed };
 

@@ -5,7 +5,12 @@
 
 struct GraphCurveState;
 
-// A root of the curve minus its root offset near lastX, searched in a
+// Whether a search on the curve (BlueCurve or RedCurve) has a drawn curve
+// to work on: in the difference, sum and separation modes the combined
+// blue one, else the curve itself. Never in map mode.
+bool CurveSearchable(const GraphCurveState& curves, int curve);
+
+// A root of the selected curve minus its root offset near lastX, searched in a
 // bracket that doubles up to ten times and refined by secant steps kept
 // inside the bracket. A flat curve or one that keeps its sign is not found.
 // lastY gets the curve's value at the root. True when found.

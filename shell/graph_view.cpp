@@ -91,7 +91,7 @@ void GrView::toggleReadoutForm()
 
 void GrView::findRoot(int curve)
 {
-    if (GraphCurves.mapMode || !AnyCurvePresent(GraphCurves))
+    if (!CurveSearchable(GraphCurves, curve))
         return;
     GraphCurves.selectedCurve = curve;
     GraphCurves.rootOffset = AskNumber(this, QStringLiteral("Offset ?"), 0.0, 0.0);
@@ -102,7 +102,7 @@ void GrView::findRoot(int curve)
 
 void GrView::findExtremum(int curve)
 {
-    if (GraphCurves.mapMode || !AnyCurvePresent(GraphCurves))
+    if (!CurveSearchable(GraphCurves, curve))
         return;
     GraphCurves.selectedCurve = curve;
     FindCurveExtremum(GraphCurves);
@@ -125,6 +125,7 @@ void GrView::showHelp()
 
 void GrView::print()
 {
+    // The eclipse map prints too: printing draws what the view draws.
     if (GraphCurves.mapMode ? !map_ : !AnyCurvePresent(GraphCurves))
         return;
     // Ending a preview comes back to the choice.

@@ -1,5 +1,6 @@
 #include "shell/print_grid_dialog.h"
 
+#include "shell/bitmap_buttons.h"
 #include "shell/help_topics.h"
 #include "shell/print_choice_buttons.h"
 #include "shell/print_options_dialog.h"
@@ -16,10 +17,6 @@
 #include <QSpinBox>
 
 #include <algorithm>
-
-namespace {
-
-} // namespace
 
 PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> paginate, QWidget* parent)
     : QDialog(parent), printer_(printer), paginate_(std::move(paginate)), pageCount_(WorksheetPrint.pageCount)
@@ -57,7 +54,8 @@ PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> p
     const PrintChoiceButtons choices = AddPrintChoiceButtons(this, choice);
     QPushButton* setup = NamedButton(this, QStringLiteral("Setup"), "setup");
     QPushButton* margins = NamedButton(this, QStringLiteral("Margins"), "margins");
-    QPushButton* help = NamedButton(this, QStringLiteral("?"), "help");
+    QPushButton* help = NamedButton(this, QString(), "help");
+    SetButtonBitmap(*help, HelpBitmap());
 
     connect(scalingGroup, &QButtonGroup::idClicked, this, &PrintGridDialog::chooseScaling);
     connect(percent, &QSpinBox::valueChanged, this, &PrintGridDialog::percentChanged);

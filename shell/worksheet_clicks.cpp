@@ -75,6 +75,9 @@ void SwapCellForms(WorksheetGrid& grid)
             grid.ReadCell(col, row, cell);
             if (cell.IsJoined())
                 continue;
+            // Every data cell sizes its column again, not only the swapped
+            // ones: a column of names would otherwise shrink to one
+            // character.
             if (cell.Has(CellHasExtraText)) {
                 cell.text.swap(cell.extraText);
                 grid.WriteCell(col, row, cell);

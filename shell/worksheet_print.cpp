@@ -73,6 +73,12 @@ void PrintWorksheet(CellGrid& grid, QWidget* parent)
     int to = std::clamp(WorksheetPrint.toPage, from, count);
     if (!Printing().askPrint(parent, count, from, to))
         return;
-    PaginateWorksheet(grid, printer);
-    PrintWorksheetPages(grid, printer, std::clamp(from, 1, count), std::clamp(to, from, count));
+    // The print dialog may have changed the printer or the paper: the pages
+    // are those of a new pagination.
+    const int pages = PaginateWorksheet(grid, printer);
+    if (pages <= 0)
+        return;
+    WorksheetPrint.pageCount = pages;
+    from = std::clamp(from, 1, pages);
+    PrintWorksheetPages(grid, printer, from, std::clamp(to, from, pages));
 }

@@ -178,6 +178,34 @@ TEST_F(GraphCurvesTest, AFlatOrOneSignedCurveHasNoRoot)
     EXPECT_EQ(curves.lastX, DBL_MAX);
 }
 
+TEST_F(GraphCurvesTest, TheRedCurveIsSearchedOnlyWhileItIsDrawn)
+{
+    const ChebyshevPiece sine = FunctionPiece([](double d) { return std::sin(d); }, Start, Start + 10);
+    const ChebyshevPiece parabola = FunctionPiece([](double d) { return (d - 5) * (d - 5); }, Start, Start + 10);
+    Sample(sine, BlueCurve);
+    Sample(parabola, RedCurve);
+    ClearCurves(curves, RedCurve);  // its piece stays in the slot, but red is not drawn
+    EXPECT_FALSE(CurveSearchable(curves, RedCurve));
+    curves.selectedCurve = RedCurve;
+    curves.lastX = Start + 4;
+    EXPECT_FALSE(FindCurveExtremum(curves));
+    EXPECT_EQ(curves.lastX, DBL_MAX);
+    curves.lastX = Start + 3;
+    EXPECT_FALSE(FindCurveRoot(curves));
+    // The blue one still is.
+    curves.selectedCurve = BlueCurve;
+    curves.lastX = Start + 3;
+    EXPECT_TRUE(FindCurveRoot(curves));
+
+    // A difference is searched as the blue curve it became, whichever is
+    // chosen.
+    Sample(parabola, RedCurve);
+    ASSERT_TRUE(CombineCurves(curves, true));
+    EXPECT_TRUE(CurveSearchable(curves, RedCurve));
+    curves.mapMode = true;
+    EXPECT_FALSE(CurveSearchable(curves, BlueCurve));
+}
+
 TEST_F(GraphCurvesTest, TheExtremumOfAParabolaIsItsVertex)
 {
     for (double vertex : {3.3, 5.0, 7.77}) {

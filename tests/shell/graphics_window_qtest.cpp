@@ -6,6 +6,8 @@
 #include "shell/derivative_dialog.h"
 #include "shell/graph_command_ids.h"
 #include "shell/graph_curves.h"
+#include "shell/graph_layout.h"
+#include "shell/graph_map_source.h"
 #include "shell/graph_view.h"
 #include "shell/graphics_window.h"
 #include "shell/input_number_dialog.h"
@@ -26,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cfloat>
 #include <cmath>
@@ -51,6 +54,28 @@ int PdfPages(const QString& path)
 {
     return static_cast<int>(PdfText(path).count(QLatin1Char('\f')));
 }
+
+// A map whose longitude and latitude are a tenth of the map's units.
+class TenthDegreeMap : public GraphMapSource {
+public:
+    int draws = 0;
+    double shownLongitude = 0, shownLatitude = 0;
+    int shown = 0;
+
+    void draw(QPainter&, const QRect&) override { ++draws; }
+    bool unproject(double x, double y, double& longitude, double& latitude) override
+    {
+        longitude = x / 10;
+        latitude = y / 10;
+        return true;
+    }
+    void showLocalCircumstances(QWidget*, double longitude, double latitude) override
+    {
+        ++shown;
+        shownLongitude = longitude;
+        shownLatitude = latitude;
+    }
+};
 
 } // namespace
 
@@ -271,6 +296,60 @@ private slots:
         QVERIFY(GraphCurves.sumMode);
         QVERIFY(!GraphCurves.redPresent);
         QVERIFY(std::fabs(GraphCurves.blue[0] - 0.5) < 1e-9);
+    }
+
+    void mapModeReadsPlacesAndLeavesCurveCommandsAlone()
+    {
+        drawBoth();
+        auto map = std::make_shared<TenthDegreeMap>();
+        view()->setMapSource(map);
+        QVERIFY(GraphCurves.mapMode);
+        view()->repaint();
+        QVERIFY(map->draws > 0);
+
+        // Left of the centre and below it: west and south.
+        const QPoint at(view()->width() / 4, view()->height() * 3 / 4);
+        double lx, ly;
+        MapViewportToLogical(view()->width(), view()->height(), at.x(), at.y(), lx, ly);
+        QTest::mouseClick(view(), Qt::LeftButton, {}, at);
+        QCOMPARE(pane(1), QString::asprintf("%.1f\u00b0W", std::fabs(lx / 10)));
+        QCOMPARE(pane(2), QString::asprintf("%.1f\u00b0S", std::fabs(ly / 10)));
+        QVERIFY(lx < 0 && ly < 0);
+
+        // A right click asks for the local circumstances there, in radians.
+        QTest::mouseClick(view(), Qt::RightButton, {}, at);
+        QCOMPARE(map->shown, 1);
+        QVERIFY(std::fabs(map->shownLongitude - lx / 10 * std::numbers::pi / 180) < 1e-12);
+        QVERIFY(std::fabs(map->shownLatitude - ly / 10 * std::numbers::pi / 180) < 1e-12);
+
+        // The curve commands do nothing on the map: no question, no change.
+        const QString before = pane(1);
+        // (A dialog that opened would run an event loop, and this timer
+        // would close it.)
+        bool asked = false;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&asked] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        closer.start();
+        for (int command : {GraphCommand::RootOfBlue, GraphCommand::RootOfRed, GraphCommand::ExtremumOfBlue,
+                            GraphCommand::ExtremumOfRed, GraphCommand::Difference, GraphCommand::Sum,
+                            GraphCommand::ReadoutForm})
+            frame->command(command)->trigger();
+        closer.stop();
+        QVERIFY(!asked);
+        QCOMPARE(pane(1), before);
+        QVERIFY(GraphCurves.redPresent);
+        QVERIFY(!GraphCurves.sumMode && !GraphCurves.differenceMode);
+
+        // New curves end map mode.
+        ClearCurves(GraphCurves, -1);
+        QVERIFY(!GraphCurves.mapMode);
+        view()->setMapSource(nullptr);
     }
 
     void printsOnePageToPdfAndPreviewComesBack()
