@@ -16,6 +16,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A 300-row sheet, "row0" .. "row299" in its first column, printed at
+// 100 % from the first print of the session on.
+bool MakeLongSheet(CellGrid& grid)
+{
+    grid.resize(600, 400);
+    if (!grid.CreateGridWindow(GridRect{0, 0, 600, 400}, nullptr, 1234))
+        return false;
+    grid.SetColumnCount(4, 0);
+    grid.SetRowCount(300, 0);
+    for (int row = 0; row < 300; ++row)
+        grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
+    WorksheetPrint = WorksheetPrintSettings{};
+    WorksheetPrint.printScale = 100;
+    return true;
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
 class WorksheetPrintTest : public QObject {
     Q_OBJECT
 private slots:
@@ -26,14 +55,7 @@ private slots:
         PdfPrintService printing(pdf);
         ScopedPrintService scoped(printing);
         CellGrid grid;
-        grid.resize(600, 400);
-        QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 600, 400}, nullptr, 1234));
-        grid.SetColumnCount(4, 0);
-        grid.SetRowCount(300, 0);
-        for (int row = 0; row < 300; ++row)
-            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
-        WorksheetPrint = WorksheetPrintSettings{};
-        WorksheetPrint.printScale = 100;
+        QVERIFY(MakeLongSheet(grid));
         const int pages = PaginateWorksheet(grid, printing.printer());
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
 
@@ -42,10 +64,7 @@ private slots:
         QCOMPARE(printing.printDialogs, 1);
         QCOMPARE(printing.lastPageCount, pages);
         QCOMPARE(WorksheetPrint.toPage, pages);
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(20000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString text = PdfText(pdf);
         QCOMPARE(int(text.count(QLatin1Char('\f'))), pages);
         QVERIFY(text.contains(QStringLiteral("row0")));
         QVERIFY(text.contains(QStringLiteral("row299")));
@@ -58,14 +77,7 @@ private slots:
         PdfPrintService printing(pdf);
         ScopedPrintService scoped(printing);
         CellGrid grid;
-        grid.resize(600, 400);
-        QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 600, 400}, nullptr, 1234));
-        grid.SetColumnCount(4, 0);
-        grid.SetRowCount(300, 0);
-        for (int row = 0; row < 300; ++row)
-            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
-        WorksheetPrint = WorksheetPrintSettings{};
-        WorksheetPrint.printScale = 100;
+        QVERIFY(MakeLongSheet(grid));
         const int pages = PaginateWorksheet(grid, printing.printer());
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
 
@@ -83,10 +95,7 @@ private slots:
         QCOMPARE(printing.lastTo, 3);
         QCOMPARE(WorksheetPrint.rangeChoice, 1);
         QCOMPARE(WorksheetPrint.fromPage, 2);
-        QProcess process;
-        process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(process.waitForFinished(20000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        const QString text = PdfText(pdf);
         QCOMPARE(int(text.count(QLatin1Char('\f'))), 2);
         QVERIFY(!text.contains(QStringLiteral("row0\n")));
         QVERIFY(!text.contains(QStringLiteral("row299")));
