@@ -102,11 +102,7 @@ void CellAreaWnd::PaintCells(QPainter& p, const QRect& clip)
         }
         int x = 0;
         columnsEnded = false;
-        for (int c = 0; c < s.columnCount; ++c) {
-            if (c == s.lockedColumns && c < s.leftColumn)
-                c = s.leftColumn;
-            if (c >= s.columnCount)
-                break;
+        for (int c = s.ShownColumnFrom(0); c < s.columnCount; c = s.ShownColumnFrom(c + 1)) {
             const int w = s.ColumnWidth(c);
             if (w == 0)
                 continue;

@@ -76,11 +76,8 @@ bool GridSheetState::ColumnAtX(int x, int& col, int& left) const
 {
     if (x < 0)
         return false;
-    for (int c = 0, sum = 0; c < columnCount; ++c) {
-        if (c == lockedColumns && c < leftColumn)
-            c = leftColumn;
-        if (c >= columnCount)
-            break;
+    int sum = 0;
+    for (int c = ShownColumnFrom(0); c < columnCount; c = ShownColumnFrom(c + 1)) {
         const int w = ColumnWidth(c);
         if (sum + w > x) {
             col = c;
@@ -96,11 +93,8 @@ bool GridSheetState::RowAtY(int y, int& row, int& top) const
 {
     if (y < 0)
         return false;
-    for (int r = 0, sum = 0; r < rowCount; ++r) {
-        if (r == lockedRows && r < topRow)
-            r = topRow;
-        if (r >= rowCount)
-            break;
+    int sum = 0;
+    for (int r = ShownRowFrom(0); r < rowCount; r = ShownRowFrom(r + 1)) {
         const int h = RowHeight(r);
         if (sum + h > y) {
             row = r;

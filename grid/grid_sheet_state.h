@@ -131,6 +131,10 @@ public:
     // Heading row r < 0 and heading column c < 0 (0 when there is none).
     int HeadingRowHeight(int row) const;
     int HeadingColumnWidth(int col) const;
+    // The first shown column from col on: the locked columns, then the
+    // columns from leftColumn on. Rows likewise.
+    int ShownColumnFrom(int col) const { return col == lockedColumns && col < leftColumn ? leftColumn : col; }
+    int ShownRowFrom(int row) const { return row == lockedRows && row < topRow ? topRow : row; }
     // The shown column under x (locked columns, then from leftColumn) and
     // its left edge; false when no column is there. Rows likewise.
     bool ColumnAtX(int x, int& col, int& left) const;

@@ -57,6 +57,43 @@ TEST(GridSheetState, SizesOutsideTheTable)
     EXPECT_EQ(sheet.HeadingColumnWidth(-1), 25);
 }
 
+TEST(GridSheetState, LockedLinesStayAndTheRestScrolls)
+{
+    GridSheetState sheet;
+    sheet.columnCount = 6;
+    sheet.columns.resize(6);
+    sheet.columns[3].width = 50;
+    sheet.lockedColumns = 1;
+    sheet.leftColumn = 3;
+    // Shown: column 0 at 0..74, column 3 at 75..124, column 4 from 125.
+    int col = -1, left = -1;
+    EXPECT_TRUE(sheet.ColumnAtX(74, col, left));
+    EXPECT_EQ(col, 0);
+    EXPECT_TRUE(sheet.ColumnAtX(75, col, left));
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(left, 75);
+    EXPECT_TRUE(sheet.ColumnAtX(130, col, left));
+    EXPECT_EQ(col, 4);
+    EXPECT_EQ(left, 125);
+    EXPECT_FALSE(sheet.ColumnAtX(125 + 2 * 75, col, left));
+    EXPECT_FALSE(sheet.ColumnAtX(-1, col, left));
+
+    sheet.rowCount = 10;
+    sheet.lockedRows = 2;
+    sheet.topRow = 8;
+    // Shown: rows 0 and 1, then 8 and 9; nothing below.
+    int row = -1, top = -1;
+    EXPECT_TRUE(sheet.RowAtY(45, row, top));
+    EXPECT_EQ(row, 8);
+    EXPECT_EQ(top, 40);
+    EXPECT_TRUE(sheet.RowAtY(79, row, top));
+    EXPECT_EQ(row, 9);
+    EXPECT_FALSE(sheet.RowAtY(80, row, top));
+    // Scrolled past the end: only the locked rows are shown.
+    sheet.topRow = 10;
+    EXPECT_FALSE(sheet.RowAtY(45, row, top));
+}
+
 TEST(GridSlotTable, GrowsByTenWhenFull)
 {
     GridSlotTable table;
