@@ -194,19 +194,26 @@ void WorksheetGrid::CopyCellBlockHorizontal(int sourceRow, int sourceFirstCol, i
     }
 }
 
+std::string CopiedCellText(const CellProperties& cell)
+{
+    const bool symbol = cell.Has(CellHasItemData) && cell.itemData == SymbolHeadingItemData;
+    return (symbol ? cell.extraText : cell.text).toStdString();
+}
+
+int WorksheetGrid::ColumnTextWidth(int col) const
+{
+    return col >= 0 && static_cast<std::size_t>(col) < columnTextWidths.size()
+               ? columnTextWidths[static_cast<std::size_t>(col)]
+               : 1;
+}
+
 std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
 {
     lastColumn = col;
     readCell = CellProperties();
     ReadCellResolved(col, row, readCell);
-    const bool symbol = readCell.Has(CellHasItemData) && readCell.itemData == SymbolHeadingItemData;
-    const std::string text = (symbol ? readCell.extraText : readCell.text).toStdString();
+    const std::string text = CopiedCellText(readCell);
     const bool centred = (readCell.align & AlignCentre) != 0;
-    const auto widthOf = [this](int c) {
-        return c >= 0 && static_cast<std::size_t>(c) < columnTextWidths.size()
-                   ? columnTextWidths[static_cast<std::size_t>(c)]
-                   : 1;
-    };
     const int columns = currentSheet->columnCount;
     if (readCell.IsJoined()) {
         if (readCell.joinOrigin == 0) {
@@ -220,10 +227,10 @@ std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
         lastColumn = std::min(columns - 1, col + readCell.joinCols);
         int width = 0;
         for (int c = col; c <= lastColumn; ++c)
-            width += widthOf(c);
+            width += ColumnTextWidth(c);
         return PadCellText(text, width, centred);
     }
-    return PadCellText(text, widthOf(col), centred);
+    return PadCellText(text, ColumnTextWidth(col), centred);
 }
 
 void WorksheetGrid::ChangeFontSize(int step)
@@ -237,12 +244,8 @@ void WorksheetGrid::ChangeFontSize(int step)
 void WorksheetGrid::SetColumnPixelWidths()
 {
     const int columns = currentSheet->columnCount;
-    for (int c = 0; c < columns; ++c) {
-        const int chars = static_cast<std::size_t>(c) < columnTextWidths.size()
-                              ? columnTextWidths[static_cast<std::size_t>(c)]
-                              : 1;
-        SetColumnWidth(c, (chars + 1) * charWidth);
-    }
+    for (int c = 0; c < columns; ++c)
+        SetColumnWidth(c, (ColumnTextWidth(c) + 1) * charWidth);
 }
 
 void WorksheetGrid::NotifyTopHeadingLeftButton(int col, int row, int down, const GridRect& rect, QPoint point,

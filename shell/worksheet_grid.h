@@ -30,6 +30,10 @@ struct HeaderCellDescription {
 // Item data that marks a symbol heading (its third string is the plain name).
 inline constexpr int SymbolHeadingItemData = 6;
 
+// The text a copy or a file shows for a cell as read: a symbol heading's
+// plain name, any other cell's text.
+std::string CopiedCellText(const CellProperties& cell);
+
 class WorksheetGrid : public CellGrid {
 public:
     explicit WorksheetGrid(QWidget* parent = nullptr);
@@ -105,6 +109,8 @@ public:
     // column otherwise); other cells of a block come unpadded. Centred cells
     // pad on the right, others on the left.
     std::string PaddedCellText(int col, int row, int& lastColumn);
+    // A column's text width in characters (1 for a column never written).
+    int ColumnTextWidth(int col) const;
 
     // The font height changed by `step` for this and every later worksheet.
     void ChangeFontSize(int step);

@@ -47,11 +47,7 @@ std::string RectangleText(WorksheetGrid& grid, CopyBounds b, char separator)
         for (int col = b.left; col <= b.right; ++col) {
             cell = CellProperties();
             grid.ReadCellResolved(col, row, cell);
-            const bool symbol = cell.Has(CellHasItemData) && cell.itemData == SymbolHeadingItemData;
-            const int width = static_cast<std::size_t>(col) < grid.columnTextWidths.size()
-                                  ? grid.columnTextWidths[static_cast<std::size_t>(col)]
-                                  : 1;
-            text += PadCellText((symbol ? cell.extraText : cell.text).toStdString(), width, false);
+            text += PadCellText(CopiedCellText(cell), grid.ColumnTextWidth(col), false);
             if (!(separator == '\t' && col == b.right))
                 text += separator;
         }
