@@ -1,4 +1,4 @@
-#include "shell/kelvane_app.h"
+#include "shell/frame/kelvane_app.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"

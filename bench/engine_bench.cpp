@@ -1,8 +1,8 @@
 // The position engine over the real library: an apparent planet and the
 // apparent topocentric Moon, requests per second.
-#include "core/julian_day.h"
-#include "core/position_engine.h"
-#include "core/station.h"
+#include "core/time/julian_day.h"
+#include "core/engine/position_engine.h"
+#include "core/engine/station.h"
 
 #include <benchmark/benchmark.h>
 

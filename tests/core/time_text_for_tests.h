@@ -1,7 +1,7 @@
 // Readable forms of Instants and calendar fields for test expectations.
 #pragma once
 
-#include "core/calendar.h"
+#include "core/time/calendar.h"
 
 #include <cstdio>
 #include <string>

@@ -2,8 +2,8 @@
 // window's tests.
 #pragma once
 
-#include "core/chebyshev_piece.h"
-#include "core/julian_day.h"
+#include "core/chebyshev/chebyshev_piece.h"
+#include "core/time/julian_day.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "grid/grid_sheet_state.h"
-#include "shell/worksheet_document.h"
-#include "shell/worksheet_grid.h"
+#include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
 
 #include <QString>
 

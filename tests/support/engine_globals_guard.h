@@ -4,9 +4,9 @@
 // end of a test.
 #pragma once
 
-#include "core/analytic_theory.h"
-#include "core/engine_results.h"
-#include "core/iers_model.h"
+#include "core/engine/analytic_theory.h"
+#include "core/engine/engine_results.h"
+#include "core/engine/iers_model.h"
 
 #include <cstdint>
 

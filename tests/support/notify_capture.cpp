@@ -1,6 +1,6 @@
 #include "tests/support/notify_capture.h"
 
-#include "core/notify.h"
+#include "core/engine/notify.h"
 
 namespace testing_support {
 

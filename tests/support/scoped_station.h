@@ -2,7 +2,7 @@
 // station is current (the core reads its safe record at Greenwich).
 #pragma once
 
-#include "core/station.h"
+#include "core/engine/station.h"
 
 namespace testing_support {
 

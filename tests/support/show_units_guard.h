@@ -1,7 +1,7 @@
 // Sets the unit-separators option for one test and restores it after.
 #pragma once
 
-#include "core/show_units.h"
+#include "core/text/show_units.h"
 
 #include <gtest/gtest.h>
 

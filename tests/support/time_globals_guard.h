@@ -3,7 +3,7 @@
 // saved ones at the end of a test.
 #pragma once
 
-#include "core/time_scales.h"
+#include "core/time/time_scales.h"
 
 namespace testing_support {
 

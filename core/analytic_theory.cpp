@@ -1,3 +1,0 @@
-#include "core/analytic_theory.h"
-
-bool UseAnalyticTheory = true;

@@ -1,8 +1,0 @@
-#include "core/chebyshev_piece.h"
-
-#include "core/position_engine.h"
-
-bool PositionEngineBodyState(const Instant& t, int body, int centre, const char code[4], double out[8])
-{
-    return ComputeBodyState(t, body, centre, code, out);
-}

@@ -1,0 +1,3 @@
+#include "core/engine/analytic_theory.h"
+
+bool UseAnalyticTheory = true;

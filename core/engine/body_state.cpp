@@ -1,0 +1,111 @@
+#include "core/engine/body_state.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/time/julian_day.h"
+#include "core/engine/minor_planet_states.h"
+#include "core/satellites/satellite_state.h"
+#include "core/math/state_vector.h"
+#include "core/math/vectors.h"
+#include "ephemlib/ephemlib.h"
+
+namespace {
+
+// Bodies that the analytic theories or the JPL file give directly.
+bool HasPlanetTheory(BodyId id)
+{
+    if (id == BarycentreId || id == MoonId || id == EarthMoonBarycentreId)
+        return true;
+    return id >= MercuryId && id <= VestaId && id % 100 == 0;
+}
+
+bool AnalyticPlanetState(BodyId id, double out[8], Instant tt)
+{
+    TwoPartJD d = SplitJD(tt);
+    const EphemLibFunctions& lib = ActiveEphemLib();
+    if (lib.Planet(d, id, out))
+        return true;
+    if (id == BarycentreId) {
+        // The library gives the Sun relative to the barycentre.
+        NegateVector(6, out);
+    } else if (id == MoonId) {
+        // The library gives the Moon relative to the Earth.
+        double earth[6];
+        if (lib.Planet(d, EarthId, earth))
+            return true;
+        AddVectors(out, earth, out, 6);
+    }
+    return false;
+}
+
+// A planet, the Moon, a barycentre or a minor planet of the theories.
+bool PlanetState(BodyId id, double out[8], Instant tt)
+{
+    if (!HasPlanetTheory(id))
+        return true;
+    if (UseAnalyticTheory)
+        return AnalyticPlanetState(id, out, tt);
+    // The JPL files hold no minor planets: by the numbering rule these ids
+    // would silently read the Moon, the Sun and the barycentres.
+    if (id >= CeresId)
+        return true;
+    return JplBodyState(id, SunId, out, tt);
+}
+
+bool UnfilteredBodyState(BodyId id, double out[8], Instant tt)
+{
+    if (id == SunId)
+        return false;
+    if (IsLoadedMinorPlanet(id))
+        return !LoadedMinorPlanetState(LoadedMinorPlanetIndex(id), InstantToJD(tt), out);
+    if (IsSatellite(id)) {
+        double planet[8] = {};
+        if (SatelliteState(tt, id, out) || PlanetState(PlanetOfBody(id), planet, tt))
+            return true;
+        AddVectors(out, planet, out, 6);
+        return false;
+    }
+    return PlanetState(id, out, tt);
+}
+
+} // namespace
+
+bool BodyState(BodyId id, double out[8], Instant tt)
+{
+    ClearStateVector(out);
+    if (UnfilteredBodyState(id, out, tt)) {
+        ClearStateVector(out);
+        return true;
+    }
+    SetStateNorms(out);
+    if (!IsFiniteVector(out, StateVectorSize)) {
+        ClearStateVector(out);
+        return true;
+    }
+    return false;
+}
+
+int JplBodyNumber(BodyId id)
+{
+    const int planet = id / 100;
+    if (planet != 0 && planet != 3)
+        return planet;
+    if (planet == 0)
+        return id == BarycentreId ? 12 : 11;
+    if (id == MoonId)
+        return 10;
+    if (id == EarthMoonBarycentreId)
+        return 13;
+    return 3;
+}
+
+bool JplBodyState(BodyId target, BodyId centre, double out[8], Instant tt)
+{
+    TwoPartJD d = SplitJD(tt);
+    double buffer[6];
+    if (ActiveEphemLib().JPLeph(d, JplBodyNumber(target), JplBodyNumber(centre), buffer))
+        return true;
+    for (int k = 0; k < 6; ++k)
+        out[k] = buffer[k];
+    SetStateNorms(out);
+    return false;
+}

@@ -1,3 +1,0 @@
-#include "core/show_units.h"
-
-bool ShowUnitsFlag = true;

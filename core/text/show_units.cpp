@@ -1,0 +1,3 @@
+#include "core/text/show_units.h"
+
+bool ShowUnitsFlag = true;

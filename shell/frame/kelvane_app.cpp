@@ -1,0 +1,142 @@
+#include "shell/frame/kelvane_app.h"
+
+#include "shell/frame/about_dialog.h"
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/graph/graphics_window.h"
+#include "shell/frame/help_topics.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/stations/stations.h"
+#include "shell/frame/window_placement.h"
+#include "shell/worksheet/worksheet_document.h"
+
+#include "core/engine/notify.h"
+
+#include "platform/profile_settings.h"
+#include "platform/user_prompt.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString UnregisterQuestion = QStringLiteral(
+    "This command will remove all settings and\r\nall references to Kelvane in the registry\r\n"
+    "when the program exits.\r\nNormally, you should use it only to uninstall\r\n"
+    "Kelvane,  just before deleting the directory\r\nwhich contains the Kelvane files.  Continue ?");
+
+void ShowCoreMessage(const char* message)
+{
+    Prompt().inform(QString::fromUtf8(message));
+}
+
+} // namespace
+
+KelvaneApp::KelvaneApp(std::unique_ptr<ProfileSettings> profile, QString helpFolder)
+    : profile_(std::move(profile)),
+      helpFolder_(helpFolder.isNull() ? BuiltInHelpFolder() : std::move(helpFolder))
+{
+}
+
+KelvaneApp::~KelvaneApp()
+{
+    if (!exited_ && mainFrame_)
+        exitInstance();
+}
+
+bool KelvaneApp::initInstance()
+{
+    SetNotifyHook(ShowCoreMessage);
+
+    // The settings and the stations, in the order the stations need.
+    ResetSettingsToDefaults();
+    ReadSettingsBeforeStations(*profile_);
+    Stations.clear();
+    QString stationError;
+    if (!LoadStations(&stationError))
+        Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
+                            .arg(StationFilePath(), stationError));
+    InstallCurrentStationForCore();
+    ReadSettingsAfterStations(*profile_);
+
+    // The minor-planet set comes with the minor planets; until then none is
+    // loaded and the remembered file is kept.
+
+    mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
+    connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
+            &QCoreApplication::quit, Qt::QueuedConnection);
+    connectCommands();
+    if (!RestoreMainPlacement(*mainFrame_, *profile_))
+        mainFrame_->showMaximized();
+    CreateSelectionFrame(*mainFrame_, *profile_);
+
+    SheetVisible = 1;
+    GraphHidden = 1;
+    GraphAvailable = 0;
+    WorksheetComputed = 0;
+    UnregisterOnExit = 0;
+
+    CheckHelpFile(helpFolder_);
+    CreateGraphicsWindow();
+    mainFrame_->refreshCommandStates();
+    return true;
+}
+
+int KelvaneApp::exitInstance()
+{
+    exited_ = true;
+    QString stationError;
+    if (!SaveStations(&stationError))
+        Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
+                            .arg(StationFilePath(), stationError));
+    WriteSettings(*profile_);
+    if (!profile_->flush())
+        Prompt().inform(QStringLiteral("The settings could not be written to %1.")
+                            .arg(profile_->location()));
+
+    DestroySelectionFrame();
+    DestroyGraphicsWindow();
+    mainFrame_.reset();
+    SetCurrentStationProvider(nullptr);
+    SetNotifyHook(nullptr);
+
+    if (UnregisterOnExit && !profile_->removeAll())
+        Prompt().inform(QStringLiteral("The settings file %1 could not be removed.")
+                            .arg(profile_->location()));
+    return 0;
+}
+
+void KelvaneApp::connectCommands()
+{
+    MainFrameWindow& frame = *mainFrame_;
+    frame.setCommandHandler(Command::Timings, [this] { toggleTimings(); });
+    frame.setCommandHandler(Command::Unregister, [this] { unregister(); });
+    frame.setCommandHandler(Command::CloseAllGrids, [this] { closeAllGrids(); });
+    frame.setCommandHandler(Command::About, [this] { showAbout(); });
+    frame.setCommandHandler(Command::Exit, [this] { mainFrame_->close(); });
+    ConnectWorksheetCommands(frame);
+}
+
+void KelvaneApp::toggleTimings()
+{
+    TimingsEnabled = TimingsEnabled ? 0 : 1;
+    mainFrame_->refreshCommandStates();
+}
+
+void KelvaneApp::unregister()
+{
+    if (Prompt().askYesNo(UnregisterQuestion))
+        UnregisterOnExit = 1;
+}
+
+void KelvaneApp::closeAllGrids()
+{
+    mainFrame_->closeAllWorksheetWindows();
+}
+
+void KelvaneApp::showAbout()
+{
+    AboutDialog about(mainFrame_.get());
+    about.exec();
+}

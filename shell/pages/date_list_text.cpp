@@ -1,0 +1,76 @@
+#include "shell/pages/date_list_text.h"
+
+#include "shell/worksheet/decimal_text.h"
+
+#include "core/text/number_text.h"
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsSeparatorOnly(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == ',' || c == ';';
+}
+
+} // namespace
+
+ParsedDateList ParseDateList(std::string_view text, double frameDays)
+{
+    ParsedDateList result;
+    int line = 1;
+    bool lineHasDate = false;
+    bool lineHasText = false;
+    auto endLine = [&] {
+        if (lineHasText && !lineHasDate)
+            result.skippedLines.push_back(line);
+        ++line;
+        lineHasDate = false;
+        lineHasText = false;
+    };
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '\n') {
+            endLine();
+            ++pos;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            if (!IsSeparatorOnly(c))
+                lineHasText = true;
+            ++pos;
+            continue;
+        }
+        size_t length = 0;
+        const double x = LeadingNumber(text.substr(pos), length);
+        if (length == 0)
+            length = 1;
+        if (frameDays == 0.0) {
+            result.dates.push_back(FixedText(x, 5));
+        } else {
+            result.dates.push_back(FixedText(x - frameDays, 5));
+            result.dates.push_back(FixedText(x, 5));
+            result.dates.push_back(FixedText(x + frameDays, 5));
+        }
+        lineHasDate = true;
+        lineHasText = true;
+        pos += length;
+    }
+    if (lineHasText)
+        endLine();
+    return result;
+}
+
+std::string DateListText(const std::vector<std::string>& dates)
+{
+    std::string text;
+    for (const std::string& date : dates) {
+        text += date;
+        text += "\r\n";
+    }
+    return text;
+}

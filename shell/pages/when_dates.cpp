@@ -1,0 +1,114 @@
+#include "shell/pages/when_dates.h"
+
+#include "shell/worksheet/decimal_text.h"
+
+#include "core/time/calendar.h"
+#include "core/time/instant_arithmetic.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+
+#include "ephemlib/ephemlib.h"
+
+#include <chrono>
+#include <cmath>
+
+Instant StartInstant;
+std::vector<Instant> DateList;
+std::vector<std::string> DateStrings;
+int WhenPageStale = 0;
+
+namespace {
+
+// The Unix epoch, 1970-01-01 0h UT, as an Instant count.
+constexpr std::int64_t UnixEpoch = 2'440'588LL * MicrosecondsPerDay;
+
+double ListJulianDay(const std::vector<std::string>& list, size_t i)
+{
+    return LeadingNumber(list[i]);
+}
+
+} // namespace
+
+Duration StepDuration(const DateSteps& steps)
+{
+    if (std::fmod(steps.days, 1.0) != 0.0)
+        return DurationFromDays(steps.days);
+    return DurationFromParts(static_cast<int>(steps.days), steps.hours, steps.minutes,
+                             steps.seconds);
+}
+
+int DateCount(const DateSteps& steps, int count, const std::vector<std::string>& list)
+{
+    if (steps.mode == StepsFromList)
+        return list.empty() ? 1 : static_cast<int>(list.size());
+    return count < 1 ? 1 : count;
+}
+
+std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count,
+                                const std::vector<std::string>& list)
+{
+    const int total = DateCount(steps, count, list);
+    std::vector<Instant> dates;
+    dates.reserve(static_cast<size_t>(total));
+    Instant current = start;
+    if (steps.mode == StepsFromList && !list.empty())
+        current = InstantFromJD(TimeScaleTT, ListJulianDay(list, 0));
+    const Duration step = StepDuration(steps);
+    dates.push_back(current);
+    for (int i = 1; i < total; ++i) {
+        switch (steps.mode) {
+        case StepsInYears:
+            AddYears(current, steps.years);
+            break;
+        case StepsInMonths:
+            AddMonths(current, steps.months);
+            break;
+        case StepsFromList:
+            current = InstantFromJD(TimeScaleTT, ListJulianDay(list, static_cast<size_t>(i)));
+            break;
+        default:
+            AddDuration(current, step);
+            break;
+        }
+        dates.push_back(current);
+    }
+    return dates;
+}
+
+Instant StartInstantForRule(int rule, Instant nowUT, const std::string& startDateText)
+{
+    static const char units[3] = {'D', 'M', 'Y'};
+    if (rule == -1) {
+        size_t length = 0;
+        const double jd = LeadingNumber(startDateText, length);
+        return length > 0 ? InstantFromJD(TimeScaleTT, jd) : nowUT;
+    }
+    if (rule >= 0 && rule <= 8) {
+        const TimeScale scale = rule / 3 == 0 ? TimeScaleTT : rule / 3 == 1 ? TimeScaleUT : TimeScaleZT;
+        Instant inScale;
+        ConvertTimeScale(inScale, nowUT, scale);
+        return TruncateInstant(inScale, units[rule % 3]);
+    }
+    if (rule == 9)
+        return Instant{208'657'814'400'000'000, TimeScaleTT};
+    if (rule == 10)
+        return J2000Instant;
+    return nowUT;
+}
+
+Instant NowUT()
+{
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return Instant{UnixEpoch + sinceEpoch.count(), TimeScaleUT};
+}
+
+long long MeanDeltaTSeconds(const std::vector<double>& julianDays)
+{
+    if (julianDays.empty())
+        return 0;
+    double sum = 0.0;
+    for (double jd : julianDays)
+        sum += newDT(jd);
+    return static_cast<long long>(std::trunc(sum / static_cast<double>(julianDays.size())));
+}

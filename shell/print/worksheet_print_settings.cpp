@@ -1,0 +1,3 @@
+#include "shell/print/worksheet_print_settings.h"
+
+WorksheetPrintSettings WorksheetPrint;

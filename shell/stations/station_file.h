@@ -1,0 +1,45 @@
+// The text of station.ini:
+//
+//   [default__]
+//   <default station name>
+//   [<name>]                      nine lines per station, in name order
+//   <latitude text>               north positive
+//   <longitude text>              east positive
+//   <comment>
+//   <altitude>                    metres
+//   <offset>                      minutes, east positive
+//   <1 or 0>                      daylight saving kept
+//   m,w,wd,h,min,bias             switch into daylight-saving time
+//   m,w,wd,h,min,0                switch back
+//   [end]
+//
+// Lines end with CR LF; lines of any length are read whole.
+#pragma once
+
+#include "core/engine/station.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Stations by name, in byte order of the names.
+using StationMap = std::map<std::string, StationRecord>;
+
+struct StationFileContents {
+    std::optional<std::string> defaultStationName;  // set by a "[default__]" section
+    StationMap stations;
+};
+
+// Reads the text of a station file (UTF-8). Reading stops at "[end]" or the
+// end of the text; lines outside sections are skipped; a later section of a
+// name replaces an earlier one; a section cut short by the end of the text
+// keeps what it had. Every station gets its angles computed.
+StationFileContents ParseStationFile(std::string_view text);
+
+// The text of a station file holding these stations.
+std::string StationFileText(const std::string& defaultStationName, const StationMap& stations);
+
+// The station a first start gets: the Paris Observatory.
+inline constexpr std::string_view ParisObservatoryName = "Paris Observatory";
+StationRecord ParisObservatory();

@@ -1,0 +1,42 @@
+// The text forms of station fields: daylight-saving rule lines, zone
+// offsets, switch times, and the coordinates a station derives from its
+// latitude and longitude texts.
+#pragma once
+
+#include "core/engine/station.h"
+
+#include <string>
+#include <string_view>
+
+// Six whole numbers separated by commas: month, week, weekday, hour, minute,
+// bias. Missing values are 0.
+DstRule ParseRuleLine(std::string_view text);
+
+// A zone offset or a daylight bias in hours and minutes ("1.30", "1:30",
+// "-3:30", "5:45") as minutes. A leading '-' makes the whole value negative:
+// "-3:30" is -210 minutes. A second '-' before the minutes changes nothing.
+int ParseOffsetMinutes(std::string_view text);
+
+// The text ParseOffsetMinutes reads back to the same minutes: "-3.30" for
+// -210, "5.45" for 345, "-0.30" for -30.
+std::string FormatOffsetMinutes(int minutes);
+
+struct HourMinute {
+    int hour = 0;
+    int minute = 0;
+};
+
+// "2" gives 2:00, "2:30" gives 2:30.
+HourMinute ParseHourMinute(std::string_view text);
+
+// Derives latitudeDegrees, longitudeDegrees and the sine and cosine of the
+// latitude from the texts. A latitude text holding 's' or 'S' (a longitude
+// text holding 'w' or 'W') loses the letters and gains a leading '-', which
+// the record keeps.
+void ComputeStationAngles(StationRecord& station);
+
+// Why a station cannot take this name, or an empty text when it can. Names
+// that read back as something else from station.ini are refused: empty
+// names, the file's keywords "end" and "default__", names with ']' or a line
+// break, and names with blanks at either end.
+std::string StationNameRefusal(std::string_view name);

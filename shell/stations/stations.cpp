@@ -1,0 +1,53 @@
+#include "shell/stations/stations.h"
+
+#include "shell/frame/app_settings.h"
+
+#include "platform/text_file.h"
+
+#include <QDir>
+
+StationMap Stations;
+std::string CurrentStationName;
+std::string DefaultStationName;
+
+StationRecord& CurrentStation()
+{
+    return Stations[CurrentStationName];
+}
+
+QString StationFilePath()
+{
+    return QDir(QString::fromStdString(WorkingFolder)).filePath(QStringLiteral("station.ini"));
+}
+
+bool LoadStations(QString* error)
+{
+    const std::optional<std::string> text = ReadTextFile(StationFilePath());
+    if (!text) {
+        DefaultStationName = std::string(ParisObservatoryName);
+        CurrentStationName = DefaultStationName;
+        Stations[DefaultStationName] = ParisObservatory();
+        return SaveStations(error);
+    }
+    StationFileContents contents = ParseStationFile(*text);
+    if (contents.defaultStationName)
+        DefaultStationName = *contents.defaultStationName;
+    // Without a "[default__]" section the default name from the settings holds.
+    CurrentStationName = DefaultStationName;
+    for (auto& [name, station] : contents.stations)
+        Stations[name] = std::move(station);
+    return true;
+}
+
+bool SaveStations(QString* error)
+{
+    return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
+}
+
+void InstallCurrentStationForCore()
+{
+    SetCurrentStationProvider([]() -> const StationRecord* {
+        const auto found = Stations.find(CurrentStationName);
+        return found == Stations.end() ? nullptr : &found->second;
+    });
+}

@@ -1,0 +1,35 @@
+// The stations of the run: read from station.ini in the working folder at
+// start, edited by the "2-Where" page, written back at exit.
+#pragma once
+
+#include "shell/stations/station_file.h"
+
+#include <QString>
+
+#include <string>
+
+extern StationMap Stations;
+extern std::string CurrentStationName;  // the station of every computation
+extern std::string DefaultStationName;  // the station selected at start
+
+// The record under CurrentStationName; a name that names no station gets an
+// empty record inserted under it.
+StationRecord& CurrentStation();
+
+// The path of station.ini in the working folder.
+QString StationFilePath();
+
+// Reads station.ini into Stations, setting DefaultStationName and
+// CurrentStationName from its "[default__]" section. When the file cannot be
+// read, the Paris Observatory becomes the one station, default and current,
+// and the file is written at once. Returns false only when that write failed
+// (then `error` says why).
+bool LoadStations(QString* error = nullptr);
+
+// Writes Stations and DefaultStationName to station.ini, replacing the file
+// only once the new one is complete. False (with the reason) when it failed.
+bool SaveStations(QString* error = nullptr);
+
+// Lets the computing core read the current station. A name that names no
+// station gives the core its neutral station.
+void InstallCurrentStationForCore();

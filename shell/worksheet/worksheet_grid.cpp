@@ -1,0 +1,275 @@
+#include "shell/worksheet/worksheet_grid.h"
+
+#include "core/text/utf8_text.h"
+#include "grid/grid_sheet_state.h"
+#include "shell/frame/app_settings.h"
+#include "shell/worksheet/worksheet_buttons.h"
+#include "shell/worksheet/worksheet_clicks.h"
+#include "shell/worksheet/worksheet_header_toggle.h"
+#include "shell/worksheet/worksheet_menu.h"
+#include "shell/worksheet/worksheet_texts.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace {
+
+void SetAlign(CellProperties& cell, short align)
+{
+    cell.align = align;
+    cell.flags |= CellHasAlign;
+}
+
+void SetBorder(CellProperties& cell, short border)
+{
+    cell.border = border;
+    cell.flags |= CellHasBorder;
+}
+
+void SetColours(CellProperties& cell, int text, int back)
+{
+    cell.textColor = static_cast<ColourRef>(text);
+    cell.backColor = static_cast<ColourRef>(back);
+    cell.flags |= CellHasTextColor | CellHasBackColor;
+}
+
+void SetLabelColours(CellProperties& cell)
+{
+    SetColours(cell, LabelTextColour.current, LabelBackColour.current);
+}
+
+constexpr short Left = AlignLeft | AlignVCentre;      // 33
+constexpr short Right = AlignRight | AlignVCentre;    // 34
+constexpr short Centre = AlignCentre | AlignVCentre;  // 36
+
+int ClampedFontHeight(int height)
+{
+    return std::clamp(height, MinCellFontHeight, MaxCellFontHeight);
+}
+
+} // namespace
+
+WorksheetGrid::WorksheetGrid(QWidget* parent) : CellGrid(parent) {}
+
+WorksheetGrid::~WorksheetGrid() = default;
+
+void WorksheetGrid::MakeFonts()
+{
+    cellFont = QFont(QStringLiteral("Courier New"));
+    cellFont.setStyleHint(QFont::TypeWriter);
+    cellFont.setWeight(QFont::Normal);
+    cellFont.setPixelSize(ClampedFontHeight(CellFontHeight));
+    symbolFont = cellFont;
+    charWidth = std::max(1, QFontMetrics(cellFont).horizontalAdvance(QLatin1Char('X')));
+}
+
+void WorksheetGrid::NotifySetup()
+{
+    GridSheetState& s = *currentSheet;
+    s.multiSelection = 1;
+    s.selection.ClearSelection();
+    s.selection.mode = s.wholeRowSelection ? SelectWholeRows : SelectCells;
+    s.vScrollMode = 1;
+    s.hScrollMode = 1;
+
+    if (BallisticMode.current >= 0 && BallisticMode.current <= 3)
+        s.dragScrollPower = BallisticMode.current;
+    if (MouseDelay.current >= 0 && MouseDelay.current <= 32000)
+        s.dragScrollDelay = MouseDelay.current;
+    if (KeyMode.current >= 0 && KeyMode.current <= 1000)
+        s.keyAccelDivisor = KeyMode.current;
+    if (KeyDelay.current >= 0)
+        s.keyRepeatDelay = KeyDelay.current;
+    s.popupMenus = 1;
+
+    repaintEnabled = 0;
+    MakeFonts();
+    elementsTableShown = -1;
+    kind = KindFresh;
+
+    symbolLabelStyle = CellProperties();
+    SetAlign(symbolLabelStyle, Centre);
+    SetBorder(symbolLabelStyle, BorderRaised);
+    SetLabelColours(symbolLabelStyle);
+    symbolLabelStyle.font = &symbolFont;
+    symbolLabelStyle.itemData = SymbolHeadingItemData;
+    symbolLabelStyle.flags |= CellHasFont | CellHasItemData;
+    s.defaultFont = &cellFont;
+
+    ConfigureStyles();
+    groupsAreBodies = 0;
+}
+
+void WorksheetGrid::ConfigureStyles()
+{
+    CellProperties& base = currentSheet->dataDefaultCell;
+
+    numberStyle = base;
+    SetAlign(numberStyle, Right);
+    SetBorder(numberStyle, BorderRaised);
+    SetColours(numberStyle, CellTextColour.current, CellBackColour.current);
+    base = numberStyle;
+
+    plainStyle = base;
+    centredNumberStyle = base;
+    SetAlign(centredNumberStyle, Centre);
+
+    rightLabelStyle = base;
+    SetAlign(rightLabelStyle, Right);
+    SetBorder(rightLabelStyle, BorderRaised);
+    SetLabelColours(rightLabelStyle);
+    // Cells nobody writes show the label colours.
+    base = rightLabelStyle;
+
+    leftLabelStyle = base;
+    SetAlign(leftLabelStyle, Left);
+    titleStyle = base;
+    SetAlign(titleStyle, Centre);
+    labelStyle = base;
+    SetAlign(labelStyle, Left);
+    SetBorder(labelStyle, BorderRaised);
+    SetLabelColours(labelStyle);
+    headingStyle = base;
+    SetAlign(headingStyle, Centre);
+    SetBorder(headingStyle, BorderRaised);
+    SetLabelColours(headingStyle);
+    columnHeaderStyle = base;
+    SetAlign(columnHeaderStyle, Centre);
+    SetColours(columnHeaderStyle, 0x000000, static_cast<int>(SystemColour(SystemColourId::ButtonFace)));
+}
+
+void WorksheetGrid::WidenColumn(int col, const std::string& text)
+{
+    if (col < 0)
+        return;
+    if (static_cast<std::size_t>(col) >= columnTextWidths.size())
+        columnTextWidths.resize(static_cast<std::size_t>(col) + 1, 1);
+    int& width = columnTextWidths[static_cast<std::size_t>(col)];
+    width = std::max(width, static_cast<int>(CharacterCount(text)));
+}
+
+void WorksheetGrid::WriteStyledCell(int col, int row, CellProperties& style, const std::string& text,
+                                    const std::string& extraText, bool widen)
+{
+    style.text = QString::fromStdString(text);
+    style.dataType = CellDataText;
+    style.flags |= CellHasText | CellHasDataType;
+    if (extraText.empty()) {
+        style.extraText.clear();
+        style.flags &= ~static_cast<std::uint32_t>(CellHasExtraText);
+    } else {
+        style.extraText = QString::fromStdString(extraText);
+        style.flags |= CellHasExtraText;
+    }
+    WriteCell(col, row, style);
+    if (widen)
+        WidenColumn(col, text);
+}
+
+void WorksheetGrid::CopyCellBlockVertical(int sourceCol, int sourceFirstRow, int targetCol, int targetFirstRow,
+                                          int count)
+{
+    const int columns = currentSheet->columnCount;
+    if (sourceCol >= columns || targetCol >= columns)
+        return;
+    for (int i = 0; i < count; ++i) {
+        ReadCell(sourceCol, sourceFirstRow + i, readCell);
+        WriteCell(targetCol, targetFirstRow + i, readCell);
+    }
+}
+
+void WorksheetGrid::CopyCellBlockHorizontal(int sourceRow, int sourceFirstCol, int targetRow, int targetFirstCol,
+                                            int count)
+{
+    const int columns = currentSheet->columnCount;
+    for (int i = 0; i < count; ++i) {
+        const int from = sourceFirstCol + i;
+        const int to = targetFirstCol + i;
+        if (from >= columns || to >= columns)
+            continue;
+        ReadCell(from, sourceRow, readCell);
+        WriteCell(to, targetRow, readCell);
+    }
+}
+
+std::string CopiedCellText(const CellProperties& cell)
+{
+    const bool symbol = cell.Has(CellHasItemData) && cell.itemData == SymbolHeadingItemData;
+    return (symbol ? cell.extraText : cell.text).toStdString();
+}
+
+int WorksheetGrid::ColumnTextWidth(int col) const
+{
+    return col >= 0 && static_cast<std::size_t>(col) < columnTextWidths.size()
+               ? columnTextWidths[static_cast<std::size_t>(col)]
+               : 1;
+}
+
+std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
+{
+    lastColumn = col;
+    readCell = CellProperties();
+    ReadCellResolved(col, row, readCell);
+    const std::string text = CopiedCellText(readCell);
+    const bool centred = (readCell.align & AlignCentre) != 0;
+    const int columns = currentSheet->columnCount;
+    if (readCell.IsJoined()) {
+        if (readCell.joinOrigin == 0) {
+            // Inside a block: skip to its last column.
+            const int originCol = col + readCell.joinCols;
+            CellProperties origin;
+            ReadCell(originCol, row + readCell.joinRows, origin);
+            lastColumn = std::min(columns - 1, std::max(col, originCol + origin.joinCols));
+            return text;
+        }
+        lastColumn = std::min(columns - 1, col + readCell.joinCols);
+        int width = 0;
+        for (int c = col; c <= lastColumn; ++c)
+            width += ColumnTextWidth(c);
+        return PadCellText(text, width, centred);
+    }
+    return PadCellText(text, ColumnTextWidth(col), centred);
+}
+
+void WorksheetGrid::ChangeFontSize(int step)
+{
+    CellFontHeight = ClampedFontHeight(CellFontHeight + step);
+    if (CellFontHeight + 1 >= 1 && CellFontHeight + 1 <= 1024)
+        currentSheet->defaultRowHeight = CellFontHeight + 1;
+    MakeFonts();
+}
+
+void WorksheetGrid::SetColumnPixelWidths()
+{
+    const int columns = currentSheet->columnCount;
+    for (int c = 0; c < columns; ++c)
+        SetColumnWidth(c, (ColumnTextWidth(c) + 1) * charWidth);
+}
+
+void WorksheetGrid::NotifyTopHeadingLeftButton(int col, int row, int down, const GridRect& rect, QPoint point,
+                                               int handled)
+{
+    ToggleHeaderUnit(*this, col, row, down);
+}
+
+void WorksheetGrid::NotifyCellLeftButton(int col, int row, int down, const GridRect& rect, QPoint point, int handled)
+{
+    CellClicked(*this, col, row, down, QGuiApplication::keyboardModifiers());
+}
+
+int WorksheetGrid::NotifyCellType(int typeId, int col, int row, int eventCode, const QVariant& parameter)
+{
+    return CellButtonClicked(*this, typeId, col, row, eventCode);
+}
+
+int WorksheetGrid::AllowMenu(int col, int row, int section)
+{
+    return BuildSheetMenu(*this);
+}
+
+void WorksheetGrid::NotifyMenuCommand(int col, int row, int section, int commandId)
+{
+    SheetMenuCommand(*this, col, row, section, commandId);
+}

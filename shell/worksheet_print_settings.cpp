@@ -1,3 +1,0 @@
-#include "shell/worksheet_print_settings.h"
-
-WorksheetPrintSettings WorksheetPrint;

@@ -1,0 +1,59 @@
+// Satellites over the real library: the greatest separation over one
+// orbit is the satellite's distance from its planet seen at the planet's
+// distance, which catches a unit or frame slip.
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/time_globals_guard.h"
+
+#include "core/time/julian_day.h"
+#include "core/engine/position_engine.h"
+#include "core/satellites/satellite_apparent_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using testing_support::EngineGlobalsGuard;
+using testing_support::TimeGlobalsGuard;
+
+constexpr double kAuKm = 149597870.7;
+constexpr double kArcsecondsPerRadian = 206264.80624709636;
+
+struct Orbit {
+    BodyId id;
+    double semiMajorAxisKm;  // Explanatory Supplement to the Astronomical Almanac
+    double eccentricity;
+    double periodDays;
+};
+
+TEST(SatelliteApparentDataReal, GreatestSeparationOverOneOrbit)
+{
+    EngineGlobalsGuard globals;
+    TimeGlobalsGuard timeGlobals;
+    const Orbit orbits[] = {
+        {501, 421800.0, 0.004, 1.769},    // Io
+        {606, 1221870.0, 0.029, 15.945},  // Titan
+    };
+    const double startJD = 2451545.0;
+    for (const Orbit& orbit : orbits) {
+        double planet[8];
+        ASSERT_FALSE(ComputeBodyState(InstantFromJD(TimeScaleTT, startJD), PlanetOfBody(orbit.id), EarthId, "000A", planet));
+        const double expected = orbit.semiMajorAxisKm / (planet[6] * kAuKm) * kArcsecondsPerRadian;
+        double greatest = 0.0;
+        const int steps = 200;
+        for (int k = 0; k <= steps; ++k) {
+            const double jd = startJD + orbit.periodDays * k / steps;
+            double data[8];
+            ASSERT_FALSE(SatelliteApparentData(orbit.id, "00NA", data, InstantFromJD(TimeScaleTT, jd)));
+            greatest = std::max(greatest, data[4]);
+            EXPECT_TRUE(data[6] == 1.0 || data[6] == -1.0);
+            EXPECT_GT(data[7], 0.0);
+            EXPECT_LE(data[7], 360.0);
+        }
+        EXPECT_NEAR(greatest, expected, expected * (orbit.eccentricity + 0.01)) << orbit.id;
+    }
+}
+
+} // namespace

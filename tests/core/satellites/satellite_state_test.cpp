@@ -1,0 +1,75 @@
+// States of the satellites relative to their planets: what the library is
+// asked and what comes back.
+#include "tests/support/recording_ephemlib.h"
+
+#include "core/time/julian_day.h"
+#include "core/satellites/satellite_state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::RecordingEphemLib;
+
+const Instant kDate = InstantFromJD(TimeScaleTT, 2451555.25);
+
+struct SatelliteCall {
+    BodyId id;
+    const char* function;
+    std::vector<double> args;
+};
+
+TEST(SatelliteState, EachTheoryGetsItsOwnTimeArgumentAndNumber)
+{
+    const SatelliteCall cases[] = {
+        {402, "MarsSat", {10.25, 2}},
+        {503, "JupiterSat", {2451555.25 - 2443000.5, 3}},
+        {507, "JupiterFaint", {2451555.25, 2}},
+        {606, "SaturnSat", {2451555.25 - 2444240.0, 10.25, 6}},
+        {705, "UranusSat", {2451555.25 - 2444239.5, 5}},
+    };
+    for (const SatelliteCall& c : cases) {
+        RecordingEphemLib fake;
+        double out[8];
+        EXPECT_FALSE(SatelliteState(kDate, c.id, out)) << c.id;
+        ASSERT_EQ(fake.Calls().size(), 1u) << c.id;
+        EXPECT_EQ(fake.Calls()[0].function, c.function);
+        ASSERT_EQ(fake.Calls()[0].args.size(), c.args.size());
+        for (std::size_t k = 0; k < c.args.size(); ++k)
+            EXPECT_NEAR(fake.Calls()[0].args[k], c.args[k], 1e-9) << c.id << " argument " << k;
+    }
+}
+
+TEST(SatelliteState, StateWithNorms)
+{
+    RecordingEphemLib fake;
+    auto& titan = fake.satelliteMotion[{"SaturnSat", 6}];
+    titan.position[0] = 0.006;
+    titan.position[1] = 0.008;
+    titan.velocity[2] = 0.003;
+    titan.epochJD = 2451555.25;
+    double out[8];
+    EXPECT_FALSE(SatelliteState(kDate, 606, out));
+    EXPECT_DOUBLE_EQ(out[6], 0.01);
+    EXPECT_DOUBLE_EQ(out[7], 0.003);
+}
+
+TEST(SatelliteState, NoTheoryOrALibraryFailureIsVoid)
+{
+    RecordingEphemLib fake;
+    double out[8];
+    for (BodyId id : {403, 509, 609, 706, 801, 901, 500, 1001})
+        EXPECT_TRUE(SatelliteState(kDate, id, out)) << id;
+    EXPECT_EQ(fake.Calls().size(), 0u);
+
+    fake.Table().UranusSat = [](double, int, double st[6]) {
+        for (int k = 0; k < 6; ++k)
+            st[k] = 1.0;
+        return true;
+    };
+    EXPECT_TRUE(SatelliteState(kDate, 701, out));
+    for (double value : out)
+        EXPECT_EQ(value, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/help_topics.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/stations/stations.h"
+
+#include "core/engine/station.h"
+
+#include "platform/help_viewer.h"
+#include "platform/profile_settings.h"
+#include "platform/user_prompt.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+// The whole start-up and exit against a temporary configuration folder and a
+// temporary working folder.
+class StartupTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir config;
+    QTemporaryDir work;
+    QString previousFolder;
+    RecordingPrompt prompt;
+    RecordingHelpViewer help;
+
+    QString iniPath() const { return config.filePath("Kelvane8/Kelvane.ini"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid() && work.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        InstallUserPrompt(&prompt);
+        InstallHelpViewer(&help);
+    }
+    void cleanupTestCase()
+    {
+        InstallUserPrompt(nullptr);
+        InstallHelpViewer(nullptr);
+        QDir::setCurrent(previousFolder);
+    }
+    void init()
+    {
+        prompt = RecordingPrompt();
+        help.topics.clear();
+        QFile::remove(iniPath());
+        QFile::remove(work.filePath("station.ini"));
+    }
+
+    void firstStartOpensNoWorksheetAndExitWritesEverything()
+    {
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            MainFrameWindow* frame = app.mainFrame();
+            QVERIFY(frame->isVisible());
+            QVERIFY(frame->isMaximized());
+            QVERIFY(frame->worksheetArea()->subWindowList().isEmpty());
+            QVERIFY(GraphFrame);
+            QCOMPARE(GraphFrame->windowTitle(), QString("Graphics"));
+            QVERIFY(!GraphFrame->isVisible());
+            QCOMPARE(GraphHidden, 1);
+            QCOMPARE(SheetVisible, 1);
+            QCOMPARE(WorksheetComputed, 0);
+            QVERIFY(prompt.messages.isEmpty());  // the built-in help is there
+
+            // The working folder was stored at once; station.ini made.
+            QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
+                     work.path());
+            QVERIFY(QFile::exists(work.filePath("station.ini")));
+            QCOMPARE(CurrentStationName, std::string("Paris Observatory"));
+            QCOMPARE(CurrentStationRecord().altitude, 67);
+
+            Stations["Greenwich"] = StationRecord{};
+            DefaultStationName = "Greenwich";
+            frame->close();  // as the user does: the placement is saved
+            QCOMPARE(app.exitInstance(), 0);
+        }
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("Kelvane8/DefaultStation").toString(), QString("Greenwich"));
+        QCOMPARE(ini.value("Kelvane8/DefSteps").toString(), QString("10"));
+        QCOMPARE(ini.value("astro/showCmd").toString(), QString("3"));
+        QFile stations(work.filePath("station.ini"));
+        QVERIFY(stations.open(QIODevice::ReadOnly));
+        QVERIFY(stations.readAll().startsWith("[default__]\r\nGreenwich\r\n[Greenwich]\r\n"));
+        QVERIFY(!GraphFrame);
+    }
+
+    void exitCommandEndsTheEventLoop()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        QTimer::singleShot(0, [&app] { app.mainFrame()->command(Command::Exit)->trigger(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!app.mainFrame()->isVisible());
+        app.exitInstance();
+        QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("astro/showCmd").toString(),
+                 QString("3"));
+    }
+
+    void unregisterYesRemovesTheSettingsFileAtExit()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        prompt.answers = {true};
+        app.mainFrame()->command(Command::Unregister)->trigger();
+        QCOMPARE(prompt.questions.size(), 1);
+        QVERIFY(prompt.questions[0].startsWith("This command will remove all settings and\r\n"));
+        QCOMPARE(UnregisterOnExit, 1);
+        QVERIFY(QFile::exists(iniPath()));
+        app.exitInstance();
+        QVERIFY(!QFile::exists(iniPath()));
+        QVERIFY(QFile::exists(work.filePath("station.ini")));
+    }
+
+    void unregisterNoKeepsTheSettings()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        prompt.answers = {false};
+        app.mainFrame()->command(Command::Unregister)->trigger();
+        QCOMPARE(UnregisterOnExit, 0);
+        app.exitInstance();
+        QVERIFY(QFile::exists(iniPath()));
+    }
+
+    void timingsToggleSurvivesARestart()
+    {
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QAction* timings = app.mainFrame()->command(Command::Timings);
+            QVERIFY(timings->isChecked());
+            timings->trigger();
+            QCOMPARE(TimingsEnabled, 0);
+            QVERIFY(!timings->isChecked());
+            app.exitInstance();
+        }
+        KelvaneApp again(OpenUserProfile());
+        QVERIFY(again.initInstance());
+        QCOMPARE(TimingsEnabled, 0);
+        again.exitInstance();
+    }
+
+    void closeAllGridsClosesEveryWorksheet()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        for (int i = 1; i <= 3; ++i)
+            app.mainFrame()->addWorksheetWindow(new QLabel("sheet"), QString("Kelvan%1").arg(i));
+        app.mainFrame()->command(Command::CloseAllGrids)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(app.mainFrame()->worksheetArea()->subWindowList().isEmpty());
+        QVERIFY(prompt.questions.isEmpty());
+        app.exitInstance();
+    }
+
+    void helpTopicsGoToTheHelpWindow()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        app.mainFrame()->command(Command::HelpTopics)->trigger();
+        app.mainFrame()->command(Command::SelectionHelp)->trigger();
+        QCOMPARE(help.topics, (QStringList{"Kelvane.htm", "Selection.htm"}));
+        QVERIFY(QFile::exists(BuiltInHelpFolder() + "/Selection.htm"));
+        app.exitInstance();
+    }
+
+    void missingHelpSaysSoOnceAndHelpDoesNothing()
+    {
+        QTemporaryDir noHelp;
+        KelvaneApp app(OpenUserProfile(), noHelp.path());
+        QVERIFY(app.initInstance());
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].contains("No Help available"));
+        app.mainFrame()->command(Command::HelpTopics)->trigger();
+        QVERIFY(help.topics.isEmpty());
+        QCOMPARE(prompt.messages.size(), 1);
+        app.exitInstance();
+    }
+
+    void aboutShowsTheVersionLine()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        QString title;
+        QString version;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (auto* line = dialog->findChild<QLabel*>("versionLine"))
+                version = line->text();
+            dialog->accept();
+        });
+        app.mainFrame()->command(Command::About)->trigger();
+        QCOMPARE(title, QString("About Kelvane"));
+        QVERIFY(version.startsWith("Kelvane Version"));
+        app.exitInstance();
+    }
+
+    void missingWorkingFolderFallsBackToTheCurrentOne()
+    {
+        {
+            QSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue("Kelvane8/working", "C:\\Kelvane");
+        }
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        QCOMPARE(QString::fromStdString(WorkingFolder), work.path());
+        app.exitInstance();
+        QVERIFY(QFile::exists(work.filePath("station.ini")));
+        QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
+                 QString("C:\\Kelvane"));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_qtest.moc"

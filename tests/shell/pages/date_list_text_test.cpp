@@ -1,0 +1,45 @@
+#include "shell/pages/date_list_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dates = std::vector<std::string>;
+
+TEST(DateListText, NumbersAnywhereAreDates)
+{
+    EXPECT_EQ(ParseDateList("2451545 2451546.5", 0).dates, (Dates{"2451545.00000", "2451546.50000"}));
+    EXPECT_EQ(ParseDateList("1,2;3\nday 4 and 5.25", 0).dates,
+              (Dates{"1.00000", "2.00000", "3.00000", "4.00000", "5.25000"}));
+    // A sign separates: no date below JD 0 can be typed.
+    EXPECT_EQ(ParseDateList("-5", 0).dates, (Dates{"5.00000"}));
+    // A number with an exponent is one date.
+    EXPECT_EQ(ParseDateList("2.4515455e6", 0).dates, (Dates{"2451545.50000"}));
+    EXPECT_TRUE(ParseDateList("no dates here", 0).dates.empty());
+}
+
+TEST(DateListText, FrameGivesThreeDatesAroundEachOne)
+{
+    EXPECT_EQ(ParseDateList("2451545 2451546.5", 0.5).dates,
+              (Dates{"2451544.50000", "2451545.00000", "2451545.50000", "2451546.00000",
+                     "2451546.50000", "2451547.00000"}));
+}
+
+TEST(DateListText, LinesWithTextButNoDateAreReported)
+{
+    const ParsedDateList parsed =
+        ParseDateList("2451545.0\r\nnot a date\r\n\r\n2451546 ; 2451547\r\n, ;\r\nxyz", 0);
+    EXPECT_EQ(parsed.dates.size(), 3u);
+    EXPECT_EQ(parsed.skippedLines, (std::vector<int>{2, 6}));
+}
+
+TEST(DateListText, SavedTextReadsBackUnchanged)
+{
+    const Dates dates = {"2451544.50000", "2453078.50000"};
+    const std::string text = DateListText(dates);
+    EXPECT_EQ(text, "2451544.50000\r\n2453078.50000\r\n");
+    EXPECT_EQ(ParseDateList(text, 0).dates, dates);
+    EXPECT_TRUE(ParseDateList(text, 0).skippedLines.empty());
+}
+
+} // namespace

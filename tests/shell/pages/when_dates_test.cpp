@@ -1,0 +1,134 @@
+#include "shell/pages/when_dates.h"
+
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+
+#include "tests/support/recording_ephemlib.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int64_t Hour = MicrosecondsPerHour;
+
+Instant Utc(int y, int mo, int d, int h = 0, int mi = 0)
+{
+    return InstantFromCalendar(y, mo, d, h, mi, 0.0, TimeScaleUT);
+}
+
+class WhenDates : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        DeltaTMode = DeltaTUserDefined;  // a fixed dT keeps TT <-> UT exact
+        CurrentDeltaT = 64 * MicrosecondsPerSecond;
+    }
+    void TearDown() override { DeltaTMode = DeltaTAutomatic; }
+    testing_support::RecordingEphemLib library;
+};
+
+TEST_F(WhenDates, DayStepsWithAFractionStepAloneOtherwiseAddTheParts)
+{
+    DateSteps steps;
+    steps.days = 1.5;
+    steps.hours = 5;  // ignored with a fraction of a day
+    std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 3, {});
+    ASSERT_EQ(dates.size(), 3u);
+    EXPECT_EQ(dates[1].value - dates[0].value, 36 * Hour);
+    EXPECT_EQ(dates[2].value - dates[1].value, 36 * Hour);
+    EXPECT_EQ(dates[2].scale, TimeScaleUT);
+
+    steps.days = 1;
+    steps.hours = 6;
+    dates = BuildDates(Utc(2004, 3, 14), steps, 2, {});
+    EXPECT_EQ(dates[1].value - dates[0].value, 30 * Hour);
+}
+
+TEST_F(WhenDates, NegativeStepsGoBackAndStopAtJulianDayZero)
+{
+    DateSteps steps;
+    steps.days = -1;
+    const Instant start = InstantFromJD(TimeScaleTT, 1.0);
+    const std::vector<Instant> dates = BuildDates(start, steps, 4, {});
+    EXPECT_EQ(InstantToJD(dates[1]), 0.0);
+    EXPECT_EQ(InstantToJD(dates[3]), 0.0);
+}
+
+TEST_F(WhenDates, YearAndMonthSteps)
+{
+    DateSteps steps;
+    steps.mode = StepsInMonths;
+    std::vector<Instant> dates = BuildDates(Utc(2003, 1, 31, 12), steps, 3, {});
+    // 31 January plus one month runs into March (2003 is not a leap year).
+    EXPECT_EQ(CalendarFieldsOf(dates[1]).month, 3);
+    EXPECT_EQ(CalendarFieldsOf(dates[1]).day, 3);
+
+    steps.mode = StepsInYears;
+    steps.years = 10;
+    dates = BuildDates(Utc(2000, 6, 1), steps, 3, {});
+    EXPECT_EQ(CalendarFieldsOf(dates[2]).year, 2020);
+    EXPECT_EQ(CalendarFieldsOf(dates[2]).month, 6);
+}
+
+TEST_F(WhenDates, ListModeGivesTheListInTerrestrialTime)
+{
+    DateSteps steps;
+    steps.mode = StepsFromList;
+    const std::vector<std::string> list = {"2451545.00000", "2451546.50000", "2440000.25000"};
+    const std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 10, list);
+    ASSERT_EQ(dates.size(), 3u);
+    EXPECT_EQ(dates[0], J2000Instant);
+    EXPECT_EQ(InstantToJD(dates[2]), 2440000.25);
+    EXPECT_EQ(dates[1].scale, TimeScaleTT);
+    EXPECT_EQ(DateCount(steps, 10, list), 3);
+}
+
+TEST_F(WhenDates, AlwaysAtLeastOneDate)
+{
+    DateSteps steps;
+    const Instant start = Utc(2004, 3, 14);
+    for (int count : {-5, 0, 1}) {
+        const std::vector<Instant> dates = BuildDates(start, steps, count, {});
+        ASSERT_EQ(dates.size(), 1u) << count;
+        EXPECT_EQ(dates[0], start);
+    }
+    steps.mode = StepsFromList;
+    EXPECT_EQ(BuildDates(start, steps, 5, {}).size(), 1u);
+    EXPECT_EQ(DateCount(steps, 5, {}), 1);
+}
+
+TEST_F(WhenDates, StartRules)
+{
+    const Instant now = Utc(2004, 3, 14, 18, 30);
+    // TT = UT + 64 s, so the TT day, month and year are those of UT here.
+    EXPECT_EQ(StartInstantForRule(0, now, ""), InstantFromCalendar(2004, 3, 14, 0, 0, 0, TimeScaleTT));
+    EXPECT_EQ(StartInstantForRule(1, now, ""), InstantFromCalendar(2004, 3, 1, 0, 0, 0, TimeScaleTT));
+    EXPECT_EQ(StartInstantForRule(2, now, ""), InstantFromCalendar(2004, 1, 1, 0, 0, 0, TimeScaleTT));
+    EXPECT_EQ(StartInstantForRule(4, now, ""), Utc(2004, 3, 1));
+    EXPECT_EQ(StartInstantForRule(9, now, "").value, 208'657'814'400'000'000);
+    EXPECT_EQ(StartInstantForRule(10, now, "").value, 211'813'531'200'000'000);
+    EXPECT_EQ(StartInstantForRule(-1, now, "  2453078.50000"),
+              InstantFromJD(TimeScaleTT, 2453078.5));
+    EXPECT_EQ(StartInstantForRule(-1, now, ""), now);  // no date: not JD 0
+    EXPECT_EQ(StartInstantForRule(11, now, ""), now);
+    EXPECT_EQ(StartInstantForRule(7, now, "").scale, TimeScaleZT);
+}
+
+TEST_F(WhenDates, MeanDeltaTTruncatesTowardZero)
+{
+    std::map<double, double> dt = {{1.0, 63.8}, {2.0, 64.1}, {3.0, -2.5}};
+    library.deltaT = [&dt](double jd) { return dt[jd]; };
+    EXPECT_EQ(MeanDeltaTSeconds({1.0, 2.0}), 63);
+    EXPECT_EQ(MeanDeltaTSeconds({3.0}), -2);
+    EXPECT_EQ(MeanDeltaTSeconds({}), 0);
+}
+
+TEST_F(WhenDates, NowIsUniversalTimeNearTheClock)
+{
+    const Instant now = NowUT();
+    EXPECT_EQ(now.scale, TimeScaleUT);
+    EXPECT_GT(InstantToJD(now), 2460000.5);  // after 2023 February 24
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/pages/calendar_dialog.h"
+#include "shell/pages/date_list_dialog.h"
+#include "shell/pages/enter_edit.h"
+#include "shell/pages/when_page.h"
+
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+
+#include "platform/file_dialogs.h"
+#include "platform/sound_player.h"
+#include "platform/user_prompt.h"
+
+#include "tests/support/recording_ephemlib.h"
+
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+Instant Utc(int y, int mo, int d, int h = 0)
+{
+    return InstantFromCalendar(y, mo, d, h, 0, 0.0, TimeScaleUT);
+}
+
+void Click(QWidget& page, const QString& name)
+{
+    auto* button = page.findChild<QPushButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+// Runs `inside` on the next modal dialog, then closes it with OK or Cancel.
+template <class Dialog, class Inside>
+void OnNextDialog(Inside inside)
+{
+    QTimer::singleShot(0, [inside] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
+            inside(*dialog);
+    });
+}
+
+} // namespace
+
+class WhenPageTest : public QObject {
+    Q_OBJECT
+private:
+    testing_support::RecordingEphemLib library;  // dT 64 s everywhere
+    RecordingPrompt prompt;
+    RecordingSoundPlayer sound;
+    RecordingFileChooser files;
+    WhenPageWidget* page = nullptr;
+
+private slots:
+    void init()
+    {
+        ResetSettingsToDefaults();
+        StartRule = 10;  // start at J2000
+        prompt = RecordingPrompt();
+        files = RecordingFileChooser();
+        InstallUserPrompt(&prompt);
+        InstallSoundPlayer(&sound);
+        InstallFileChooser(&files);
+        page = new WhenPageWidget;
+        page->ensureInitialized();
+        page->show();
+    }
+    void cleanup()
+    {
+        delete page;
+        InstallUserPrompt(nullptr);
+        InstallSoundPlayer(nullptr);
+        InstallFileChooser(nullptr);
+        DeltaTMode = DeltaTAutomatic;
+        DateStrings.clear();
+    }
+
+    void startsByTheStartRuleAndShowsThreeScales()
+    {
+        QCOMPARE(StartInstant, J2000Instant);
+        QCOMPARE(page->jdEdit(TimeScaleTT)->text(), QString(" 2451545.00000000"));
+        QCOMPARE(page->dateEdit(TimeScaleTT)->text(), QString("2000/01/01"));
+        QCOMPARE(page->timeEdit(TimeScaleTT)->text(), QString("12:00:00.00"));
+        QCOMPARE(page->timeEdit(TimeScaleUT)->text(), QString("11:58:56.00"));  // dT 64 s
+        QCOMPARE(page->rowBox(TimeScaleTT)->title(), QString("TT 2000 January 01, 12:00:00.00"));
+        QCOMPARE(page->deltaTEdit()->text(), QString("64.00"));
+    }
+
+    void enterInAnEditReachesThePage()
+    {
+        QLineEdit* jd = page->jdEdit(TimeScaleUT);
+        jd->setFocus();
+        jd->setText("2453079.0");
+        QTest::keyClick(jd, Qt::Key_Return);
+        QCOMPARE(StartInstant, InstantFromJD(TimeScaleUT, 2453079.0));
+        QCOMPARE(DateOutputType.current, 2);
+        QCOMPARE(sound.played.size(), 1);
+
+        // Enter in a date edit starts that day at 0h.
+        QLineEdit* date = page->dateEdit(TimeScaleTT);
+        date->setText("2004/03/14");
+        QTest::keyClick(date, Qt::Key_Enter);
+        QCOMPARE(StartInstant, InstantFromCalendar(2004, 3, 14, 0, 0, 0, TimeScaleTT));
+        QCOMPARE(page->timeEdit(TimeScaleTT)->text(), QString("00:00:00.00"));
+        QCOMPARE(DateOutputType.current, 1);
+    }
+
+    void rowButtons()
+    {
+        StartInstant = Utc(2004, 3, 14, 12);
+        Click(*page, "UT24");
+        QCOMPARE(StartInstant, Utc(2004, 3, 15));
+        QCOMPARE(DateOutputType.current, 3);
+
+        StartInstant = Utc(2004, 3, 14, 12);
+        Click(*page, "UTY+1");
+        QCOMPARE(StartInstant, ConvertToTT(Utc(2005, 1, 1)));
+        Click(*page, "TTY-1");
+        QCOMPARE(StartInstant, InstantFromCalendar(2004, 1, 1, 0, 0, 0, TimeScaleTT));
+        Click(*page, "JD1900");
+        QCOMPARE(StartInstant, InstantFromJD(TimeScaleTT, 2415020.5));
+        QCOMPARE(DateOutputType.current, 1);  // keeps only the date bit
+    }
+
+    void stepsBuildTheDateList()
+    {
+        page->stepsNumberEdit()->setText("3");
+        QVERIFY(page->killActive());
+        QCOMPARE(StepCount.current, 3);
+        QCOMPARE(DateList.size(), size_t(3));
+        QCOMPARE(DateList[1].value - DateList[0].value, MicrosecondsPerDay);
+
+        page->stepsNumberEdit()->setText("-2");
+        QVERIFY(!page->killActive());
+        QVERIFY(prompt.messages.last().contains("at least 1"));
+        QCOMPARE(StepCount.current, 3);
+        page->stepsNumberEdit()->setText("many");
+        QVERIFY(!page->killActive());
+    }
+
+    void meanAndUserDefinedDeltaT()
+    {
+        library.deltaT = [](double jd) { return jd < 2451545.5 ? 63.8 : 64.1; };
+        page->stepsNumberEdit()->setText("2");
+        page->setDeltaTChoice(DeltaTMean);
+        Click(*page, "Apply");
+        QCOMPARE(DeltaTMode, DeltaTMean);
+        QCOMPARE(CurrentDeltaT, 63 * MicrosecondsPerSecond);
+        QCOMPARE(page->deltaTEdit()->text(), QString("63"));
+
+        page->setDeltaTChoice(DeltaTUserDefined);
+        page->deltaTEdit()->setText("65.25");
+        QTest::keyClick(page->deltaTEdit(), Qt::Key_Return);  // Enter acts as Apply
+        QCOMPARE(DeltaTMode, DeltaTUserDefined);
+        QCOMPARE(UserDeltaTSeconds, 65.25);
+        QCOMPARE(CurrentDeltaT, Duration(65'250'000));
+        library.deltaT = nullptr;
+    }
+
+    void dateOfEasterMessage()
+    {
+        StartInstant = Utc(2004, 6, 1);
+        page->stepsNumberEdit()->setText("8");
+        Click(*page, "Date of Easter");
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].startsWith("Date of Easter : Sunday\nApril 11, 2004\t"));
+        QCOMPARE(prompt.messages[0].count('\n'), 3);
+        QCOMPARE(SheetVisible, 1);
+    }
+
+    void listOfDatesFromTheDialog()
+    {
+        OnNextDialog<DateListDialog>([](DateListDialog& dialog) {
+            dialog.listEdit()->setPlainText("2451545 2451546.5\nbad line\n2451547");
+            dialog.accept();
+        });
+        Click(*page, "dateList");
+        QCOMPARE(DateStrings, (std::vector<std::string>{"2451545.00000", "2451546.50000", "2451547.00000"}));
+        QCOMPARE(StepCount.current, 3);
+        QCOMPARE(page->steps().mode, int(StepsFromList));
+        QVERIFY(prompt.messages.last().contains("skipped: 2"));
+        QVERIFY(page->killActive());
+        QCOMPARE(DateList.size(), size_t(3));
+        QCOMPARE(InstantToJD(DateList[1]), 2451546.5);
+    }
+
+    void emptyListIsRefused()
+    {
+        const int before = page->steps().mode;
+        OnNextDialog<DateListDialog>([](DateListDialog& dialog) {
+            dialog.listEdit()->setPlainText("no dates");
+            dialog.accept();
+        });
+        page->setStepsMode(StepsFromList);
+        QVERIFY(prompt.messages.contains("Invalid dates in List"));
+        QVERIFY(prompt.messages.last().contains("at least one date"));
+        QCOMPARE(page->steps().mode, before);
+        QVERIFY(DateStrings.empty());
+    }
+
+    void dateListOpenAndSave()
+    {
+        QTemporaryDir folder;
+        const QString in = folder.filePath("in.txt");
+        {
+            QFile file(in);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("JD\xA0list: 2451545.5\r\n2451546\r\n");  // Latin-1 bytes
+        }
+        const QString out = folder.filePath("out.txt");
+        files.answers = {in, out};
+        DateListDialog dialog({});
+        dialog.openFile();
+        QVERIFY(dialog.listEdit()->toPlainText().contains("2451546"));
+        dialog.frameEdit()->setText("0.5");
+        dialog.saveFile();
+        QFile saved(out);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("2451545.00000\r\n2451545.50000\r\n2451546.00000\r\n"
+                                             "2451545.50000\r\n2451546.00000\r\n2451546.50000\r\n"));
+        QCOMPARE(files.titles, (QStringList{"Open", "Save as ..."}));
+    }
+
+    void calendarGivesMidnightUniversalTime()
+    {
+        CalendarDialog calendar;
+        calendar.calendar()->setSelectedDate(QDate(2004, 3, 14));
+        QCOMPARE(calendar.pickedMidnightUT(), Utc(2004, 3, 14));
+        OnNextDialog<CalendarDialog>([](CalendarDialog& dialog) {
+            dialog.calendar()->setSelectedDate(QDate(1999, 12, 31));
+            dialog.accept();
+        });
+        Click(*page, "ZT...");
+        QCOMPARE(StartInstant, Utc(1999, 12, 31));
+        QCOMPARE(DateOutputType.current, 5);
+    }
+};
+
+QTEST_MAIN(WhenPageTest)
+#include "when_page_qtest.moc"

@@ -1,0 +1,127 @@
+#include "shell/stations/station_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+struct OffsetCase {
+    const char* text;
+    int minutes;
+};
+
+void PrintTo(const OffsetCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << "\" -> " << c.minutes;
+}
+
+class OffsetParse : public testing::TestWithParam<OffsetCase> {};
+
+TEST_P(OffsetParse, GivesMinutes)
+{
+    EXPECT_EQ(ParseOffsetMinutes(GetParam().text), GetParam().minutes) << GetParam().text;
+}
+
+// Zone offsets of real places: Newfoundland -3:30, India +5:30, Nepal +5:45,
+// the Marquesas -9:30, Chatham +12:45.
+INSTANTIATE_TEST_SUITE_P(Zones, OffsetParse,
+    testing::Values(OffsetCase{"1.30", 90}, OffsetCase{"1:30", 90}, OffsetCase{"-3:30", -210},
+                    OffsetCase{"-3.30", -210}, OffsetCase{"+5:30", 330}, OffsetCase{"5:45", 345},
+                    OffsetCase{"-9:30", -570}, OffsetCase{"12:45", 765}, OffsetCase{"-4.-30", -270},
+                    OffsetCase{"-0:30", -30}, OffsetCase{"60", 3600}, OffsetCase{"-5", -300},
+                    OffsetCase{"  -2:00", -120}, OffsetCase{"", 0}, OffsetCase{"abc", 0}));
+
+TEST(OffsetText, ReadsBackToTheSameMinutes)
+{
+    for (int minutes : {-720, -570, -210, -60, -30, -1, 0, 1, 30, 330, 345, 765, 840})
+        EXPECT_EQ(ParseOffsetMinutes(FormatOffsetMinutes(minutes)), minutes) << minutes;
+    EXPECT_EQ(FormatOffsetMinutes(-210), "-3.30");
+    EXPECT_EQ(FormatOffsetMinutes(345), "5.45");
+    EXPECT_EQ(FormatOffsetMinutes(-30), "-0.30");
+}
+
+TEST(RuleLine, ReadsSixValuesAndZeroesMissingOnes)
+{
+    const DstRule full = ParseRuleLine("3,5,1,2,0,60");
+    EXPECT_EQ(full.month, 3);
+    EXPECT_EQ(full.week, 5);
+    EXPECT_EQ(full.weekday, 1);
+    EXPECT_EQ(full.hour, 2);
+    EXPECT_EQ(full.minute, 0);
+    EXPECT_EQ(full.bias, 60);
+
+    const DstRule shortLine = ParseRuleLine("10,5");
+    EXPECT_EQ(shortLine.month, 10);
+    EXPECT_EQ(shortLine.week, 5);
+    EXPECT_EQ(shortLine.weekday, 0);
+    EXPECT_EQ(shortLine.bias, 0);
+
+    const DstRule empty = ParseRuleLine("");
+    EXPECT_EQ(empty.month, 0);
+    EXPECT_EQ(ParseRuleLine(" 4, x,-2").weekday, -2);
+}
+
+TEST(HourMinute, ReadsHourAndOptionalMinute)
+{
+    EXPECT_EQ(ParseHourMinute("2").hour, 2);
+    EXPECT_EQ(ParseHourMinute("2").minute, 0);
+    EXPECT_EQ(ParseHourMinute("2:30").hour, 2);
+    EXPECT_EQ(ParseHourMinute("2:30").minute, 30);
+}
+
+TEST(StationAngles, SouthernLatitudeBecomesNegativeText)
+{
+    // Sydney Observatory area: 33°52'S.
+    StationRecord station;
+    station.latitudeText = "33\u00B052'S";
+    station.longitudeText = "151\u00B012'E";
+    ComputeStationAngles(station);
+    EXPECT_EQ(station.latitudeText, "-33\u00B052'");
+    EXPECT_NEAR(station.latitudeDegrees, -(33.0 + 52.0 / 60.0), 1e-12);
+    EXPECT_NEAR(station.longitudeDegrees, 151.2, 1e-12);
+    EXPECT_NEAR(station.sinLatitude, std::sin(station.latitudeDegrees * M_PI / 180.0), 1e-15);
+    EXPECT_NEAR(station.cosLatitude, std::cos(station.latitudeDegrees * M_PI / 180.0), 1e-15);
+}
+
+TEST(StationAngles, WesternLongitudeAndSecondsWithFraction)
+{
+    // Greenwich-adjacent example and a western station: 71°03'30.5"W.
+    StationRecord station;
+    station.latitudeText = "42 21 30";
+    station.longitudeText = "71\u00B003'30.5\"w";
+    ComputeStationAngles(station);
+    EXPECT_EQ(station.longitudeText, "-71\u00B003'30.5\"");
+    EXPECT_NEAR(station.longitudeDegrees, -(71.0 + 3.0 / 60.0 + 30.5 / 3600.0), 1e-12);
+    EXPECT_NEAR(station.latitudeDegrees, 42.0 + 21.0 / 60.0 + 30.0 / 3600.0, 1e-12);
+}
+
+TEST(StationAngles, AMinusSignAndALetterMakeOneNegativeSign)
+{
+    StationRecord station;
+    station.latitudeText = "-33 52 S";
+    ComputeStationAngles(station);
+    EXPECT_EQ(station.latitudeText, "-33 52 ");
+    EXPECT_NEAR(station.latitudeDegrees, -(33.0 + 52.0 / 60.0), 1e-12);
+}
+
+TEST(StationAngles, EmptyTextsAreTheEquatorAtGreenwich)
+{
+    StationRecord station;
+    ComputeStationAngles(station);
+    EXPECT_EQ(station.latitudeDegrees, 0.0);
+    EXPECT_EQ(station.cosLatitude, 1.0);
+    EXPECT_EQ(station.sinLatitude, 0.0);
+}
+
+TEST(StationNames, RefusesNamesTheFileCannotHold)
+{
+    for (const char* name : {"end", "default__", "", "  ", "A]B", "Two\nLines", "Trailing ",
+                             " Leading", "Cr\r"})
+        EXPECT_FALSE(StationNameRefusal(name).empty()) << '"' << name << '"';
+    for (const char* name : {"Paris Observatory", "End", "ending", "[x", "Zürich"})
+        EXPECT_TRUE(StationNameRefusal(name).empty()) << name;
+}
+
+} // namespace

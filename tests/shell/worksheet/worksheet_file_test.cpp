@@ -1,0 +1,86 @@
+// Worksheet text files: the line form, Save replacing the whole file,
+// Append adding to it, and failures that leave the earlier file intact.
+#include "shell/worksheet/worksheet_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::string FileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    const QByteArray b = f.readAll();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+TEST(WorksheetFile, LinesJoinCellsBySeparatorAndEndInCrLf)
+{
+    EXPECT_EQ(WorksheetFileLine({"  a", " bb", "ccc"}, ','), "  a, bb,ccc\r\n");
+    EXPECT_EQ(WorksheetFileLine({"x", "y"}, '\t'), "x\ty\r\n");
+    EXPECT_EQ(WorksheetFileLine({"12\u00B0"}, ';'), "12\xC2\xB0\r\n");
+    EXPECT_EQ(WorksheetFileLine({}, ';'), "\r\n");
+}
+
+TEST(WorksheetFile, SaveReplacesAndAppendAddsAtTheEnd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sheet.txt");
+    QString error;
+
+    // Append to a missing file creates it.
+    ASSERT_TRUE(AppendWorksheetFile(path, "one\r\n", &error)) << error.toStdString();
+    EXPECT_EQ(FileBytes(path), "one\r\n");
+    ASSERT_TRUE(AppendWorksheetFile(path, "one\r\n", &error));
+    EXPECT_EQ(FileBytes(path), "one\r\none\r\n");
+
+    ASSERT_TRUE(SaveWorksheetFile(path, "two\r\n", &error));
+    EXPECT_EQ(FileBytes(path), "two\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.txt"});
+}
+
+// Runs `body` with the file-system rights of an ordinary user (as root the
+// folder's mode would not stop the writes).
+template <class Body>
+void AsOrdinaryUser(Body body)
+{
+    const uid_t previous = static_cast<uid_t>(setfsuid(65534));
+    body();
+    setfsuid(previous);
+}
+
+TEST(WorksheetFile, FailureInAReadOnlyFolderKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sheet.txt");
+    ASSERT_TRUE(SaveWorksheetFile(path, "old\r\n", nullptr));
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    chmod(QFile::encodeName(path).constData(), 0644);
+
+    bool saved = true, appended = true;
+    QString saveError, appendError;
+    AsOrdinaryUser([&] {
+        saved = SaveWorksheetFile(path, "new\r\n", &saveError);
+        appended = AppendWorksheetFile(path, "more\r\n", &appendError);
+    });
+    chmod(QFile::encodeName(dir.path()).constData(), 0755);
+
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saveError.isEmpty());
+    EXPECT_FALSE(appended);
+    EXPECT_FALSE(appendError.isEmpty());
+    EXPECT_EQ(FileBytes(path), "old\r\n");
+}
+
+} // namespace
