@@ -56,12 +56,10 @@ std::vector<BodyTreeRow> BodyTreeRows()
     std::vector<BodyTreeRow> rows = FixedBodyTreeRows();
     const int count = LoadedMinorPlanetCount();
     for (int i = 0; i < count; ++i) {
-        int number = 0;
-        std::string name;
-        (void)LoadedMinorPlanetEntry(i, number, name);  // i is inside the set
+        const MinorPlanetEntry entry = LoadedMinorPlanetEntry(i).value_or(MinorPlanetEntry{});
         char text[16];
-        std::snprintf(text, sizeof text, "%5d ", number);
-        rows.push_back({text + name, 1, LoadedMinorPlanetId(i)});
+        std::snprintf(text, sizeof text, "%5d ", entry.number);
+        rows.push_back({text + entry.name, 1, LoadedMinorPlanetId(i)});
     }
     return rows;
 }

@@ -28,10 +28,14 @@ bool MoonElements(double jdTT, OrbitalElements& out, bool j2000)
     return false;
 }
 
-void ElementVectorSource(double jdTT, BodyId body, double out[6], const char code[4])
-{
-    (void)ElementVector(jdTT, nullptr, body, out, code);  // a void state leaves zeros, which the engine reports void
-}
+class OsculatingElementVectorSource : public ElementVectorSource {
+public:
+    void ElementVector(double jdTT, BodyId body, double out[6], const char code[4]) const override
+    {
+        // A void state leaves zeros, which the engine reports as void.
+        (void)::ElementVector(jdTT, nullptr, body, out, code);
+    }
+};
 
 }  // namespace
 
@@ -95,7 +99,13 @@ bool ElementVector(double jdTT, OrbitalElements* elements, BodyId id, double out
     return false;
 }
 
+const ElementVectorSource& OsculatingElementsSource()
+{
+    static const OsculatingElementVectorSource source;
+    return source;
+}
+
 void InstallElementVector()
 {
-    SetElementVectorFunction(&ElementVectorSource);
+    (void)InstallElementVectorSource(&OsculatingElementsSource());
 }

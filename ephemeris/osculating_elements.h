@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/bodies/body_id.h"
+#include "core/engine/element_vector_source.h"
 #include "core/time/time_types.h"
 
 #include <array>
@@ -59,5 +60,7 @@ void PrecessElements(Instant target, Instant source, double& i, double& node, do
 // state.
 [[nodiscard]] bool ElementVector(double jdTT, OrbitalElements* elements, BodyId id, double out[6], const char* code);
 
-// Makes ElementVector the position engine's source of element vectors.
+// ElementVector as the position engine's source of element vectors, and
+// its installation as that source.
+const ElementVectorSource& OsculatingElementsSource();
 void InstallElementVector();

@@ -23,11 +23,11 @@ public:
 
 class LoadedMinorPlanets {
 public:
-    LoadedMinorPlanets() { SetMinorPlanetNameProvider(&set_); }
-    ~LoadedMinorPlanets() { SetMinorPlanetNameProvider(nullptr); }
+    LoadedMinorPlanets() : scoped_(set_) {}
 
 private:
     ThreeMinorPlanets set_;
+    ScopedMinorPlanetNameProvider scoped_;
 };
 
 int ItemOf(const BodySelectionModel& model, BodyId id)

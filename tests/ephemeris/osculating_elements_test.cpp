@@ -277,7 +277,7 @@ TEST(OsculatingElements, AVoidStateGivesNoElements)
 TEST(ElementVector, TheEngineServesTheOrbitalElementsFrame)
 {
     testing_support::EngineGlobalsGuard engine;
-    InstallElementVector();
+    ScopedElementVectorSource source(OsculatingElementsSource());
     const Instant t = InstantFromJD(TimeScaleTT, 2455000.5);
     double state[8];
     ASSERT_FALSE(ComputeBodyState(t, MarsId, SunId, "O000", state));
@@ -290,5 +290,4 @@ TEST(ElementVector, TheEngineServesTheOrbitalElementsFrame)
     EXPECT_NEAR(std::hypot(v[2], v[3]), el.e, 1e-15);
     EXPECT_NEAR(std::hypot(v[4], v[5]), std::sin(el.i / 2), 1e-15);
     EXPECT_TRUE(ComputeBodyState(t, SunId, SunId, "O000", state));
-    SetElementVectorFunction(nullptr);
 }

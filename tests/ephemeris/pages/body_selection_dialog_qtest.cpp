@@ -4,6 +4,8 @@
 #include "ephemeris/pages/body_selection_dialog.h"
 #include "ephemeris/pages/body_selection_tree.h"
 
+#include "tests/ephemeris/pages/press_button.h"
+
 #include "core/bodies/minor_planet_names.h"
 
 #include <QApplication>
@@ -73,12 +75,6 @@ std::vector<BodyId> ShownSelected(CMultiTree& tree)
     return ids;
 }
 
-void Press(QDialog& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    button->click();
-}
 
 }  // namespace
 
@@ -88,7 +84,7 @@ private slots:
     void targetSelectionReturnsTreeOrderAndTheMinorPlanetFlag()
     {
         TwoMinorPlanets set;
-        SetMinorPlanetNameProvider(&set);
+        ScopedMinorPlanetNameProvider loaded(set);
         BodySelectionDlg dialog;
         dialog.caption = QStringLiteral("Target Selection");
         dialog.multiSelect = true;
@@ -110,7 +106,6 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.selection, (std::vector<BodyId>{503, 900, 1000, 199}));
         QVERIFY(dialog.minorPlanetChosen);
-        SetMinorPlanetNameProvider(nullptr);
     }
 
     void centerSelectionKeepsOneBodyAndMayReturnNone()

@@ -2,6 +2,8 @@
 // all eight, OK replacing the selection in list order, Cancel keeping it.
 #include "ephemeris/pages/planet_list_dialog.h"
 
+#include "tests/ephemeris/pages/press_button.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -9,17 +11,6 @@
 #include <QTest>
 
 #include <vector>
-
-namespace {
-
-void Press(QDialog& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QPushButton*>(QString::fromLatin1(name));
-    QVERIFY2(button, name);
-    button->click();
-}
-
-}  // namespace
 
 class PlanetListDialogTest : public QObject {
     Q_OBJECT
