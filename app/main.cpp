@@ -1,5 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 
+#include "ephemeris/osculating_elements.h"
+
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
 
@@ -16,6 +18,9 @@ int main(int argc, char* argv[])
     // Numbers are read and written with a '.' whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
+
+    // The position engine's orbital-elements frame.
+    InstallElementVector();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
