@@ -6,8 +6,17 @@ const MinorPlanetNameProvider* InstalledProvider = nullptr;
 
 }  // namespace
 
-void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider) {
+void InstallMinorPlanetNameProvider(const MinorPlanetNameProvider* provider) {
     InstalledProvider = provider;
+}
+
+ScopedMinorPlanetNameProvider::ScopedMinorPlanetNameProvider(const MinorPlanetNameProvider& provider)
+    : previous_(InstalledProvider) {
+    InstallMinorPlanetNameProvider(&provider);
+}
+
+ScopedMinorPlanetNameProvider::~ScopedMinorPlanetNameProvider() {
+    InstallMinorPlanetNameProvider(previous_);
 }
 
 int LoadedMinorPlanetCount() {

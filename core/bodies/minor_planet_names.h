@@ -18,7 +18,19 @@ public:
 
 // Installs the provider (nullptr: an empty set). The provider must outlive
 // its installation.
-void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
+void InstallMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
+
+// Installs a provider for the lifetime of a scope, then the one before it.
+class ScopedMinorPlanetNameProvider {
+public:
+    explicit ScopedMinorPlanetNameProvider(const MinorPlanetNameProvider& provider);
+    ~ScopedMinorPlanetNameProvider();
+    ScopedMinorPlanetNameProvider(const ScopedMinorPlanetNameProvider&) = delete;
+    ScopedMinorPlanetNameProvider& operator=(const ScopedMinorPlanetNameProvider&) = delete;
+
+private:
+    const MinorPlanetNameProvider* previous_;
+};
 
 // Number of entries of the loaded set (0 when no provider is installed).
 int LoadedMinorPlanetCount();

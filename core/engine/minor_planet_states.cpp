@@ -6,11 +6,27 @@ namespace {
 
 const MinorPlanetStateProvider* installedProvider = nullptr;
 
+bool InSet(int index)
+{
+    return index >= 0 && index < MinorPlanetStateCount();
+}
+
 } // namespace
 
-void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
+void InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
 {
     installedProvider = provider;
+}
+
+ScopedMinorPlanetStateProvider::ScopedMinorPlanetStateProvider(const MinorPlanetStateProvider& provider)
+    : previous_(installedProvider)
+{
+    InstallMinorPlanetStateProvider(&provider);
+}
+
+ScopedMinorPlanetStateProvider::~ScopedMinorPlanetStateProvider()
+{
+    InstallMinorPlanetStateProvider(previous_);
 }
 
 int MinorPlanetStateCount()
@@ -24,8 +40,27 @@ int MinorPlanetStateCount()
 bool LoadedMinorPlanetState(int index, double jdTT, double out[8])
 {
     ClearStateVector(out);
-    if (index < 0 || index >= MinorPlanetStateCount())
+    if (!InSet(index))
         return false;
     installedProvider->State(index, jdTT, out);
     return true;
+}
+
+std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->Photometry(index);
+}
+
+std::optional<double> LoadedMinorPlanetPeriodDays(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->OrbitalPeriodDays(index);
+}
+
+bool IsSafeMinorPlanetDate(double jdTT)
+{
+    return installedProvider != nullptr && installedProvider->IsSafeDate(jdTT);
 }

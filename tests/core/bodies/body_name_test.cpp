@@ -24,7 +24,7 @@ private:
 
 class BodyNameTest : public ::testing::Test {
 protected:
-    void TearDown() override { SetMinorPlanetNameProvider(nullptr); }
+    void TearDown() override { InstallMinorPlanetNameProvider(nullptr); }
 };
 
 TEST_F(BodyNameTest, FixedNames) {
@@ -53,7 +53,7 @@ TEST_F(BodyNameTest, UnknownIdsAreEmpty) {
 
 TEST_F(BodyNameTest, MinorPlanetsOfTheLoadedSet) {
     FakeMinorPlanets set({{1, "Ceres"}, {433, "Eros"}, {0, "1999 AB"}, {123456, "Long"}});
-    SetMinorPlanetNameProvider(&set);
+    InstallMinorPlanetNameProvider(&set);
     EXPECT_EQ(BodyName(99), "    1 Ceres");
     EXPECT_EQ(BodyName(199), "  433 Eros");
     EXPECT_EQ(BodyName(299), " ---- 1999 AB");
@@ -65,7 +65,7 @@ TEST_F(BodyNameTest, MinorPlanetsWithoutASetAreEmpty) {
     EXPECT_EQ(LoadedMinorPlanetCount(), 0);
     EXPECT_EQ(BodyName(99), "");
     FakeMinorPlanets empty({});
-    SetMinorPlanetNameProvider(&empty);
+    InstallMinorPlanetNameProvider(&empty);
     EXPECT_EQ(BodyName(99), "");
 }
 
