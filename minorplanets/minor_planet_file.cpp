@@ -15,24 +15,6 @@ constexpr std::int64_t RecordFixedBytes = 4 + 4 + 3 * 8 + 4 + 4;
 constexpr int StateColumns = 6;
 constexpr std::int64_t StateRowBytes = StateColumns * 8;
 
-std::int64_t MeasureBytesLeft(std::istream& file)
-{
-    const std::istream::pos_type here = file.tellg();
-    if (here == std::istream::pos_type(-1)) {
-        file.clear();
-        return -1;
-    }
-    file.seekg(0, std::ios::end);
-    const std::istream::pos_type end = file.tellg();
-    file.clear();
-    file.seekg(here);
-    if (end == std::istream::pos_type(-1) || !file) {
-        file.clear();
-        return -1;
-    }
-    return static_cast<std::int64_t>(end - here);
-}
-
 bool Refuse(std::string* reason, std::string text)
 {
     if (reason != nullptr)
@@ -78,7 +60,7 @@ std::int64_t RowsOfIntegratedSpan(const Header& header)
 } // namespace
 
 MinorPlanetFileInput::MinorPlanetFileInput(std::istream& file)
-    : reader_(file), bytesLeft_(MeasureBytesLeft(file))
+    : reader_(file), bytesLeft_(reader_.Remaining())
 {
 }
 
