@@ -1,6 +1,6 @@
 #include "core/engine/minor_planet_states.h"
 
-#include "core/math/state_vector.h"
+#include <utility>
 
 namespace {
 
@@ -13,20 +13,14 @@ bool InSet(int index)
 
 } // namespace
 
-void InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
+const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
 {
-    installedProvider = provider;
+    return std::exchange(installedProvider, provider);
 }
 
-ScopedMinorPlanetStateProvider::ScopedMinorPlanetStateProvider(const MinorPlanetStateProvider& provider)
-    : previous_(installedProvider)
+void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
 {
-    InstallMinorPlanetStateProvider(&provider);
-}
-
-ScopedMinorPlanetStateProvider::~ScopedMinorPlanetStateProvider()
-{
-    InstallMinorPlanetStateProvider(previous_);
+    InstallMinorPlanetStateProvider(provider);
 }
 
 int MinorPlanetStateCount()
@@ -37,13 +31,13 @@ int MinorPlanetStateCount()
     return count > 0 ? count : 0;
 }
 
-bool LoadedMinorPlanetState(int index, double jdTT, double out[8])
+std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT)
 {
-    ClearStateVector(out);
     if (!InSet(index))
-        return false;
-    installedProvider->State(index, jdTT, out);
-    return true;
+        return std::nullopt;
+    std::array<double, 8> state{};
+    installedProvider->State(index, jdTT, state.data());
+    return state;
 }
 
 std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index)

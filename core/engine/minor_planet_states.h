@@ -6,6 +6,9 @@
 // the set is empty and every such request is void.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
+#include <array>
 #include <optional>
 
 // H and G of the H-G magnitude law.
@@ -44,34 +47,26 @@ public:
     }
 };
 
-// Installs the provider (nullptr: an empty set). The provider must outlive
-// its installation.
-void InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
+// Installs the provider (nullptr: an empty set) and returns the one it
+// replaces. The provider must outlive its installation.
+const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
+using ScopedMinorPlanetStateProvider = ScopedInstall<const MinorPlanetStateProvider, &InstallMinorPlanetStateProvider>;
 
-// Installs a provider for the lifetime of a scope, then the one before it.
-class ScopedMinorPlanetStateProvider {
-public:
-    explicit ScopedMinorPlanetStateProvider(const MinorPlanetStateProvider& provider);
-    ~ScopedMinorPlanetStateProvider();
-    ScopedMinorPlanetStateProvider(const ScopedMinorPlanetStateProvider&) = delete;
-    ScopedMinorPlanetStateProvider& operator=(const ScopedMinorPlanetStateProvider&) = delete;
-
-private:
-    const MinorPlanetStateProvider* previous_;
-};
+// Kept while callers move to InstallMinorPlanetStateProvider.
+void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
 
 // Number of entries whose states can be asked (0 when none is installed).
 int MinorPlanetStateCount();
 
-// State of entry index; false (out all 0) when index lies outside the set.
-bool LoadedMinorPlanetState(int index, double jdTT, double out[8]);
+// The eight values of entry index; nothing when index lies outside the set.
+[[nodiscard]] std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT);
 
 // H and G of entry index; nothing when index lies outside the set.
-std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index);
+[[nodiscard]] std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index);
 
 // Orbital period of entry index in days; nothing when index lies outside
 // the set or its orbit is not an ellipse.
-std::optional<double> LoadedMinorPlanetPeriodDays(int index);
+[[nodiscard]] std::optional<double> LoadedMinorPlanetPeriodDays(int index);
 
 // True when the TT Julian day lies within 100 days of the stored states of
 // the loaded set (both bounds included); false when no set is loaded.

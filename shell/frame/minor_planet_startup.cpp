@@ -1,25 +1,16 @@
 #include "shell/frame/minor_planet_startup.h"
 
+#include <utility>
+
 namespace {
 
 MinorPlanetStartup* installedStartup = nullptr;
 
 } // namespace
 
-void InstallMinorPlanetStartup(MinorPlanetStartup* startup)
+MinorPlanetStartup* InstallMinorPlanetStartup(MinorPlanetStartup* startup)
 {
-    installedStartup = startup;
-}
-
-ScopedMinorPlanetStartup::ScopedMinorPlanetStartup(MinorPlanetStartup& startup)
-    : previous_(installedStartup)
-{
-    InstallMinorPlanetStartup(&startup);
-}
-
-ScopedMinorPlanetStartup::~ScopedMinorPlanetStartup()
-{
-    InstallMinorPlanetStartup(previous_);
+    return std::exchange(installedStartup, startup);
 }
 
 void LoadMinorPlanetsAtStart()

@@ -3,6 +3,8 @@
 // right after reading the settings and undoes after writing them at exit.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 class MinorPlanetStartup {
 public:
     virtual ~MinorPlanetStartup() = default;
@@ -12,21 +14,10 @@ public:
     virtual void FreeAtExit() = 0;
 };
 
-// Installs the start-up (nullptr: none, the program runs without a set).
-// The caller keeps ownership.
-void InstallMinorPlanetStartup(MinorPlanetStartup* startup);
-
-// Installs a start-up for the lifetime of a scope, then the one before it.
-class ScopedMinorPlanetStartup {
-public:
-    explicit ScopedMinorPlanetStartup(MinorPlanetStartup& startup);
-    ~ScopedMinorPlanetStartup();
-    ScopedMinorPlanetStartup(const ScopedMinorPlanetStartup&) = delete;
-    ScopedMinorPlanetStartup& operator=(const ScopedMinorPlanetStartup&) = delete;
-
-private:
-    MinorPlanetStartup* previous_;
-};
+// Installs the start-up (nullptr: none, the program runs without a set) and
+// returns the one it replaces. The caller keeps ownership.
+MinorPlanetStartup* InstallMinorPlanetStartup(MinorPlanetStartup* startup);
+using ScopedMinorPlanetStartup = ScopedInstall<MinorPlanetStartup, &InstallMinorPlanetStartup>;
 
 // Run the installed start-up's steps; nothing when none is installed.
 void LoadMinorPlanetsAtStart();
