@@ -1,5 +1,6 @@
 #include "shell/frame/kelvane_app.h"
 
+#include "ephemeris/osculating_elements.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
 
+    // The position engine's orbital-elements frame.
+    InstallElementVector();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
 
