@@ -33,6 +33,14 @@
 // The number of bodies blockJPL fills.
 inline constexpr int JplPerturberCount = 10;
 
+// The body numbers of JPLeph: 1..9 the planets Mercury..Pluto (3 the
+// Earth), then these.
+inline constexpr int JplEarth = 3;
+inline constexpr int JplMoon = 10;
+inline constexpr int JplSun = 11;
+inline constexpr int JplSolarSystemBarycentre = 12;
+inline constexpr int JplEarthMoonBarycentre = 13;
+
 // ---- The function table -------------------------------------------------
 
 struct EphemLibFunctions {

@@ -69,7 +69,7 @@ public:
     ~CellGrid() override;
 
     // Places the grid in its parent, then NotifySetup and NotifySheetSetup(0).
-    bool CreateGridWindow(const GridRect& rect, QWidget* parent, int id);
+    [[nodiscard]] bool CreateGridWindow(const GridRect& rect, QWidget* parent, int id);
 
     // ---- state the owner reads and writes ----
     int constructionFailed = 0;

@@ -75,7 +75,7 @@ int CellProperties::SetNumberProperty(double value)
     int places = 6;
     if (Has(CellHasDecimals))
         places = decimals < 0 ? 0 : (decimals > 60 ? 60 : decimals);
-    text = FixedText(value, places);
+    text = grid::FixedText(value, places);
     flags |= CellHasText | CellHasDataType;
     dataType = CellDataNumber;
     return 0;
@@ -85,7 +85,7 @@ double CellProperties::GetNumberProperty() const
 {
     if (!Has(CellHasText))
         return 0.0;
-    return LeadingDouble(text);
+    return grid::LeadingDouble(text);
 }
 
 bool CellProperties::GetBoolProperty() const
@@ -95,5 +95,5 @@ bool CellProperties::GetBoolProperty() const
     const QChar first = text.at(0);
     if (first == QLatin1Char('T') || first == QLatin1Char('t'))
         return true;
-    return LeadingLong(text) != 0;
+    return grid::LeadingLong(text) != 0;
 }

@@ -41,8 +41,8 @@ int DefaultCompareCells(const CellProperties* a, const CellProperties* b, int so
         numeric = aNumber;
     }
     if (numeric) {
-        const double x = LeadingDouble(a->text);
-        const double y = LeadingDouble(b->text);
+        const double x = grid::LeadingDouble(a->text);
+        const double y = grid::LeadingDouble(b->text);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     return Sign(QString::compare(a->text, b->text, Qt::CaseSensitive));

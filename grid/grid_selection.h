@@ -77,5 +77,5 @@ public:
 private:
     void SetRangeRect(SelectionRange& range) const;
     void AfterGesture(int col, int row);
-    bool ScanFrom(int col, int row, int& outCol, int& outRow);
+    [[nodiscard]] bool ScanFrom(int col, int row, int& outCol, int& outRow);
 };

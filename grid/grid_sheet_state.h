@@ -137,8 +137,8 @@ public:
     int ShownRowFrom(int row) const { return row == lockedRows && row < topRow ? topRow : row; }
     // The shown column under x (locked columns, then from leftColumn) and
     // its left edge; false when no column is there. Rows likewise.
-    bool ColumnAtX(int x, int& col, int& left) const;
-    bool RowAtY(int y, int& row, int& top) const;
+    [[nodiscard]] bool ColumnAtX(int x, int& col, int& left) const;
+    [[nodiscard]] bool RowAtY(int y, int& row, int& top) const;
     // The data source and column a data column's cells live in.
     GridDataSource* SourceOf(int col) const;
     int SourceColumnOf(int col) const;

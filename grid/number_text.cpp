@@ -24,6 +24,8 @@ QByteArray NumberStart(const QString& text, bool& negative)
 
 } // namespace
 
+namespace grid {
+
 double LeadingDouble(const QString& text)
 {
     bool negative = false;
@@ -76,3 +78,5 @@ QString FixedText(double value, int decimals)
         return QString::fromLatin1("0");
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
 }
+
+} // namespace grid

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+// In their own namespace: the computing core has a FixedText of its own that
+// gives a std::string.
+namespace grid {
+
 // The leading number of a text as strtod reads it (blanks and a sign
 // allowed, the rest ignored); 0 when there is none.
 double LeadingDouble(const QString& text);
@@ -11,3 +15,5 @@ double LeadingDouble(const QString& text);
 long LeadingLong(const QString& text);
 // A number in fixed notation with the given decimals.
 QString FixedText(double value, int decimals);
+
+} // namespace grid

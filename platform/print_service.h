@@ -21,9 +21,9 @@ public:
     // The print dialog for pages 1 .. pageCount starting with from .. to
     // (to raised to from); on OK from and to are the pages chosen. False
     // when cancelled.
-    virtual bool askPrint(QWidget* parent, int pageCount, int& from, int& to) = 0;
+    [[nodiscard]] virtual bool askPrint(QWidget* parent, int pageCount, int& from, int& to) = 0;
     // The printer set-up dialog; false when cancelled.
-    virtual bool setUp(QWidget* parent) = 0;
+    [[nodiscard]] virtual bool setUp(QWidget* parent) = 0;
     // The print preview; `paint` draws every page on the printer it is given.
     virtual void preview(QWidget* parent, const std::function<void(QPrinter*)>& paint) = 0;
 };
@@ -44,8 +44,8 @@ public:
     ~PdfPrintService() override;
 
     QPrinter& printer() override;
-    bool askPrint(QWidget* parent, int pageCount, int& from, int& to) override;
-    bool setUp(QWidget* parent) override;
+    [[nodiscard]] bool askPrint(QWidget* parent, int pageCount, int& from, int& to) override;
+    [[nodiscard]] bool setUp(QWidget* parent) override;
     void preview(QWidget* parent, const std::function<void(QPrinter*)>& paint) override;
 
     bool accept = true;

@@ -15,12 +15,12 @@ public:
     virtual ~ProfileSettings() = default;
 
     // The stored text, or nothing when the value is absent.
-    virtual std::optional<QString> read(const QString& group, const QString& key) const = 0;
+    [[nodiscard]] virtual std::optional<QString> read(const QString& group, const QString& key) const = 0;
     virtual void write(const QString& group, const QString& key, const QString& value) = 0;
     // Puts every written value on disk; false when that failed.
-    virtual bool flush() = 0;
+    [[nodiscard]] virtual bool flush() = 0;
     // Removes the whole profile (the settings file) once written.
-    virtual bool removeAll() = 0;
+    [[nodiscard]] virtual bool removeAll() = 0;
     // Where the values live, for messages.
     virtual QString location() const = 0;
 
@@ -42,10 +42,10 @@ public:
         QString value;
     };
 
-    std::optional<QString> read(const QString& group, const QString& key) const override;
+    [[nodiscard]] std::optional<QString> read(const QString& group, const QString& key) const override;
     void write(const QString& group, const QString& key, const QString& value) override;
-    bool flush() override;
-    bool removeAll() override;
+    [[nodiscard]] bool flush() override;
+    [[nodiscard]] bool removeAll() override;
     QString location() const override;
 
     std::vector<Write> writes;  // in the order they happened

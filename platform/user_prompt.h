@@ -15,7 +15,7 @@ public:
     // An information message with an OK button.
     virtual void inform(const QString& text) = 0;
     // A Yes/No question; true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
+    [[nodiscard]] virtual bool askYesNo(const QString& text) = 0;
 };
 
 // The prompt in use: message boxes unless a test installed its own.
@@ -30,7 +30,7 @@ using ScopedUserPrompt = ScopedInstall<UserPrompt, &InstallUserPrompt>;
 class RecordingPrompt : public UserPrompt {
 public:
     void inform(const QString& text) override;
-    bool askYesNo(const QString& text) override;
+    [[nodiscard]] bool askYesNo(const QString& text) override;
 
     QStringList messages;
     QStringList questions;

@@ -48,7 +48,7 @@ struct ValidityWindow {
 // Pluto: JD 2341972.5 to 2488092.5. Ids of 1000 and above with id mod 100 = 0
 // (Ceres, Pallas, Juno, Vesta): JD 2444200.5 to 2473500.5.
 // Returns false for a body whose theory has no such limit.
-bool BodyValidityWindow(BodyId id, ValidityWindow& window);
+[[nodiscard]] bool BodyValidityWindow(BodyId id, ValidityWindow& window);
 
 // True when the body has no window or jd lies inside it.
 bool IsWithinValidityWindow(BodyId id, double jd);

@@ -13,11 +13,6 @@ const MinorPlanetNameProvider* InstallMinorPlanetNameProvider(const MinorPlanetN
     return std::exchange(installedProvider, provider);
 }
 
-void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider)
-{
-    InstallMinorPlanetNameProvider(provider);
-}
-
 int LoadedMinorPlanetCount()
 {
     if (installedProvider == nullptr)

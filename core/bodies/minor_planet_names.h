@@ -24,9 +24,6 @@ public:
 const MinorPlanetNameProvider* InstallMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
 using ScopedMinorPlanetNameProvider = ScopedInstall<const MinorPlanetNameProvider, &InstallMinorPlanetNameProvider>;
 
-// Kept while callers move to InstallMinorPlanetNameProvider.
-void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
-
 // Number of entries of the loaded set (0 when no provider is installed).
 int LoadedMinorPlanetCount();
 

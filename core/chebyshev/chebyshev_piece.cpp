@@ -1,5 +1,7 @@
 #include "core/chebyshev/chebyshev_piece.h"
 
+#include "core/math/units.h"
+
 #include "core/chebyshev/chebyshev_math.h"
 #include "core/time/julian_day.h"
 #include "core/engine/notify.h"
@@ -17,7 +19,7 @@ constexpr int kComponents = 3;
 double PeriodOf(int unit)
 {
     switch (unit) {
-    case ChebyshevUnitRadians: return 6.283185307179586;
+    case ChebyshevUnitRadians: return TwoPi;
     case ChebyshevUnitDegrees: return 360.0;
     case ChebyshevUnitHours: return 24.0;
     default: return 0.0;
@@ -29,7 +31,7 @@ void ConvertByUnit(const double state[3], int unit, bool elements, double out[3]
     std::copy(state, state + 3, out);
     if (elements) {
         switch (unit) {
-        case ChebyshevUnitDegrees: out[0] *= 57.29577951308232; break;
+        case ChebyshevUnitDegrees: out[0] *= DegreesPerRadian; break;
         case ChebyshevUnitHours: out[0] *= 3.819718634205488; break;
         case ChebyshevUnitSineOfLongitude: out[0] = std::sin(out[0]); break;
         default: break;
@@ -42,7 +44,7 @@ void ConvertByUnit(const double state[3], int unit, bool elements, double out[3]
     case ChebyshevUnitHours: CartesianToSpherical(state, out, SphericalHoursDegrees); break;
     case ChebyshevUnitSineOfLongitude:
         CartesianToSpherical(state, out, SphericalDegrees);
-        out[0] = std::sin(out[0] * 0.017453292519943295);
+        out[0] = std::sin(out[0] * RadiansPerDegree);
         break;
     default: break;
     }

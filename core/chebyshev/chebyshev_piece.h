@@ -14,7 +14,7 @@
 using BodyStateSource = std::function<bool(const Instant& t, int body, int centre, const char code[4], double out[8])>;
 
 // The position engine.
-bool PositionEngineBodyState(const Instant& t, int body, int centre, const char code[4], double out[8]);
+[[nodiscard]] bool PositionEngineBodyState(const Instant& t, int body, int centre, const char code[4], double out[8]);
 
 // What the three components of a piece are (first three values of the
 // state, converted): 0 x, y, z; 1 longitude, latitude (radians), distance;
@@ -58,7 +58,7 @@ void ChebyshevPieceSetup(ChebyshevPiece& piece, int body, const char frame[4], i
 // The exact components at a TT Julian Date. On a void request of the
 // engine the user is told "Function returned error in nCheby" and true
 // (failure) is returned.
-bool ChebyshevPieceExact(double jd, double out[3], const ChebyshevPiece& piece);
+[[nodiscard]] bool ChebyshevPieceExact(double jd, double out[3], const ChebyshevPiece& piece);
 
 // Fits the piece at its n nodes; angles (units 1 to 3) are unwrapped so the
 // sampled longitude is continuous. A failing node stops the fit and leaves
@@ -68,11 +68,11 @@ void ChebyshevFit(ChebyshevPiece& piece);
 // The three components at x with m terms (0: all). False, out untouched,
 // when the piece is empty or x lies outside [t0, t1]. With wrap, an angle
 // (units 1 to 3) is reduced to [0, period).
-bool ChebyshevEvaluate(const ChebyshevPiece& piece, int m, double out[3], bool wrap, double x);
+[[nodiscard]] bool ChebyshevEvaluate(const ChebyshevPiece& piece, int m, double out[3], bool wrap, double x);
 
 // out[0..2] as ChebyshevEvaluate, out[3..5] their derivatives per day with
 // m - 1 derivative terms (all n - 1 for m = 0; none, so 0, for m = 1).
-bool ChebyshevDerivatives(ChebyshevPiece& piece, double out[6], int m, bool wrap, double x);
+[[nodiscard]] bool ChebyshevDerivatives(ChebyshevPiece& piece, double out[6], int m, bool wrap, double x);
 
 // The derivative per day of one component with all terms; 0 for an empty
 // piece, DBL_MAX outside [t0, t1]. The piece is not changed.

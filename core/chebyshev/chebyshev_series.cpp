@@ -56,7 +56,7 @@ bool SeriesCoefficientsAt(ChebyshevSeries& series, const std::function<double(do
     return true;
 }
 
-void SeriesFit(ChebyshevSeries& series) { SeriesCoefficientsAt(series, series.callback, SeriesNodes(series)); }
+void SeriesFit(ChebyshevSeries& series) { (void)SeriesCoefficientsAt(series, series.callback, SeriesNodes(series)); }
 
 void SeriesDerivativeCoefficients(ChebyshevSeries& series, int m)
 {

@@ -27,7 +27,7 @@ void ChebyshevSeriesSetUp(double a, double b, std::function<double(double)> call
 std::vector<double> SeriesNodes(const ChebyshevSeries& series);
 // Fits `function` sampled at `nodes` (taken from SeriesNodes); false, and
 // nothing changed, when there are not n of them.
-bool SeriesCoefficientsAt(ChebyshevSeries& series, const std::function<double(double)>& function,
+[[nodiscard]] bool SeriesCoefficientsAt(ChebyshevSeries& series, const std::function<double(double)>& function,
                           const std::vector<double>& nodes);
 // Fits the callback at the series' own nodes. Every fit drops the
 // derivative coefficients.

@@ -92,16 +92,17 @@ bool BodyState(BodyId id, double out[8], Instant tt)
 
 int JplBodyNumber(BodyId id)
 {
+    // Mercury (100) .. Pluto (900) are numbered 1..9 as the ids run.
     const int planet = id / 100;
-    if (planet != 0 && planet != 3)
+    if (planet != 0 && planet != JplEarth)
         return planet;
     if (planet == 0)
-        return id == BarycentreId ? 12 : 11;
+        return id == BarycentreId ? JplSolarSystemBarycentre : JplSun;
     if (id == MoonId)
-        return 10;
+        return JplMoon;
     if (id == EarthMoonBarycentreId)
-        return 13;
-    return 3;
+        return JplEarthMoonBarycentre;
+    return JplEarth;
 }
 
 bool JplBodyState(BodyId target, BodyId centre, double out[8], Instant tt)

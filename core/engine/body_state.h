@@ -12,7 +12,7 @@
 // (e.g. 801, 403, 1001, 1400; Ceres to Vesta while the JPL file is in use),
 // an entry beyond the loaded minor-planet set, a failure reported by the
 // library or the JPL file, or a state that is not finite.
-bool BodyState(BodyId id, double out[8], Instant tt);
+[[nodiscard]] bool BodyState(BodyId id, double out[8], Instant tt);
 
 // The JPL body number of a BodyId: id / 100 when that is neither 0 nor 3;
 // the Sun 11, the barycentre 12; for id / 100 = 3 the Moon (301) 10, the
@@ -22,4 +22,4 @@ int JplBodyNumber(BodyId id);
 // State of target minus centre (BodyIds) from the JPL file at the TT
 // instant tt, with the two norms. True when the library reported failure
 // (out is then left as it was).
-bool JplBodyState(BodyId target, BodyId centre, double out[8], Instant tt);
+[[nodiscard]] bool JplBodyState(BodyId target, BodyId centre, double out[8], Instant tt);

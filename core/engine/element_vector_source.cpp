@@ -6,27 +6,11 @@ namespace {
 
 const ElementVectorSource* installedSource = nullptr;
 
-class FunctionElementVectorSource : public ElementVectorSource {
-public:
-    void ElementVector(double jdTT, BodyId body, double out[6], const char code[4]) const override
-    {
-        function(jdTT, body, out, code);
-    }
-    ElementVectorFunction function = nullptr;
-};
-
 } // namespace
 
 const ElementVectorSource* InstallElementVectorSource(const ElementVectorSource* source)
 {
     return std::exchange(installedSource, source);
-}
-
-void SetElementVectorFunction(ElementVectorFunction function)
-{
-    static FunctionElementVectorSource byFunction;
-    byFunction.function = function;
-    InstallElementVectorSource(function ? &byFunction : nullptr);
 }
 
 std::optional<ElementVectorValues> ComputeElementVector(double jdTT, BodyId body, const char code[4])

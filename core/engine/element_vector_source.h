@@ -26,11 +26,6 @@ public:
 const ElementVectorSource* InstallElementVectorSource(const ElementVectorSource* source);
 using ScopedElementVectorSource = ScopedInstall<const ElementVectorSource, &InstallElementVectorSource>;
 
-// Kept while callers move to InstallElementVectorSource: installs a source
-// that calls `function` (nullptr: none).
-using ElementVectorFunction = void (*)(double jdTT, BodyId body, double out[6], const char code[4]);
-void SetElementVectorFunction(ElementVectorFunction function);
-
 // The element vector through the installed source; nothing when none is
 // installed.
 [[nodiscard]] std::optional<ElementVectorValues> ComputeElementVector(double jdTT, BodyId body, const char code[4]);

@@ -1,5 +1,7 @@
 #include "core/engine/frame_rotation.h"
 
+#include "core/math/units.h"
+
 #include "core/engine/precession_nutation.h"
 #include "core/math/rotations.h"
 #include "core/engine/sidereal_time.h"
@@ -13,13 +15,12 @@ namespace {
 
 // The rate of the horizon's rotation against the equinox, radians per day.
 constexpr double kHorizonRate = 6.30038736;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 void ToHorizon(const Instant& t, double out[6])
 {
-    const double latitude = CurrentStationRecord().latitudeDegrees * kRadiansPerDegree;
+    const double latitude = CurrentStationRecord().latitudeDegrees * RadiansPerDegree;
     RotateStateWithRate(LocalSiderealAngle(t), kHorizonRate, 'Z', out);
-    RotateStateWithRate(M_PI / 2 - latitude, 0.0, 'Y', out);
+    RotateStateWithRate(Pi / 2 - latitude, 0.0, 'Y', out);
     // x from the south point to the north point.
     out[0] = -out[0];
     out[3] = -out[3];

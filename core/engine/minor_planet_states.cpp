@@ -18,11 +18,6 @@ const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlane
     return std::exchange(installedProvider, provider);
 }
 
-void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
-{
-    InstallMinorPlanetStateProvider(provider);
-}
-
 int MinorPlanetStateCount()
 {
     if (installedProvider == nullptr)

@@ -52,9 +52,6 @@ public:
 const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
 using ScopedMinorPlanetStateProvider = ScopedInstall<const MinorPlanetStateProvider, &InstallMinorPlanetStateProvider>;
 
-// Kept while callers move to InstallMinorPlanetStateProvider.
-void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
-
 // Number of entries whose states can be asked (0 when none is installed).
 int MinorPlanetStateCount();
 

@@ -1,5 +1,7 @@
 #include "core/engine/observer_state.h"
 
+#include "core/math/units.h"
+
 #include "core/engine/iers_model.h"
 #include "core/engine/precession_nutation.h"
 #include "core/math/rotations.h"
@@ -16,7 +18,6 @@ constexpr double kIersFigure = 0.9933056020041342;
 constexpr double kIauFigure = 0.993305615000412;
 // The Earth's rotation in radians per second, and seconds per day.
 constexpr double kEarthRotation = 7.2921151467e-5;
-constexpr double kSecondsPerDay = 86400.0;
 
 } // namespace
 
@@ -46,7 +47,7 @@ void ObserverGeocentricState(double out[6], Instant t)
     out[0] = u / auKm * std::cos(theta);
     out[1] = u / auKm * std::sin(theta);
     out[2] = (radiusKm * sf + heightKm) * sinPhi / auKm;
-    const double w = kSecondsPerDay / auKm * u;
+    const double w = SecondsPerDay / auKm * u;
     out[3] = -kEarthRotation * w * std::sin(theta);
     out[4] = kEarthRotation * w * std::cos(theta);
     out[5] = 0.0;

@@ -27,4 +27,4 @@
 // the geometric distance; r and v are those of the equatorial J2000 result,
 // not recomputed after the frame rotations. Leaves BodySunDistance,
 // CentreSunDistance, LightTimeDistance and LastElongation behind.
-bool ComputeBodyState(const Instant& t, BodyId body, BodyId centre, const char code[4], double out[8]);
+[[nodiscard]] bool ComputeBodyState(const Instant& t, BodyId body, BodyId centre, const char code[4], double out[8]);

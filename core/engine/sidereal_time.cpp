@@ -1,5 +1,7 @@
 #include "core/engine/sidereal_time.h"
 
+#include "core/math/units.h"
+
 #include <cmath>
 
 #include "core/time/julian_day.h"
@@ -10,9 +12,7 @@ namespace {
 
 constexpr double CenturiesPerDay = 0.000027378507871321012;
 constexpr double HoursPerSecond = 0.0002777777777777778;
-constexpr double HoursPerRadian = 3.819718634205488;
 constexpr double HoursPerDegree = 0.06666666666666667;
-constexpr double RadiansPerHour = 0.2617993877991494;
 
 double ReduceHours(double hours) {
     double reduced = std::fmod(hours, 24.0);

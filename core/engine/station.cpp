@@ -6,12 +6,6 @@ namespace {
 
 const CurrentStationProvider* currentProvider = nullptr;
 
-class FunctionStationProvider : public CurrentStationProvider {
-public:
-    const StationRecord* Current() const override { return current ? current() : nullptr; }
-    const StationRecord* (*current)() = nullptr;
-};
-
 const StationRecord& SafeStation()
 {
     static const StationRecord safe = [] {
@@ -29,13 +23,6 @@ const StationRecord& SafeStation()
 const CurrentStationProvider* InstallCurrentStationProvider(const CurrentStationProvider* provider)
 {
     return std::exchange(currentProvider, provider);
-}
-
-void SetCurrentStationProvider(const StationRecord* (*current)())
-{
-    static FunctionStationProvider byFunction;
-    byFunction.current = current;
-    InstallCurrentStationProvider(current ? &byFunction : nullptr);
 }
 
 const StationRecord& CurrentStationRecord()

@@ -47,10 +47,6 @@ public:
 const CurrentStationProvider* InstallCurrentStationProvider(const CurrentStationProvider* provider);
 using ScopedCurrentStationProvider = ScopedInstall<const CurrentStationProvider, &InstallCurrentStationProvider>;
 
-// Kept while callers move to InstallCurrentStationProvider: installs a
-// provider that calls `current` (nullptr: no station).
-void SetCurrentStationProvider(const StationRecord* (*current)());
-
 // The current station. When no provider is installed or the name is unknown
 // this is a safe record at Greenwich on the equator (offset 0, no daylight
 // saving, latitude 0 with sin 0 and cos 1), never one with sin = cos = 0.

@@ -1,5 +1,7 @@
 #include "core/math/angle.h"
 
+#include "core/math/units.h"
+
 #include <cmath>
 #include <limits>
 
@@ -26,7 +28,7 @@ double AngleToDecimal(Angle angle)
 
 double DegToRad(double degrees)
 {
-    return degrees * 0.017453292519943295;
+    return degrees * RadiansPerDegree;
 }
 
 void DecomposeAngle(Angle angle)

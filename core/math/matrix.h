@@ -50,7 +50,7 @@ void AppendRow(bool first, const std::vector<double>& row, Matrix& m);
 // as it was. Negative counts, counts whose product overflows, or a stream
 // that ends before the block is complete leave an empty 0 x 0 matrix and
 // return false.
-bool MatrixRead(Matrix& m, BinaryReader& in);
+[[nodiscard]] bool MatrixRead(Matrix& m, BinaryReader& in);
 // Writes the counts and exactly rows x columns doubles (zeros stand for
 // elements a freed matrix no longer holds).
 bool MatrixWrite(const Matrix& m, BinaryWriter& out);

@@ -1,12 +1,10 @@
 #include "core/math/spherical.h"
 
+#include "core/math/units.h"
+
 #include <cmath>
 
 namespace {
-
-constexpr double TwoPi = 6.283185307179586;
-constexpr double DegreesPerRadian = 57.29577951308232;
-constexpr double HoursPerRadian = 3.819718634205488;
 
 double LongitudeOf(double x, double y) {
     double lambda = std::atan2(y, x);

@@ -1,5 +1,7 @@
 #include "core/satellites/satellite_apparent_data.h"
 
+#include "core/math/units.h"
+
 #include "core/engine/engine_results.h"
 #include "core/engine/position_engine.h"
 #include "core/satellites/satellite_magnitude.h"
@@ -9,14 +11,10 @@
 
 namespace {
 
-constexpr double kArcsecondsPerRadian = 206264.80624709636;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kTwoPi = 6.283185307179586;
-
 // Raised by 2 pi when not positive: (0, 2 pi].
 double PositiveAngle(double angle)
 {
-    return angle > 0.0 ? angle : angle + kTwoPi;
+    return angle > 0.0 ? angle : angle + TwoPi;
 }
 
 struct Direction {
@@ -57,12 +55,12 @@ bool SatelliteApparentData(BodyId id, const char code[4], double out[8], const I
     data[3] = eta - xi * xi * std::tan(eta) / 2.0;
     data[4] = 2.0 * std::asin(std::sqrt((1.0 - std::cos(s.latitude - p.latitude) + (1.0 - cosDl) * cosBp * cosBs) / 2.0));
     for (int k = 0; k < 5; ++k)
-        out[k] = data[k] * kArcsecondsPerRadian;
+        out[k] = data[k] * ArcsecondsPerRadian;
 
     out[5] = PlanetOfBody(id) == JupiterId
                  ? SatelliteMagnitude(BodySunDistance, s.distance, CentreSunDistance, SatelliteNumber(id) - 1)
                  : 5.0 * std::log10(s.distance * BodySunDistance) + SatelliteAbsoluteMagnitude(id);
     out[6] = s.distance > p.distance ? 1.0 : -1.0;
-    out[7] = PositiveAngle(std::atan2(cosBs * sinDl, cosBp * sinBs - cosBs * sinBp * cosDl)) * kDegreesPerRadian;
+    out[7] = PositiveAngle(std::atan2(cosBs * sinDl, cosBp * sinBs - cosBs * sinBp * cosDl)) * DegreesPerRadian;
     return false;
 }

@@ -19,4 +19,4 @@
 //       degrees.
 // Returns true (out all 0) when either position is a void request.
 // Leaves the engine's globals as the planet's request set them.
-bool SatelliteApparentData(BodyId id, const char code[4], double out[8], const Instant& t);
+[[nodiscard]] bool SatelliteApparentData(BodyId id, const char code[4], double out[8], const Instant& t);

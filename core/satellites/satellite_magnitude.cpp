@@ -1,13 +1,13 @@
 #include "core/satellites/satellite_magnitude.h"
 
+#include "core/math/units.h"
+
 #include "core/satellites/satellite_state.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // V(1, 0) by 8 x (planet id / 100) + satellite number.
 constexpr int kTableSize = 8 * 7 + 6;
@@ -60,7 +60,7 @@ double SatelliteMagnitude(double r, double delta, double sunDistance, int k)
     if (k < 4) {
         // Rounding may carry the cosine just past 1 at opposition.
         const double cosine = std::clamp((r * r + delta * delta - sunDistance * sunDistance) / (2.0 * r * delta), -1.0, 1.0);
-        const double alpha = std::acos(cosine) * kDegreesPerRadian;
+        const double alpha = std::acos(cosine) * DegreesPerRadian;
         magnitude += kGalileanPhase[k].linear * alpha + kGalileanPhase[k].quadratic * alpha * alpha;
     }
     return magnitude;

@@ -12,4 +12,4 @@ bool HasSatelliteTheory(BodyId id);
 // State of satellite id relative to its planet at the TT instant t, J2000
 // equator, with the two norms. Returns true (out all 0) when the library
 // has no theory of it or reports failure, or the state is not finite.
-bool SatelliteState(Instant t, BodyId id, double out[8]);
+[[nodiscard]] bool SatelliteState(Instant t, BodyId id, double out[8]);

@@ -12,7 +12,7 @@ bool IsValidDstRule(const DstRule& rule);
 
 // The moment the rule switches in the calendar year of t (the rule's clock
 // time on its day, counted in t's scale); nothing for an invalid rule.
-std::optional<Instant> DaylightSwitch(Instant t, const DstRule& rule);
+[[nodiscard]] std::optional<Instant> DaylightSwitch(Instant t, const DstRule& rule);
 
 // The daylight shift of the current station at t: the start rule's bias
 // strictly between the start and the end switch (for southern rules, where

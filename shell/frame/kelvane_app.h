@@ -19,7 +19,7 @@ public:
     // Settings, working folder, stations, the main window (maximised or at
     // its saved placement), help, the hidden graphics window. False when the
     // program cannot start.
-    bool initInstance();
+    [[nodiscard]] bool initInstance();
     // Writes station.ini and the settings, frees the windows and, after a
     // confirmed "Unregister", removes the settings file. Returns the exit code.
     int exitInstance();

@@ -17,7 +17,7 @@ struct WindowPlacement {
 };
 
 // The stored placement, or nothing when it is incomplete or says maximised.
-std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile);
+[[nodiscard]] std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile);
 void WriteMainPlacement(ProfileSettings& profile, const WindowPlacement& placement);
 
 // Moves the rectangle (keeping its size) so that its top-left corner leaves
@@ -26,6 +26,6 @@ QRect KeepOnScreen(QRect normal, QSize screen, QSize icon = QSize(32, 32));
 
 // Applies the stored placement to the window and shows it; false (nothing
 // shown) when there is none, so the caller shows the window maximised.
-bool RestoreMainPlacement(QMainWindow& window, const ProfileSettings& profile);
+[[nodiscard]] bool RestoreMainPlacement(QMainWindow& window, const ProfileSettings& profile);
 // Stores the window's show state and normal rectangle.
 void SaveMainPlacement(const QMainWindow& window, ProfileSettings& profile);

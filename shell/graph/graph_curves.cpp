@@ -1,5 +1,7 @@
 #include "shell/graph/graph_curves.h"
 
+#include "core/math/units.h"
+
 #include "core/chebyshev/chebyshev_piece.h"
 #include "core/engine/notify.h"
 
@@ -193,7 +195,7 @@ void SampleApproximationError(GraphCurveState& curves, int points, int component
 double AngularSeparationDegrees(double l1, double b1, double l2, double b2)
 {
     const double h = ((1 - std::cos(l1 - l2)) * std::cos(b1) * std::cos(b2) + (1 - std::cos(b1 - b2))) / 2;
-    return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0))) * 57.29577951308232;
+    return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0))) * DegreesPerRadian;
 }
 
 bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b)

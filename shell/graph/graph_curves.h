@@ -79,7 +79,7 @@ inline constexpr const char* SeparationFrameMessage = "Angular Separation needs 
 // The angular separation in degrees of two pieces into the blue curve.
 // False, with the user told and nothing changed, when the frame codes of
 // the pieces differ.
-bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b);
+[[nodiscard]] bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b);
 
 // The separation in degrees of two directions given as longitude and
 // latitude in radians.
@@ -88,10 +88,10 @@ double AngularSeparationDegrees(double l1, double b1, double l2, double b2);
 // The value the searches use at a TT Julian Date, before the root offset:
 // the separation, the difference or sum of the two sources, or the selected
 // curve's source. False when a source cannot give a value there.
-bool CurveValueAt(const GraphCurveState& curves, double x, double& value);
+[[nodiscard]] bool CurveValueAt(const GraphCurveState& curves, double x, double& value);
 
 // The difference (blue - red) and sum (blue + red) commands: when both
 // curves are present the blue curve becomes the combination, red is
 // cleared and the range follows blue. False when a curve is absent or in
 // map mode.
-bool CombineCurves(GraphCurveState& curves, bool difference);
+[[nodiscard]] bool CombineCurves(GraphCurveState& curves, bool difference);

@@ -16,7 +16,7 @@ public:
     // (degrees, north positive) of a point of the map's isotropic space
     // (2320 x 1160 units, origin at the centre, y upwards); false off the
     // map.
-    virtual bool unproject(double logicalX, double logicalY, double& longitude, double& latitude) = 0;
+    [[nodiscard]] virtual bool unproject(double logicalX, double logicalY, double& longitude, double& latitude) = 0;
     // The local circumstances of the eclipse for an observer at the place
     // (radians, east and north positive, altitude 0), shown to the user.
     virtual void showLocalCircumstances(QWidget* parent, double longitude, double latitude) = 0;

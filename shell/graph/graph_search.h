@@ -14,9 +14,9 @@ bool CurveSearchable(const GraphCurveState& curves, int curve);
 // bracket that doubles up to ten times and refined by secant steps kept
 // inside the bracket. A flat curve or one that keeps its sign is not found.
 // lastY gets the curve's value at the root. True when found.
-bool FindCurveRoot(GraphCurveState& curves);
+[[nodiscard]] bool FindCurveRoot(GraphCurveState& curves);
 
 // An extremum of the curve near lastX from Stirling's interpolation over
 // five points, widened while the estimate falls outside them and refined
 // over up to five passes. True when found.
-bool FindCurveExtremum(GraphCurveState& curves);
+[[nodiscard]] bool FindCurveExtremum(GraphCurveState& curves);

@@ -1,5 +1,7 @@
 #include "shell/graph/graph_view.h"
 
+#include "core/math/units.h"
+
 #include "shell/frame/app_state.h"
 #include "shell/graph/derivative_dialog.h"
 #include "shell/graph/graph_curves.h"
@@ -95,7 +97,7 @@ void GrView::findRoot(int curve)
         return;
     GraphCurves.selectedCurve = curve;
     GraphCurves.rootOffset = AskNumber(this, QStringLiteral("Offset ?"), 0.0, 0.0);
-    FindCurveRoot(GraphCurves);
+    (void)FindCurveRoot(GraphCurves);
     showReadout();
     ShowGraphWindow();
 }
@@ -105,7 +107,7 @@ void GrView::findExtremum(int curve)
     if (!CurveSearchable(GraphCurves, curve))
         return;
     GraphCurves.selectedCurve = curve;
-    FindCurveExtremum(GraphCurves);
+    (void)FindCurveExtremum(GraphCurves);
     showReadout();
     ShowGraphWindow();
 }
@@ -204,7 +206,7 @@ void GrView::rightClick(QPointF point)
     MapViewportToLogical(width(), height(), point.x(), point.y(), lx, ly);
     if (!map_->unproject(lx, ly, longitude, latitude))
         return;
-    map_->showLocalCircumstances(this, longitude * 0.017453292519943295, latitude * 0.017453292519943295);
+    map_->showLocalCircumstances(this, longitude * RadiansPerDegree, latitude * RadiansPerDegree);
 }
 
 void GrView::paintEvent(QPaintEvent*)

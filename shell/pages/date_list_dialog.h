@@ -29,7 +29,7 @@ public:
 private:
     // Parses the text into dates_; false (with a message) when the frame is
     // not a number.
-    bool parseList(std::vector<int>* skippedLines);
+    [[nodiscard]] bool parseList(std::vector<int>* skippedLines);
 
     QPlainTextEdit* listEdit_ = nullptr;
     QLineEdit* frameEdit_ = nullptr;

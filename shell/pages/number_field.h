@@ -6,6 +6,6 @@
 
 // The field's number; false for empty text, text that is not a number, or
 // an infinite or NaN value.
-bool ReadNumberField(const QString& text, double& value);
+[[nodiscard]] bool ReadNumberField(const QString& text, double& value);
 // A double as the fields show it ("%.15g").
 QString NumberFieldText(double value);

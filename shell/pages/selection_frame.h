@@ -68,5 +68,5 @@ void ShowSheetPage(int command);
 
 // The rectangle of a stored "sRect": four whole numbers (left, top, right,
 // bottom) separated by blanks; false when it does not hold four.
-bool ParseFrameRect(const QString& text, int& left, int& top, int& right, int& bottom);
+[[nodiscard]] bool ParseFrameRect(const QString& text, int& left, int& top, int& right, int& bottom);
 QString FrameRectText(int left, int top, int right, int bottom);

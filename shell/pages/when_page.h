@@ -85,7 +85,7 @@ private:
     const Row& rowOf(TimeScale scale) const;
 
     // UpdateData(TRUE): false (with a message) when a field holds no valid number.
-    bool readControls();
+    [[nodiscard]] bool readControls();
     // UpdateData(FALSE).
     void writeControls();
     void syncStepCount();

@@ -26,7 +26,7 @@ public:
 
 // Opens the dialog with the printer's margins; on OK the printer takes the
 // four margins and, when "Save" is ticked, PrintMargins too. True on OK.
-bool EditPrintMargins(QWidget* parent, GridPrinter& printer);
+[[nodiscard]] bool EditPrintMargins(QWidget* parent, GridPrinter& printer);
 // The margins of the dialog's fields given to the printer (and to
 // PrintMargins when `save`).
 void ApplyPrintMargins(const PrintOptionsDialog& dialog, GridPrinter& printer);

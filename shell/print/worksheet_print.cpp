@@ -65,7 +65,7 @@ void PrintWorksheet(CellGrid& grid, QWidget* parent)
         Printing().preview(parent, [&grid](QPrinter* target) {
             const int pages = PaginateWorksheet(grid, *target);
             if (pages > 0)
-                PrintWorksheetPages(grid, *target, 1, pages);
+                (void)PrintWorksheetPages(grid, *target, 1, pages);
         });
         return;
     }
@@ -80,5 +80,5 @@ void PrintWorksheet(CellGrid& grid, QWidget* parent)
         return;
     WorksheetPrint.pageCount = pages;
     from = std::clamp(from, 1, pages);
-    PrintWorksheetPages(grid, printer, from, std::clamp(to, from, pages));
+    (void)PrintWorksheetPages(grid, printer, from, std::clamp(to, from, pages));
 }

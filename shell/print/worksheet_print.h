@@ -11,6 +11,6 @@ class QWidget;
 int PaginateWorksheet(CellGrid& grid, QPrinter& printer);
 // Draws pages from .. to (1-based) of the last pagination, one printer page
 // each; false when the printer could not be started.
-bool PrintWorksheetPages(CellGrid& grid, QPrinter& printer, int from, int to);
+[[nodiscard]] bool PrintWorksheetPages(CellGrid& grid, QPrinter& printer, int from, int to);
 // The print command of a worksheet view.
 void PrintWorksheet(CellGrid& grid, QWidget* parent);

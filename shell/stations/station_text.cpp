@@ -1,5 +1,7 @@
 #include "shell/stations/station_text.h"
 
+#include "core/math/units.h"
+
 #include "core/text/decimal_text.h"
 
 #include "core/text/sexagesimal_parse.h"
@@ -87,7 +89,7 @@ void ComputeStationAngles(StationRecord& station)
     MoveHemisphereLetterToSign(station.longitudeText, 'w', 'W');
     station.latitudeDegrees = static_cast<double>(ParseAngle(station.latitudeText)) / 3.6e9;
     station.longitudeDegrees = static_cast<double>(ParseAngle(station.longitudeText)) / 3.6e9;
-    const double radians = station.latitudeDegrees * 0.017453292519943295;
+    const double radians = station.latitudeDegrees * RadiansPerDegree;
     station.sinLatitude = std::sin(radians);
     station.cosLatitude = std::cos(radians);
 }

@@ -24,11 +24,11 @@ QString StationFilePath();
 // read, the Paris Observatory becomes the one station, default and current,
 // and the file is written at once. Returns false only when that write failed
 // (then `error` says why).
-bool LoadStations(QString* error = nullptr);
+[[nodiscard]] bool LoadStations(QString* error = nullptr);
 
 // Writes Stations and DefaultStationName to station.ini, replacing the file
 // only once the new one is complete. False (with the reason) when it failed.
-bool SaveStations(QString* error = nullptr);
+[[nodiscard]] bool SaveStations(QString* error = nullptr);
 
 // Lets the computing core read the current station. A name that names no
 // station gives the core its neutral station.

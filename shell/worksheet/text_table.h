@@ -21,7 +21,7 @@ struct TextTable {
     // rows := cells / columns. When the cells are not a whole number of
     // rows (or columns is not positive) the table becomes one row of all its
     // cells; the result is true when the shape had to change that way.
-    bool SetColumns(int columns);
+    [[nodiscard]] bool SetColumns(int columns);
     // The cell of a row and column; an empty text outside the table.
     const std::string& At(int row, int column) const;
 };

@@ -223,9 +223,9 @@ void ConnectWorksheetCommands(MainFrameWindow& frame)
                 action(*view);
         });
     };
-    onView(Command::FileSave, [](CKelvaneView& v) { v.document().Save(); });
-    onView(Command::FileSaveAs, [](CKelvaneView& v) { v.document().SaveAs(); });
-    onView(Command::Append, [](CKelvaneView& v) { v.document().Append(); });
+    onView(Command::FileSave, [](CKelvaneView& v) { (void)v.document().Save(); });
+    onView(Command::FileSaveAs, [](CKelvaneView& v) { (void)v.document().SaveAs(); });
+    onView(Command::Append, [](CKelvaneView& v) { (void)v.document().Append(); });
     onView(Command::Copy, [](CKelvaneView& v) { v.Copy(); });
     onView(Command::SelectAll, [](CKelvaneView& v) { v.SelectAll(); });
     onView(Command::FilePrint, [](CKelvaneView& v) { PrintWorksheet(v.grid(), &v); });

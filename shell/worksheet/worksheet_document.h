@@ -19,13 +19,13 @@ public:
     QString pathName;  // the file of the last Save, empty before
 
     // Save: to the document's file, or through Save As when it has none.
-    bool Save();
-    bool SaveAs();
+    [[nodiscard]] bool Save();
+    [[nodiscard]] bool SaveAs();
     // Writes the sheet as the whole file at path; on success the path
     // becomes the document's and LastSavedPath. Failures are told.
-    bool SaveTo(const QString& path);
+    [[nodiscard]] bool SaveTo(const QString& path);
     // Append: to LastSavedPath, asked for when empty. Failures are told.
-    bool Append();
+    [[nodiscard]] bool Append();
 };
 
 // The document constructed last.

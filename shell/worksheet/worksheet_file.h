@@ -15,8 +15,8 @@ std::string WorksheetFileLine(const std::vector<std::string>& cells, char separa
 // Writes the text as the whole file. The text goes to a temporary file in
 // the same folder, renamed over the target once complete: on failure the
 // result is false, `error` says why and an earlier file is left as it was.
-bool SaveWorksheetFile(const QString& path, const std::string& text, QString* error);
+[[nodiscard]] bool SaveWorksheetFile(const QString& path, const std::string& text, QString* error);
 
 // Adds the text at the end of the file, creating it when missing; the
 // earlier bytes are kept as they are. Written the same safe way.
-bool AppendWorksheetFile(const QString& path, const std::string& text, QString* error);
+[[nodiscard]] bool AppendWorksheetFile(const QString& path, const std::string& text, QString* error);

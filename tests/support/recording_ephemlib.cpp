@@ -110,7 +110,7 @@ bool blockJPL(std::vector<double>& d, double positions[][3])
 {
     Fake().Record("blockJPL", DateArgs(d));
     double sun[6];
-    JplState(11, JDOf(d), sun);
+    JplState(JplSun, JDOf(d), sun);
     for (int body = 1; body <= JplPerturberCount; ++body) {
         double st[6];
         JplState(body, JDOf(d), st);

@@ -247,13 +247,13 @@ TEST_F(ChebyshevPieceTest, OrbitalElementFramesOnlyScaleOrTakeTheSine)
     EXPECT_DOUBLE_EQ(out[0], 0.5 * 57.29577951308232);
     EXPECT_DOUBLE_EQ(out[1], 1.5);
     piece.unit = ChebyshevUnitHours;
-    ChebyshevPieceExact(kStart, out, piece);
+    (void)ChebyshevPieceExact(kStart, out, piece);
     EXPECT_DOUBLE_EQ(out[0], 0.5 * 3.819718634205488);
     piece.unit = ChebyshevUnitSineOfLongitude;
-    ChebyshevPieceExact(kStart, out, piece);
+    (void)ChebyshevPieceExact(kStart, out, piece);
     EXPECT_DOUBLE_EQ(out[0], std::sin(0.5));
     piece.frame[0] = '0';
-    ChebyshevPieceExact(kStart, out, piece);
+    (void)ChebyshevPieceExact(kStart, out, piece);
     EXPECT_NEAR(out[0], std::sin(std::atan2(1.5, 0.5)), 1e-15);
 }
 
