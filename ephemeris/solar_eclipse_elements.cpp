@@ -44,6 +44,18 @@ void UnwrapAxisRightAscension(Matrix& samples)
     }
 }
 
+// The first n columns of the series c at t, times scale, into out.
+bool EvaluateColumns(const SolarEclipse& e, const Matrix& c, int n, double t, double scale, BesselianElements& out)
+{
+    if (Outside(e, t) || c.rows < 1 || c.columns != ElementCount)
+        return true;
+    const double u = Abscissa(e, t);
+    n = std::clamp(n, 0, ElementCount);
+    for (int k = 0; k < n; ++k)
+        out[k] = ColumnSeries(c, c.rows, k, u) * scale;
+    return false;
+}
+
 } // namespace
 
 bool FitSolarEclipseElements(SolarEclipse& eclipse, double jdTT)
@@ -70,24 +82,10 @@ bool FitSolarEclipseElements(SolarEclipse& eclipse, double jdTT)
 
 bool EvaluateElements(SolarEclipse& eclipse, int n, double t)
 {
-    const Matrix& c = eclipse.coefficients;
-    if (Outside(eclipse, t) || c.rows < 1 || c.columns != ElementCount)
-        return true;
-    const double u = Abscissa(eclipse, t);
-    n = std::clamp(n, 0, ElementCount);
-    for (int k = 0; k < n; ++k)
-        eclipse.elements[k] = ColumnSeries(c, c.rows, k, u);
-    return false;
+    return EvaluateColumns(eclipse, eclipse.coefficients, n, t, 1.0, eclipse.elements);
 }
 
 bool EvaluateElementRates(SolarEclipse& eclipse, int n, double t)
 {
-    const Matrix& c = eclipse.rateCoefficients;
-    if (Outside(eclipse, t) || c.rows < 1 || c.columns != ElementCount)
-        return true;
-    const double u = Abscissa(eclipse, t);
-    n = std::clamp(n, 0, ElementCount);
-    for (int k = 0; k < n; ++k)
-        eclipse.rates[k] = ColumnSeries(c, c.rows, k, u) / 24.0;
-    return false;
+    return EvaluateColumns(eclipse, eclipse.rateCoefficients, n, t, 1.0 / 24.0, eclipse.rates);
 }

@@ -2,7 +2,7 @@
 
 #include "ephemeris/eclipse_angles.h"
 #include "ephemeris/eclipse_constants.h"
-#include "ephemeris/eclipse_interpolation.h"
+#include "core/math/interpolation.h"
 #include "ephemeris/eclipse_map_centre.h"
 #include "ephemeris/eclipse_root.h"
 #include "ephemeris/eclipse_time.h"

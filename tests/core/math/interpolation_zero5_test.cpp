@@ -1,4 +1,4 @@
-#include "ephemeris/eclipse_interpolation.h"
+#include "core/math/interpolation.h"
 
 #include <gtest/gtest.h>
 
