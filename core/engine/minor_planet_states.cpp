@@ -1,16 +1,26 @@
 #include "core/engine/minor_planet_states.h"
 
-#include "core/math/state_vector.h"
+#include <utility>
 
 namespace {
 
 const MinorPlanetStateProvider* installedProvider = nullptr;
 
+bool InSet(int index)
+{
+    return index >= 0 && index < MinorPlanetStateCount();
+}
+
 } // namespace
+
+const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
+{
+    return std::exchange(installedProvider, provider);
+}
 
 void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
 {
-    installedProvider = provider;
+    InstallMinorPlanetStateProvider(provider);
 }
 
 int MinorPlanetStateCount()
@@ -21,11 +31,30 @@ int MinorPlanetStateCount()
     return count > 0 ? count : 0;
 }
 
-bool LoadedMinorPlanetState(int index, double jdTT, double out[8])
+std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT)
 {
-    ClearStateVector(out);
-    if (index < 0 || index >= MinorPlanetStateCount())
-        return false;
-    installedProvider->State(index, jdTT, out);
-    return true;
+    if (!InSet(index))
+        return std::nullopt;
+    std::array<double, 8> state{};
+    installedProvider->State(index, jdTT, state.data());
+    return state;
+}
+
+std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->Photometry(index);
+}
+
+std::optional<double> LoadedMinorPlanetPeriodDays(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->OrbitalPeriodDays(index);
+}
+
+bool IsSafeMinorPlanetDate(double jdTT)
+{
+    return installedProvider != nullptr && installedProvider->IsSafeDate(jdTT);
 }

@@ -7,6 +7,7 @@
 #include "shell/graph/graphics_window.h"
 #include "shell/frame/help_topics.h"
 #include "shell/frame/main_frame.h"
+#include "shell/frame/minor_planet_startup.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/stations/stations.h"
 #include "shell/frame/window_placement.h"
@@ -26,10 +27,13 @@ const QString UnregisterQuestion = QStringLiteral(
     "when the program exits.\r\nNormally, you should use it only to uninstall\r\n"
     "Kelvane,  just before deleting the directory\r\nwhich contains the Kelvane files.  Continue ?");
 
-void ShowCoreMessage(const char* message)
-{
-    Prompt().inform(QString::fromUtf8(message));
-}
+// The core's messages as the prompt's information boxes.
+class PromptNotifyHook : public NotifyHook {
+public:
+    void Show(const char* message) override { Prompt().inform(QString::fromUtf8(message)); }
+};
+
+PromptNotifyHook CoreMessages;
 
 } // namespace
 
@@ -47,7 +51,7 @@ KelvaneApp::~KelvaneApp()
 
 bool KelvaneApp::initInstance()
 {
-    SetNotifyHook(ShowCoreMessage);
+    InstallNotifyHook(&CoreMessages);
 
     // The settings and the stations, in the order the stations need.
     ResetSettingsToDefaults();
@@ -60,8 +64,7 @@ bool KelvaneApp::initInstance()
     InstallCurrentStationForCore();
     ReadSettingsAfterStations(*profile_);
 
-    // The minor-planet set comes with the minor planets; until then none is
-    // loaded and the remembered file is kept.
+    LoadMinorPlanetsAtStart();
 
     mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
     connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
@@ -96,10 +99,11 @@ int KelvaneApp::exitInstance()
                             .arg(profile_->location()));
 
     DestroySelectionFrame();
+    FreeMinorPlanetsAtExit();
     DestroyGraphicsWindow();
     mainFrame_.reset();
-    SetCurrentStationProvider(nullptr);
-    SetNotifyHook(nullptr);
+    InstallCurrentStationProvider(nullptr);
+    InstallNotifyHook(nullptr);
 
     if (UnregisterOnExit && !profile_->removeAll())
         Prompt().inform(QStringLiteral("The settings file %1 could not be removed.")
