@@ -38,3 +38,22 @@ function(kelvane_third_party name version out_var)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${archive}")
     set(${out_var} "${dest}/package" PARENT_SCOPE)
 endfunction()
+
+# kelvane_deb_data(<package> <version> <out-var>) sets <out-var> to the
+# cache folder holding the files scripts/install-deps extracted from that
+# Debian package, once it checked the .deb against scripts/third-party.lock.
+function(kelvane_deb_data package version out_var)
+    file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/third-party.lock lock_lines REGEX "^deb:${package} ${version} ")
+    if(NOT lock_lines)
+        message(FATAL_ERROR "deb:${package} ${version} is not listed in scripts/third-party.lock")
+    endif()
+    list(GET lock_lines 0 line)
+    string(REPLACE " " ";" fields "${line}")
+    list(GET fields 2 expected_hash)
+    set(dir "${KELVANE_CACHE}/${package}-${version}")
+    if(NOT EXISTS "${dir}/.checked-${expected_hash}")
+        message(FATAL_ERROR "${dir} is missing or unchecked: run scripts/install-deps first")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${dir}/.checked-${expected_hash}")
+    set(${out_var} "${dir}" PARENT_SCOPE)
+endfunction()
