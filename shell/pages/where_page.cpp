@@ -97,7 +97,7 @@ QWidget* WherePageWidget::buildStationBox()
     stationList_->setObjectName(QStringLiteral("stationList"));
     stationList_->setEditable(true);
     stationList_->setInsertPolicy(QComboBox::NoInsert);
-    stationList_->setMinimumWidth(220);
+    stationList_->setMinimumWidth(200);
     connect(stationList_, &QComboBox::activated, this,
             [this](int index) { selectStation(stationList_->itemText(index)); });
     grid->addWidget(stationList_, 0, 0, 1, 2);
@@ -166,10 +166,10 @@ QWidget* WherePageWidget::buildPlaceBox()
     }
     grid->addLayout(tables, 4, 0, 1, 2);
     for (EnterEdit* e : {latitude_, longitude_, altitude_}) {
-        e->setMinimumWidth(120);
+        e->setMinimumWidth(100);
         connect(e, &EnterEdit::enterPressed, this, [this, e] { onEnter(e); });
     }
-    comment_->setMinimumWidth(200);
+    comment_->setMinimumWidth(160);
     return box;
 }
 
@@ -228,7 +228,7 @@ QWidget* WherePageWidget::buildZoneBox()
     }
     grid->addLayout(buttons, 5, 0, 1, 6);
     for (EnterEdit* e : {offset_, bias_, endHour_, startHour_}) {
-        e->setMinimumWidth(64);
+        e->setMinimumWidth(56);
         connect(e, &EnterEdit::enterPressed, this, [this, e] { onEnter(e); });
     }
     return box;

@@ -34,7 +34,7 @@ public:
     int year() const override { return QDate::currentDate().year(); }
 };
 
-const ZoneRulesSource* InstalledSource = nullptr;
+ZoneRulesSource* InstalledSource = nullptr;
 
 } // namespace
 
@@ -84,10 +84,14 @@ std::optional<ZoneRules> NamedZoneRules(const QByteArray& ianaId, int year)
 const ZoneRulesSource& ZoneSource()
 {
     static const SystemZoneRulesSource system;
-    return InstalledSource ? *InstalledSource : system;
+    if (InstalledSource)
+        return *InstalledSource;
+    return system;
 }
 
-void InstallZoneRulesSource(const ZoneRulesSource* source)
+ZoneRulesSource* InstallZoneRulesSource(ZoneRulesSource* source)
 {
+    ZoneRulesSource* previous = InstalledSource;
     InstalledSource = source;
+    return previous;
 }

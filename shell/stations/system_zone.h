@@ -4,6 +4,8 @@
 
 #include "shell/stations/zone_rules.h"
 
+#include "core/seams/scoped_install.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -30,16 +32,10 @@ public:
 
 // The system's zone and clock unless a test installed its own.
 const ZoneRulesSource& ZoneSource();
-// nullptr: back to the system. The caller keeps ownership.
-void InstallZoneRulesSource(const ZoneRulesSource* source);
-
-class ScopedZoneRulesSource {
-public:
-    explicit ScopedZoneRulesSource(const ZoneRulesSource& source) { InstallZoneRulesSource(&source); }
-    ~ScopedZoneRulesSource() { InstallZoneRulesSource(nullptr); }
-    ScopedZoneRulesSource(const ScopedZoneRulesSource&) = delete;
-    ScopedZoneRulesSource& operator=(const ScopedZoneRulesSource&) = delete;
-};
+// Installs a source (nullptr: back to the system) and returns the one it
+// replaces. The caller keeps ownership.
+ZoneRulesSource* InstallZoneRulesSource(ZoneRulesSource* source);
+using ScopedZoneRulesSource = ScopedInstall<ZoneRulesSource, &InstallZoneRulesSource>;
 
 // A fixed zone and year, for tests.
 class FixedZoneRulesSource : public ZoneRulesSource {

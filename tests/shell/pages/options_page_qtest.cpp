@@ -17,6 +17,7 @@
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 
+#include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
 
 #include <QAbstractButton>
@@ -36,11 +37,9 @@
 class OptionsPageTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir config;
-    QTemporaryDir work;
-    QString previousFolder;
-    RecordingPrompt prompt;
-    RecordingHelpViewer help;
+    test_app::AppTestFolders folders;
+    RecordingPrompt& prompt = folders.prompt;
+    RecordingHelpViewer& help = folders.help;
     std::unique_ptr<KelvaneApp> app;
     OptionsPageWidget* page = nullptr;
 
@@ -72,26 +71,10 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        InstallUserPrompt(&prompt);
-        InstallHelpViewer(&help);
-    }
-    void cleanupTestCase()
-    {
-        InstallUserPrompt(nullptr);
-        InstallHelpViewer(nullptr);
-        QDir::setCurrent(previousFolder);
-    }
     void init()
     {
         prompt = RecordingPrompt();
-        QFile::remove(config.filePath("Kelvane8/Kelvane.ini"));
+        QFile::remove(folders.settingsFile());
         start();
     }
     void cleanup()

@@ -22,6 +22,7 @@
 #include "platform/sound_player.h"
 #include "platform/user_prompt.h"
 
+#include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
 
 #include <QCheckBox>
@@ -76,11 +77,9 @@ void ChooseLine(LocationDialog& dialog, const QString& start)
 class WherePageTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir config;
-    QTemporaryDir work;
-    QString previousFolder;
-    RecordingPrompt prompt;
-    RecordingHelpViewer help;
+    test_app::AppTestFolders folders;
+    RecordingPrompt& prompt = folders.prompt;
+    RecordingHelpViewer& help = folders.help;
     RecordingSoundPlayer sound;
     std::unique_ptr<KelvaneApp> app;
     WherePageWidget* page = nullptr;
@@ -93,28 +92,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        InstallUserPrompt(&prompt);
-        InstallHelpViewer(&help);
-        InstallSoundPlayer(&sound);
-    }
-    void cleanupTestCase()
-    {
-        InstallUserPrompt(nullptr);
-        InstallHelpViewer(nullptr);
-        InstallSoundPlayer(nullptr);
-        QDir::setCurrent(previousFolder);
-    }
+    void initTestCase() { InstallSoundPlayer(&sound); }
+    void cleanupTestCase() { InstallSoundPlayer(nullptr); }
     void init()
     {
         prompt = RecordingPrompt();
-        QFile::remove(work.filePath("station.ini"));
+        QFile::remove(folders.stationFile());
         app = std::make_unique<KelvaneApp>(OpenUserProfile());
         QVERIFY(app->initInstance());
         app->mainFrame()->command(Command::PageWhere)->trigger();
