@@ -1,5 +1,8 @@
 #include "shell/frame/kelvane_app.h"
 
+#include "ephemeris/osculating_elements.h"
+#include "minorplanets/minor_planet_startup.h"
+
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
 
@@ -17,10 +20,16 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
 
+    // The position engine's orbital-elements frame.
+    InstallElementVector();
+    LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
+    ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
+
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
     return result != 0 ? result : exitCode;

@@ -5,7 +5,7 @@
 #include "shell/frame/help_topics.h"
 #include "shell/pages/scrolling_dialog.h"
 #include "shell/pages/when_dates.h"
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "core/engine/iers_model.h"
 #include "core/text/date_format.h"

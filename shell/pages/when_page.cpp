@@ -5,18 +5,21 @@
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/pages/calendar_dialog.h"
 #include "shell/pages/date_list_dialog.h"
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 #include "shell/pages/easter.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/frame/help_topics.h"
 #include "shell/pages/when_tables.h"
 #include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
 
 #include "core/time/calendar.h"
+#include "core/time/clock.h"
 #include "core/text/date_format.h"
 #include "core/text/date_parse.h"
 #include "core/time/instant_arithmetic.h"
 #include "core/time/julian_day.h"
+#include "core/time/mean_delta_t.h"
 #include "core/text/number_text.h"
 #include "core/time/time_scales.h"
 #include "core/text/time_text.h"
@@ -536,7 +539,7 @@ void WhenPageWidget::siderealTime()
     writeTable(&WriteSiderealTable);
 }
 
-void WhenPageWidget::writeTable(void (*writer)(WorksheetGrid&, const std::vector<Instant>&, int))
+void WhenPageWidget::writeTable(void (*writer)(WorksheetWriter&, const std::vector<Instant>&, int))
 {
     if (!readControls())
         return;

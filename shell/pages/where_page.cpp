@@ -12,7 +12,7 @@
 #include "shell/stations/system_zone.h"
 #include "shell/stations/time_zone_table.h"
 #include "shell/stations/zone_rules.h"
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "platform/user_prompt.h"
 

@@ -1,7 +1,7 @@
 #include "shell/stations/place_pick.h"
 
 #include "shell/stations/system_zone.h"
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "core/math/angle.h"
 #include "core/text/angle_text.h"
