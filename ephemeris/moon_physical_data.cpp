@@ -59,8 +59,8 @@ bool StateOf(Instant t, BodyId body, BodyId centre, const char* code, double sta
 
 bool MoonPhysicalData(Instant t, MoonOrientation& angles, int type, MoonApparentSize* size)
 {
-    const char* code = type == MoonTopocentric ? "T0NA" : "00NA";
-    const BodyId centre = type == MoonSunSelenographic ? SunId : EarthId;
+    const char* code = type == MoonDataTopocentric ? "T0NA" : "00NA";
+    const BodyId centre = type == MoonDataSunSelenographic ? SunId : EarthId;
     double state[8];
     if (!StateOf(t, MoonId, centre, code, state))
         return true;
@@ -100,11 +100,11 @@ bool MoonPhysicalData(Instant t, MoonOrientation& angles, int type, MoonApparent
         p += 2.0 * M_PI;
     angles.axisPositionAngle = p * DegreesPerRadian;
 
-    if (type == MoonSunSelenographic || !size)
+    if (type == MoonDataSunSelenographic || !size)
         return false;
 
     const double sinParallax = EarthRadiusOverAU / moon.distance;
-    if (type == MoonTopocentric) {
+    if (type == MoonDataTopocentric) {
         double geocentric[8];
         if (!StateOf(t, MoonId, EarthId, "00NA", geocentric))
             return true;
@@ -117,7 +117,7 @@ bool MoonPhysicalData(Instant t, MoonOrientation& angles, int type, MoonApparent
     }
     size->semidiameter = std::asin(MoonRadiusOverEarthRadius * sinParallax) * DegreesPerRadian;
     size->lightTime = moon.distance * LightSecondsPerAU;
-    if (type == MoonTopocentric) {
+    if (type == MoonDataTopocentric) {
         double record[ObliquityRecordSize];
         ObliquityAndNutation(t, record);
         double sidereal[SiderealTimeValueCount];
@@ -137,7 +137,7 @@ bool MoonAgeAndLunation(Instant t, MoonIllumination& out)
     if (!StateOf(t, MoonId, EarthId, "00NA", moonState) || !StateOf(t, SunId, EarthId, "00NA", sunState))
         return true;
     MoonOrientation sunPlace;
-    if (MoonPhysicalData(t, sunPlace, MoonSunSelenographic, nullptr))
+    if (MoonPhysicalData(t, sunPlace, MoonDataSunSelenographic, nullptr))
         return true;
 
     const double jd = InstantToTTJD(t);

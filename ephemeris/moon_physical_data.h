@@ -9,13 +9,13 @@
 #include <array>
 
 enum MoonDataType : int {
-    MoonGeocentric = 0,
-    MoonTopocentric = 1,   // from the current station
-    MoonSunSelenographic = 2,  // the selenographic place of the Sun
+    MoonDataGeocentric = 0,
+    MoonDataTopocentric = 1,   // from the current station
+    MoonDataSunSelenographic = 2,  // the selenographic place of the Sun
 };
 
 // Libration in longitude and in latitude and position angle of the axis
-// (degrees). For MoonSunSelenographic the first two are the Sun's
+// (degrees). For MoonDataSunSelenographic the first two are the Sun's
 // selenographic longitude (l0 - 180 degrees) and latitude.
 struct MoonOrientation {
     double librationLongitude = 0.0;
@@ -33,7 +33,7 @@ struct MoonApparentSize {
 };
 
 // The Moon at t (any scale), of the given type; size may be null and is
-// not filled for MoonSunSelenographic. True when the position engine has
+// not filled for MoonDataSunSelenographic. True when the position engine has
 // no position (the outputs are then left as they were).
 [[nodiscard]] bool MoonPhysicalData(Instant t, MoonOrientation& angles, int type, MoonApparentSize* size);
 

@@ -28,7 +28,7 @@ TEST_F(MoonPhysicalDataTest, Example53aLibrationsAndAxis)
 {
     MoonOrientation angles;
     MoonApparentSize size;
-    ASSERT_FALSE(MoonPhysicalData(InstantFromJD(TimeScaleTT, MeeusDate), angles, MoonGeocentric, &size));
+    ASSERT_FALSE(MoonPhysicalData(InstantFromJD(TimeScaleTT, MeeusDate), angles, MoonDataGeocentric, &size));
     // Optical plus physical librations: l = -1.206 - 0.025, b = 4.194 +
     // 0.006; P = 15.08 degrees.
     EXPECT_NEAR(angles.librationLongitude, -1.23, 0.02);
@@ -103,8 +103,8 @@ TEST_F(MoonPhysicalDataTest, TopocentricParallaxAndParallacticAngle)
     const Instant t = InstantFromJD(TimeScaleTT, MeeusDate);
     MoonOrientation geoAngles, topoAngles;
     MoonApparentSize geo, topo;
-    ASSERT_FALSE(MoonPhysicalData(t, geoAngles, MoonGeocentric, &geo));
-    ASSERT_FALSE(MoonPhysicalData(t, topoAngles, MoonTopocentric, &topo));
+    ASSERT_FALSE(MoonPhysicalData(t, geoAngles, MoonDataGeocentric, &geo));
+    ASSERT_FALSE(MoonPhysicalData(t, topoAngles, MoonDataTopocentric, &topo));
     // The parallax shift never exceeds the horizontal parallax.
     EXPECT_GE(topo.parallax, 0.0);
     EXPECT_LE(topo.parallax, geo.parallax * 1.001);
