@@ -12,39 +12,38 @@ using moon_series::SinDegrees;
 
 namespace {
 
-// A periodic term: coefficient (days), power of E, and the multipliers of
-// the Sun's anomaly M, the Moon's anomaly M', the argument of latitude F
-// and the node Omega.
+// A periodic term of the quarters: coefficient (days), power of E, and the
+// multipliers of the Sun's anomaly M, the Moon's anomaly M', the argument
+// of latitude F and the node Omega.
 struct PhaseTerm {
     double coefficient;
     int ePower;
     int m, mp, f, node;
 };
 
-// Meeus, table of ch. 49: new Moon.
-constexpr PhaseTerm NewMoonTerms[] = {
-    {-0.40720, 0, 0, 1, 0, 0},  {0.17241, 1, 1, 0, 0, 0},   {0.01608, 0, 0, 2, 0, 0},
-    {0.01039, 0, 0, 0, 2, 0},   {0.00739, 1, -1, 1, 0, 0},  {-0.00514, 1, 1, 1, 0, 0},
-    {0.00208, 2, 2, 0, 0, 0},   {-0.00111, 0, 0, 1, -2, 0}, {-0.00057, 0, 0, 1, 2, 0},
-    {0.00056, 1, 1, 2, 0, 0},   {-0.00042, 0, 0, 3, 0, 0},  {0.00042, 1, 1, 0, 2, 0},
-    {0.00038, 1, 1, 0, -2, 0},  {-0.00024, 1, -1, 2, 0, 0}, {-0.00017, 0, 0, 0, 0, 1},
-    {-0.00007, 0, 2, 1, 0, 0},  {0.00004, 0, 0, 2, -2, 0},  {0.00004, 0, 3, 0, 0, 0},
-    {0.00003, 0, 1, 1, -2, 0},  {0.00003, 0, 0, 2, 2, 0},   {-0.00003, 0, 1, 1, 2, 0},
-    {0.00003, 0, -1, 1, 2, 0},  {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
-    {0.00002, 0, 0, 4, 0, 0},
+// A term of the new and the full Moon, which share their arguments:
+// the two coefficients (days), the power of E and the multipliers.
+struct SyzygyTerm {
+    double newMoon, fullMoon;
+    int ePower;
+    int m, mp, f, node;
 };
 
-// Full Moon: the same arguments with their own coefficients.
-constexpr PhaseTerm FullMoonTerms[] = {
-    {-0.40614, 0, 0, 1, 0, 0},  {0.17302, 1, 1, 0, 0, 0},   {0.01614, 0, 0, 2, 0, 0},
-    {0.01043, 0, 0, 0, 2, 0},   {0.00734, 1, -1, 1, 0, 0},  {-0.00515, 1, 1, 1, 0, 0},
-    {0.00209, 2, 2, 0, 0, 0},   {-0.00111, 0, 0, 1, -2, 0}, {-0.00057, 0, 0, 1, 2, 0},
-    {0.00056, 1, 1, 2, 0, 0},   {-0.00042, 0, 0, 3, 0, 0},  {0.00042, 1, 1, 0, 2, 0},
-    {0.00038, 1, 1, 0, -2, 0},  {-0.00024, 1, -1, 2, 0, 0}, {-0.00017, 0, 0, 0, 0, 1},
-    {-0.00007, 0, 2, 1, 0, 0},  {0.00004, 0, 0, 2, -2, 0},  {0.00004, 0, 3, 0, 0, 0},
-    {0.00003, 0, 1, 1, -2, 0},  {0.00003, 0, 0, 2, 2, 0},   {-0.00003, 0, 1, 1, 2, 0},
-    {0.00003, 0, -1, 1, 2, 0},  {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
-    {0.00002, 0, 0, 4, 0, 0},
+// Meeus, ch. 49: new and full Moon.
+constexpr SyzygyTerm SyzygyTerms[] = {
+    {-0.40720, -0.40614, 0, 0, 1, 0, 0}, {0.17241, 0.17302, 1, 1, 0, 0, 0},
+    {0.01608, 0.01614, 0, 0, 2, 0, 0},   {0.01039, 0.01043, 0, 0, 0, 2, 0},
+    {0.00739, 0.00734, 1, -1, 1, 0, 0},  {-0.00514, -0.00515, 1, 1, 1, 0, 0},
+    {0.00208, 0.00209, 2, 2, 0, 0, 0},   {-0.00111, -0.00111, 0, 0, 1, -2, 0},
+    {-0.00057, -0.00057, 0, 0, 1, 2, 0}, {0.00056, 0.00056, 1, 1, 2, 0, 0},
+    {-0.00042, -0.00042, 0, 0, 3, 0, 0}, {0.00042, 0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 0.00038, 1, 1, 0, -2, 0},  {-0.00024, -0.00024, 1, -1, 2, 0, 0},
+    {-0.00017, -0.00017, 0, 0, 0, 0, 1}, {-0.00007, -0.00007, 0, 2, 1, 0, 0},
+    {0.00004, 0.00004, 0, 0, 2, -2, 0},  {0.00004, 0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0.00003, 0, 1, 1, -2, 0},  {0.00003, 0.00003, 0, 0, 2, 2, 0},
+    {-0.00003, -0.00003, 0, 1, 1, 2, 0}, {0.00003, 0.00003, 0, -1, 1, 2, 0},
+    {-0.00002, -0.00002, 0, -1, 1, -2, 0}, {-0.00002, -0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0.00002, 0, 0, 4, 0, 0},
 };
 
 // First and last quarters.
@@ -80,14 +79,30 @@ double MeanNewMoonAtT(double k, double t)
     return 2451550.09765 + 29.530588853 * k + t * t * (0.0001337 + t * (-0.00000015 + t * 0.00000000073));
 }
 
-template <class Table>
-double PeriodicSum(const Table& terms, double m, double mp, double f, double node, double e)
+struct Arguments {
+    double m, mp, f, node, e;
+};
+
+template <class Term>
+double TermValue(const Term& term, double coefficient, const Arguments& a)
+{
+    const double factor = term.ePower == 0 ? 1.0 : term.ePower == 1 ? a.e : a.e * a.e;
+    return coefficient * factor * SinDegrees(term.m * a.m + term.mp * a.mp + term.f * a.f + term.node * a.node);
+}
+
+double SyzygySum(bool full, const Arguments& a)
 {
     double sum = 0.0;
-    for (const PhaseTerm& term : terms) {
-        const double factor = term.ePower == 0 ? 1.0 : term.ePower == 1 ? e : e * e;
-        sum += term.coefficient * factor * SinDegrees(term.m * m + term.mp * mp + term.f * f + term.node * node);
-    }
+    for (const SyzygyTerm& term : SyzygyTerms)
+        sum += TermValue(term, full ? term.fullMoon : term.newMoon, a);
+    return sum;
+}
+
+double QuarterSum(const Arguments& a)
+{
+    double sum = 0.0;
+    for (const PhaseTerm& term : QuarterTerms)
+        sum += TermValue(term, term.coefficient, a);
     return sum;
 }
 
@@ -117,15 +132,16 @@ double MoonPhaseInstant(int phase, double k)
     const double node = 124.7746 - 1.5637558 * k + 0.0020691 * t2 + 0.00000215 * t2 * t;
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
 
+    const Arguments arguments{m, mp, f, node, e};
     switch (phase) {
     case 0:
-        return jde + PeriodicSum(NewMoonTerms, m, mp, f, node, e);
+        return jde + SyzygySum(false, arguments);
     case 2:
-        return jde + PeriodicSum(FullMoonTerms, m, mp, f, node, e);
+        return jde + SyzygySum(true, arguments);
     default: {
         const double w = 0.00306 - 0.00038 * e * CosDegrees(m) + 0.00026 * CosDegrees(mp) - 0.00002 * CosDegrees(mp - m)
                          + 0.00002 * CosDegrees(mp + m) + 0.00002 * CosDegrees(2.0 * f);
-        const double quarter = PeriodicSum(QuarterTerms, m, mp, f, node, e);
+        const double quarter = QuarterSum(arguments);
         return jde + quarter + (phase == 1 ? w : -w);
     }
     }
