@@ -14,12 +14,11 @@
 // All zero when there is no eclipse.
 using LunarEclipseGeometry = std::array<double, 7>;
 
-enum LunarEclipseType : int {
-    NoLunarEclipse = 0,
-    PenumbralLunarEclipse = 1,
-    PartialLunarEclipse = 2,
-    TotalLunarEclipse = 3,
-};
+// The types of [0].
+inline constexpr int NoLunarEclipse = 0;
+inline constexpr int PenumbralLunarEclipse = 1;
+inline constexpr int PartialLunarEclipse = 2;
+inline constexpr int TotalLunarEclipse = 3;
 
 // The enlargement rules, as the "DefDanjon" setting holds them: 0 Danjon's
 // (the Earth's radius enlarged by 1/85 and reduced by its flattening, once),
