@@ -35,15 +35,25 @@ struct SkyPlace {
     double alpha, delta, r, alphaRate, deltaRate;
 };
 
-bool PlaceOf(double jdTT, BodyId body, BodyId centre, SkyPlace& place)
+bool PlaceOf(double jdTT, BodyId body, BodyId centre, const char* code, SkyPlace& place)
 {
     double state[8];
-    if (ComputeBodyState(InstantFromJD(TimeScaleTT, jdTT), body, centre, "00NL", state))
+    if (ComputeBodyState(InstantFromJD(TimeScaleTT, jdTT), body, centre, code, state))
         return false;
     double sph[6];
     CartesianToSphericalRates(state, sph, SphericalRadians);
     place = {sph[0], sph[1], sph[2], sph[3], sph[4]};
     return std::isfinite(sph[0]) && std::isfinite(sph[1]) && place.r > 0.0;
+}
+
+// The centre of the shadow (the Earth seen from the Sun with light time:
+// the apparent anti-Sun) and the apparent Moon. The Moon's place with light
+// time alone is astrometric: its barycentric light time leaves the Earth's
+// motion of about 21" in it, which aberration takes out again, and which
+// would put every contact some 45 s late.
+bool PlacesOf(double jdTT, SkyPlace& earth, SkyPlace& moon)
+{
+    return PlaceOf(jdTT, EarthId, SunId, "00NL", earth) && PlaceOf(jdTT, MoonId, EarthId, "00NA", moon);
 }
 
 // Into (-pi, pi].
@@ -61,7 +71,7 @@ LunarEclipseGeometry LunarEclipseAt(double jdTT, int correction)
 {
     LunarEclipseGeometry g{};
     SkyPlace earth, moon;
-    if (!PlaceOf(jdTT, EarthId, SunId, earth) || !PlaceOf(jdTT, MoonId, EarthId, moon))
+    if (!PlacesOf(jdTT, earth, moon))
         return g;
 
     const double da = Reduced(moon.alpha - earth.alpha);
@@ -117,7 +127,7 @@ LunarEclipseGeometry LunarEclipseAt(double jdTT)
 double MoonPositionAngle(double jdTT)
 {
     SkyPlace earth, moon;
-    if (!PlaceOf(jdTT, EarthId, SunId, earth) || !PlaceOf(jdTT, MoonId, EarthId, moon))
+    if (!PlacesOf(jdTT, earth, moon))
         return 0.0;
     const double da = moon.alpha - earth.alpha;
     const double p = std::atan2(std::sin(da) * std::cos(moon.delta),

@@ -20,6 +20,9 @@
 namespace {
 
 constexpr double Minute = 1.0 / 1440.0;
+// NASA's contacts are given to the second; ours agree within a few seconds
+// (an astrometric Moon would put them some 45 s late).
+constexpr double ContactTolerance = 20.0 / 86400.0;
 
 struct Clock {
     int h, m, s;
@@ -100,16 +103,20 @@ TEST_F(LunarEclipseTest, CanonEclipsesUnderDanjon)
 
         const double dt = EclipseDeltaTSeconds(c.middle) / 86400.0;
         const double middleUt = c.middle - dt;
-        EXPECT_NEAR(middleUt, UtJd(e, e.greatest), Minute);
-        EXPECT_NEAR(middleUt - c.atMiddle[1], UtJd(e, e.p1), 2 * Minute);
-        EXPECT_NEAR(middleUt + c.atMiddle[1], UtJd(e, e.p4), 2 * Minute);
+        EXPECT_NEAR(middleUt, UtJd(e, e.greatest), ContactTolerance);
+        // Durations: 2 minutes for the penumbral phase, 1 for the others.
+        EXPECT_NEAR(2 * c.atMiddle[1], UtJd(e, e.p4) - UtJd(e, e.p1), 2 * Minute);
+        EXPECT_NEAR(middleUt - c.atMiddle[1], UtJd(e, e.p1), ContactTolerance);
+        EXPECT_NEAR(middleUt + c.atMiddle[1], UtJd(e, e.p4), ContactTolerance);
         if (e.u1.h >= 0) {
-            EXPECT_NEAR(middleUt - c.atMiddle[2], UtJd(e, e.u1), Minute);
-            EXPECT_NEAR(middleUt + c.atMiddle[2], UtJd(e, e.u4), Minute);
+            EXPECT_NEAR(2 * c.atMiddle[2], UtJd(e, e.u4) - UtJd(e, e.u1), Minute);
+            EXPECT_NEAR(middleUt - c.atMiddle[2], UtJd(e, e.u1), ContactTolerance);
+            EXPECT_NEAR(middleUt + c.atMiddle[2], UtJd(e, e.u4), ContactTolerance);
         }
         if (e.u2.h >= 0) {
-            EXPECT_NEAR(middleUt - c.atMiddle[3], UtJd(e, e.u2), Minute);
-            EXPECT_NEAR(middleUt + c.atMiddle[3], UtJd(e, e.u3), Minute);
+            EXPECT_NEAR(2 * c.atMiddle[3], UtJd(e, e.u3) - UtJd(e, e.u2), Minute);
+            EXPECT_NEAR(middleUt - c.atMiddle[3], UtJd(e, e.u2), ContactTolerance);
+            EXPECT_NEAR(middleUt + c.atMiddle[3], UtJd(e, e.u3), ContactTolerance);
         }
     }
 }
