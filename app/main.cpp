@@ -1,5 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 
+#include "ephemeris/pages/eclipse_actions_install.h"
+
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char* argv[])
     // Numbers are read and written with a '.' whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
+    InstallEphemerisEclipseActions();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
