@@ -1,5 +1,6 @@
 #include "shell/frame/kelvane_app.h"
 
+#include "ephemeris/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
 
 #include "platform/profile_settings.h"
@@ -18,6 +19,10 @@ int main(int argc, char* argv[])
     // Numbers are read and written with a '.' whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
+
+    // The position engine's orbital-elements frame.
+    InstallElementVector();
+    // What the eclipse buttons of the worksheets compute.
     InstallEphemerisEclipseActions();
 
     // The command line is not used.
