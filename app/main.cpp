@@ -2,6 +2,7 @@
 
 #include "ephemeris/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
+#include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
 
     // The position engine's orbital-elements frame.
     InstallElementVector();
+    LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
+    ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
     // What the eclipse buttons of the worksheets compute.
     InstallEphemerisEclipseActions();
 
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
     return result != 0 ? result : exitCode;
