@@ -1,6 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -21,11 +22,14 @@ int main(int argc, char* argv[])
 
     // The position engine's orbital-elements frame.
     InstallElementVector();
+    LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
+    ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
     return result != 0 ? result : exitCode;
