@@ -169,7 +169,7 @@ QString CurrentTheoryLabel()
 {
     if (UseAnalyticTheory)
         return QStringLiteral("VSOP");
-    return QFileInfo(QString::fromStdString(JplFilePath)).fileName();
+    return QString::fromStdString(JplFileName);
 }
 
 CKelvaneDoc* NewWorksheet()
@@ -187,6 +187,17 @@ CKelvaneDoc* NewWorksheet()
         view->resize(640, 480);
     }
     return &view->document();
+}
+
+void DiscardWorksheet(CKelvaneDoc* doc)
+{
+    if (!doc || !doc->view)
+        return;
+    QWidget* view = doc->view;
+    QWidget* window = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    delete (window ? window : view);
+    if (MainFrame)
+        MainFrame->refreshCommandStates();
 }
 
 void ShowComputedWorksheet(WorksheetGrid& grid)

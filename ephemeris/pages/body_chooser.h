@@ -1,0 +1,44 @@
+// The choice of bodies for the "3-Ephemeris" page: the body selection
+// dialog ("Target Selection" of "Bodies", "Center Selection" of the
+// general coordinates) and the list of planets of "Selections". Tests
+// install a chooser that answers from a script.
+#pragma once
+
+#include "core/bodies/body_id.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+struct BodyChoice {
+    std::vector<BodyId> bodies;     // in the body tree's order, minor planets last
+    bool minorPlanetChosen = false; // a loaded minor planet is among them
+};
+
+class BodyChooser {
+public:
+    virtual ~BodyChooser() = default;
+    // The body selection dialog with its caption, one or several bodies,
+    // and its initial selection; nothing for Cancel.
+    virtual std::optional<BodyChoice> chooseBodies(QWidget* parent, const QString& caption, bool multiple,
+                                                   const std::vector<BodyId>& initial) = 0;
+    // The planets of the illumination and rotation tables; nothing for Cancel.
+    virtual std::optional<std::vector<BodyId>> choosePlanets(QWidget* parent,
+                                                             const std::vector<BodyId>& initial) = 0;
+};
+
+// The chooser in use: the program's dialogs unless a test installed one.
+BodyChooser& Bodies();
+// Installs a chooser (nullptr: back to the dialogs). The caller keeps it.
+void InstallBodyChooser(BodyChooser* chooser);
+
+class ScopedBodyChooser {
+public:
+    explicit ScopedBodyChooser(BodyChooser& chooser) { InstallBodyChooser(&chooser); }
+    ~ScopedBodyChooser() { InstallBodyChooser(nullptr); }
+    ScopedBodyChooser(const ScopedBodyChooser&) = delete;
+    ScopedBodyChooser& operator=(const ScopedBodyChooser&) = delete;
+};
