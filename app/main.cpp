@@ -1,4 +1,7 @@
 #include "shell/frame/kelvane_app.h"
+#include "shell/pages/selection_frame.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -21,6 +24,8 @@ int main(int argc, char* argv[])
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    if (SelectionSheet)
+        InstallEphemerisPage(*SelectionSheet);
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
     return result != 0 ? result : exitCode;

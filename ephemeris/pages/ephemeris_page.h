@@ -12,6 +12,7 @@
 #include <string>
 
 class EnterEdit;
+class SelectionSheetWidget;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -103,3 +104,6 @@ private:
     EnterEdit* moonFromYearEdit_ = nullptr;
     EnterEdit* moonYearsEdit_ = nullptr;
 };
+
+// Puts the page in the selection sheet in place of its placeholder.
+void InstallEphemerisPage(SelectionSheetWidget& sheet);
