@@ -10,9 +10,10 @@
 
 namespace {
 
-const StationRecord* Paris()
-{
-    static const StationRecord record = [] {
+class ParisObservatory : public CurrentStationProvider {
+public:
+    const StationRecord* Current() const override { return &record; }
+    const StationRecord record = [] {
         StationRecord r;
         r.latitudeDegrees = 48.8366;
         r.longitudeDegrees = 2.3364;
@@ -21,12 +22,12 @@ const StationRecord* Paris()
         r.altitude = 67;
         return r;
     }();
-    return &record;
-}
+};
 
 void RunRequests(benchmark::State& state, BodyId body, const char* code)
 {
-    SetCurrentStationProvider(&Paris);
+    const ParisObservatory paris;
+    const ScopedCurrentStationProvider station(paris);
     double out[8];
     double day = 0.0;
     for (auto _ : state) {
@@ -38,7 +39,6 @@ void RunRequests(benchmark::State& state, BodyId body, const char* code)
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations());
-    SetCurrentStationProvider(nullptr);
 }
 
 void BM_ApparentPlanet(benchmark::State& state) { RunRequests(state, MarsId, "00NA"); }

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace {
 
 class SystemClipboard : public ClipboardService {
@@ -26,9 +28,9 @@ ClipboardService& Clipboard()
     return installedClipboard ? *installedClipboard : system;
 }
 
-void InstallClipboard(ClipboardService* clipboard)
+ClipboardService* InstallClipboard(ClipboardService* clipboard)
 {
-    installedClipboard = clipboard;
+    return std::exchange(installedClipboard, clipboard);
 }
 
 void CopyTextToClipboard(const QString& text)

@@ -2,6 +2,8 @@
 // a RecordingClipboard that keeps what was copied.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,10 @@ public:
 
 // The clipboard in use: the system's unless a test installed its own.
 ClipboardService& Clipboard();
-// Installs a clipboard (nullptr: back to the system's). The caller keeps
-// ownership.
-void InstallClipboard(ClipboardService* clipboard);
+// Installs a clipboard (nullptr: back to the system's) and returns the one it
+// replaces. The caller keeps ownership.
+ClipboardService* InstallClipboard(ClipboardService* clipboard);
+using ScopedClipboard = ScopedInstall<ClipboardService, &InstallClipboard>;
 
 // Puts the text on the clipboard in use.
 void CopyTextToClipboard(const QString& text);
@@ -26,13 +29,4 @@ public:
     void setText(const QString& text) override { texts.append(text); }
     QString last() const { return texts.isEmpty() ? QString() : texts.last(); }
     QStringList texts;  // every text copied, in order
-};
-
-// Installs a clipboard for the lifetime of a scope.
-class ScopedClipboard {
-public:
-    explicit ScopedClipboard(ClipboardService& clipboard) { InstallClipboard(&clipboard); }
-    ~ScopedClipboard() { InstallClipboard(nullptr); }
-    ScopedClipboard(const ScopedClipboard&) = delete;
-    ScopedClipboard& operator=(const ScopedClipboard&) = delete;
 };

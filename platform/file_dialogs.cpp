@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include <utility>
+
 namespace {
 
 class FileDialogs : public FileChooser {
@@ -10,21 +12,22 @@ public:
     {
         return QFileDialog::getOpenFileName(parent, title);
     }
-    QString saveFileName(QWidget* parent, const QString& title) override
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override
     {
-        return QFileDialog::getSaveFileName(parent, title);
+        return QFileDialog::getSaveFileName(parent, title, suggested);
+    }
+    QString appendFileName(QWidget* parent, const QString& title) override
+    {
+        return QFileDialog::getSaveFileName(parent, title, QStringLiteral("*.*"), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
 };
 
 FileChooser* installedChooser = nullptr;
 
-QString NextAnswer(std::deque<QString>& answers)
+QString NextAnswer(QStringList& answers)
 {
-    if (answers.empty())
-        return {};
-    QString answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return answers.isEmpty() ? QString() : answers.takeFirst();
 }
 
 } // namespace
@@ -35,9 +38,9 @@ FileChooser& Files()
     return installedChooser ? *installedChooser : dialogs;
 }
 
-void InstallFileChooser(FileChooser* chooser)
+FileChooser* InstallFileChooser(FileChooser* chooser)
 {
-    installedChooser = chooser;
+    return std::exchange(installedChooser, chooser);
 }
 
 QString RecordingFileChooser::openFileName(QWidget*, const QString& title)
@@ -46,7 +49,14 @@ QString RecordingFileChooser::openFileName(QWidget*, const QString& title)
     return NextAnswer(answers);
 }
 
-QString RecordingFileChooser::saveFileName(QWidget*, const QString& title)
+QString RecordingFileChooser::saveFileName(QWidget*, const QString& title, const QString& start)
+{
+    titles.append(title);
+    suggested.append(start);
+    return NextAnswer(answers);
+}
+
+QString RecordingFileChooser::appendFileName(QWidget*, const QString& title)
 {
     titles.append(title);
     return NextAnswer(answers);

@@ -1,33 +1,43 @@
-// Choosing a file to open or to save. Tests install a RecordingFileChooser
-// that answers with the names it was given.
+// Choosing a file to open, to save or to append to. Tests install a
+// RecordingFileChooser that answers with the names it was given.
 #pragma once
+
+#include "core/seams/scoped_install.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <deque>
 
 class QWidget;
 
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // The chosen file, or an empty text when the user cancelled.
+    // Each gives the chosen file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title) = 0;
-    // Asks before replacing an existing file.
-    virtual QString saveFileName(QWidget* parent, const QString& title) = 0;
+    // Starts from `suggested` (may be empty); asks before replacing an
+    // existing file.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) = 0;
+    // A file to add to: it need not exist, and an existing one is taken
+    // without asking.
+    virtual QString appendFileName(QWidget* parent, const QString& title) = 0;
 };
 
 FileChooser& Files();
-// Installs a chooser (nullptr: back to the file dialogs). The caller keeps
-// ownership.
-void InstallFileChooser(FileChooser* chooser);
+// Installs a chooser (nullptr: back to the file dialogs) and returns the one
+// it replaces. The caller keeps ownership.
+FileChooser* InstallFileChooser(FileChooser* chooser);
+using ScopedFileChooser = ScopedInstall<FileChooser, &InstallFileChooser>;
 
 class RecordingFileChooser : public FileChooser {
 public:
     QString openFileName(QWidget* parent, const QString& title) override;
-    QString saveFileName(QWidget* parent, const QString& title) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;
+    QString appendFileName(QWidget* parent, const QString& title) override;
 
-    std::deque<QString> answers;  // front first; empty texts once used up
-    QStringList titles;           // every dialog asked for
+    // How many dialogs were asked for.
+    int asked() const { return static_cast<int>(titles.size()); }
+
+    QStringList answers;     // front first; empty texts once used up
+    QStringList titles;      // every dialog asked for
+    QStringList suggested;   // what each save dialog started from
 };

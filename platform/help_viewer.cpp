@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 QUrl TopicUrl(const QString& folder, const QString& topic)
@@ -51,9 +53,9 @@ HelpViewer& Help()
     return installedViewer ? *installedViewer : window;
 }
 
-void InstallHelpViewer(HelpViewer* viewer)
+HelpViewer* InstallHelpViewer(HelpViewer* viewer)
 {
-    installedViewer = viewer;
+    return std::exchange(installedViewer, viewer);
 }
 
 void RecordingHelpViewer::showTopic(QWidget*, const QString&, const QString& topic)

@@ -2,6 +2,8 @@
 // help window owned by the window that asked for them.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +18,10 @@ public:
 };
 
 HelpViewer& Help();
-// Installs a viewer (nullptr: back to the help window). The caller keeps
-// ownership.
-void InstallHelpViewer(HelpViewer* viewer);
+// Installs a viewer (nullptr: back to the help window) and returns the one it
+// replaces. The caller keeps ownership.
+HelpViewer* InstallHelpViewer(HelpViewer* viewer);
+using ScopedHelpViewer = ScopedInstall<HelpViewer, &InstallHelpViewer>;
 
 class RecordingHelpViewer : public HelpViewer {
 public:

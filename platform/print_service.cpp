@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -71,9 +72,9 @@ PrintService& Printing()
     return installedService ? *installedService : standard;
 }
 
-void InstallPrintService(PrintService* service)
+PrintService* InstallPrintService(PrintService* service)
 {
-    installedService = service;
+    return std::exchange(installedService, service);
 }
 
 PdfPrintService::PdfPrintService(const QString& pdfPath)

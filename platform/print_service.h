@@ -3,6 +3,8 @@
 // without showing a dialog.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,9 +30,10 @@ public:
 
 // The service in use: the standard dialogs unless a test installed its own.
 PrintService& Printing();
-// Installs a service (nullptr: back to the standard dialogs). The caller
-// keeps ownership.
-void InstallPrintService(PrintService* service);
+// Installs a service (nullptr: back to the standard dialogs) and returns the one it
+// replaces. The caller keeps ownership.
+PrintService* InstallPrintService(PrintService* service);
+using ScopedPrintService = ScopedInstall<PrintService, &InstallPrintService>;
 
 // Prints to a PDF file and records what was asked. The print dialog answers
 // `accept` with the pages `chosenFrom` .. `chosenTo` (0: the pages it was
@@ -58,13 +61,4 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
-};
-
-// Installs a service for the lifetime of a scope.
-class ScopedPrintService {
-public:
-    explicit ScopedPrintService(PrintService& service) { InstallPrintService(&service); }
-    ~ScopedPrintService() { InstallPrintService(nullptr); }
-    ScopedPrintService(const ScopedPrintService&) = delete;
-    ScopedPrintService& operator=(const ScopedPrintService&) = delete;
 };

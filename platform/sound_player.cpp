@@ -6,6 +6,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 class SoundOutput : public SoundPlayer {
@@ -44,7 +46,7 @@ SoundPlayer& Sound()
     return installedPlayer ? *installedPlayer : output;
 }
 
-void InstallSoundPlayer(SoundPlayer* player)
+SoundPlayer* InstallSoundPlayer(SoundPlayer* player)
 {
-    installedPlayer = player;
+    return std::exchange(installedPlayer, player);
 }

@@ -1,6 +1,8 @@
 // Short sounds: the click of the input edits' Enter key.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +15,10 @@ public:
 };
 
 SoundPlayer& Sound();
-// Installs a player (nullptr: back to the sound output). The caller keeps
-// ownership.
-void InstallSoundPlayer(SoundPlayer* player);
+// Installs a player (nullptr: back to the sound output) and returns the one it
+// replaces. The caller keeps ownership.
+SoundPlayer* InstallSoundPlayer(SoundPlayer* player);
+using ScopedSoundPlayer = ScopedInstall<SoundPlayer, &InstallSoundPlayer>;
 
 class RecordingSoundPlayer : public SoundPlayer {
 public:

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace {
 
 const QString& ProgramTitle()
@@ -36,9 +38,9 @@ UserPrompt& Prompt()
     return installedPrompt ? *installedPrompt : messageBoxes;
 }
 
-void InstallUserPrompt(UserPrompt* prompt)
+UserPrompt* InstallUserPrompt(UserPrompt* prompt)
 {
-    installedPrompt = prompt;
+    return std::exchange(installedPrompt, prompt);
 }
 
 void RecordingPrompt::inform(const QString& text)

@@ -2,6 +2,8 @@
 // tests install a RecordingPrompt that answers without showing anything.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +20,10 @@ public:
 
 // The prompt in use: message boxes unless a test installed its own.
 UserPrompt& Prompt();
-// Installs a prompt (nullptr: back to message boxes). The caller keeps
-// ownership.
-void InstallUserPrompt(UserPrompt* prompt);
+// Installs a prompt (nullptr: back to message boxes) and returns the one it
+// replaces. The caller keeps ownership.
+UserPrompt* InstallUserPrompt(UserPrompt* prompt);
+using ScopedUserPrompt = ScopedInstall<UserPrompt, &InstallUserPrompt>;
 
 // Records every message and question; answers questions from `answers`
 // (front first), No when it runs out.
@@ -32,13 +35,4 @@ public:
     QStringList messages;
     QStringList questions;
     std::deque<bool> answers;
-};
-
-// Installs a prompt for the lifetime of a scope.
-class ScopedUserPrompt {
-public:
-    explicit ScopedUserPrompt(UserPrompt& prompt) { InstallUserPrompt(&prompt); }
-    ~ScopedUserPrompt() { InstallUserPrompt(nullptr); }
-    ScopedUserPrompt(const ScopedUserPrompt&) = delete;
-    ScopedUserPrompt& operator=(const ScopedUserPrompt&) = delete;
 };

@@ -48,17 +48,16 @@ std::string SatelliteName(BodyId id) {
 }
 
 std::string MinorPlanetName(int index) {
-    int number = 0;
-    std::string name;
-    if (!LoadedMinorPlanetEntry(index, number, name)) {
+    const std::optional<MinorPlanetEntry> entry = LoadedMinorPlanetEntry(index);
+    if (!entry) {
         return {};
     }
-    if (number == 0) {
-        return " ---- " + name;
+    if (entry->number == 0) {
+        return " ---- " + entry->name;
     }
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%5d ", number);
-    return digits + name;
+    std::snprintf(digits, sizeof digits, "%5d ", entry->number);
+    return digits + entry->name;
 }
 
 }  // namespace

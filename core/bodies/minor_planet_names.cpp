@@ -1,30 +1,34 @@
 #include "core/bodies/minor_planet_names.h"
 
+#include <utility>
+
 namespace {
 
-const MinorPlanetNameProvider* InstalledProvider = nullptr;
+const MinorPlanetNameProvider* installedProvider = nullptr;
 
-}  // namespace
+} // namespace
 
-void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider) {
-    InstalledProvider = provider;
+const MinorPlanetNameProvider* InstallMinorPlanetNameProvider(const MinorPlanetNameProvider* provider)
+{
+    return std::exchange(installedProvider, provider);
 }
 
-int LoadedMinorPlanetCount() {
-    if (InstalledProvider == nullptr) {
+void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider)
+{
+    InstallMinorPlanetNameProvider(provider);
+}
+
+int LoadedMinorPlanetCount()
+{
+    if (installedProvider == nullptr)
         return 0;
-    }
-    const int count = InstalledProvider->Count();
+    const int count = installedProvider->Count();
     return count > 0 ? count : 0;
 }
 
-bool LoadedMinorPlanetEntry(int index, int& number, std::string& name) {
-    number = 0;
-    name.clear();
-    if (index < 0 || index >= LoadedMinorPlanetCount()) {
-        return false;
-    }
-    number = InstalledProvider->Number(index);
-    name = InstalledProvider->Name(index);
-    return true;
+std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index)
+{
+    if (index < 0 || index >= LoadedMinorPlanetCount())
+        return std::nullopt;
+    return MinorPlanetEntry{installedProvider->Number(index), installedProvider->Name(index)};
 }

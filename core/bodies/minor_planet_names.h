@@ -3,6 +3,9 @@
 // set; until it does the set is empty.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
+#include <optional>
 #include <string>
 
 class MinorPlanetNameProvider {
@@ -16,13 +19,22 @@ public:
     virtual std::string Name(int index) const = 0;
 };
 
-// Installs the provider (nullptr: an empty set). The provider must outlive
-// its installation.
+// Installs the provider (nullptr: an empty set) and returns the one it
+// replaces. The provider must outlive its installation.
+const MinorPlanetNameProvider* InstallMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
+using ScopedMinorPlanetNameProvider = ScopedInstall<const MinorPlanetNameProvider, &InstallMinorPlanetNameProvider>;
+
+// Kept while callers move to InstallMinorPlanetNameProvider.
 void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
 
 // Number of entries of the loaded set (0 when no provider is installed).
 int LoadedMinorPlanetCount();
 
-// Number and name of entry index; false (number 0, empty name) when index
-// lies outside the loaded set.
-bool LoadedMinorPlanetEntry(int index, int& number, std::string& name);
+struct MinorPlanetEntry {
+    int number = 0;  // 0 for an unnumbered body
+    std::string name;
+};
+
+// Number and name of entry index; nothing when index lies outside the
+// loaded set.
+[[nodiscard]] std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index);

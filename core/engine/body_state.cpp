@@ -55,8 +55,15 @@ bool UnfilteredBodyState(BodyId id, double out[8], Instant tt)
 {
     if (id == SunId)
         return false;
-    if (IsLoadedMinorPlanet(id))
-        return !LoadedMinorPlanetState(LoadedMinorPlanetIndex(id), InstantToJD(tt), out);
+    if (IsLoadedMinorPlanet(id)) {
+        const auto state = LoadedMinorPlanetState(LoadedMinorPlanetIndex(id), InstantToJD(tt));
+        if (!state) {
+            ClearStateVector(out);
+            return true;
+        }
+        std::copy(state->begin(), state->end(), out);
+        return false;
+    }
     if (IsSatellite(id)) {
         double planet[8] = {};
         if (SatelliteState(tt, id, out) || PlanetState(PlanetOfBody(id), planet, tt))

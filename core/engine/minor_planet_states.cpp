@@ -1,6 +1,6 @@
 #include "core/engine/minor_planet_states.h"
 
-#include "core/math/state_vector.h"
+#include <utility>
 
 namespace {
 
@@ -8,9 +8,14 @@ const MinorPlanetStateProvider* installedProvider = nullptr;
 
 } // namespace
 
+const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
+{
+    return std::exchange(installedProvider, provider);
+}
+
 void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
 {
-    installedProvider = provider;
+    InstallMinorPlanetStateProvider(provider);
 }
 
 int MinorPlanetStateCount()
@@ -21,11 +26,11 @@ int MinorPlanetStateCount()
     return count > 0 ? count : 0;
 }
 
-bool LoadedMinorPlanetState(int index, double jdTT, double out[8])
+std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT)
 {
-    ClearStateVector(out);
     if (index < 0 || index >= MinorPlanetStateCount())
-        return false;
-    installedProvider->State(index, jdTT, out);
-    return true;
+        return std::nullopt;
+    std::array<double, 8> state{};
+    installedProvider->State(index, jdTT, state.data());
+    return state;
 }

@@ -3,6 +3,11 @@
 // set; until it does the set is empty and every such request is void.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
+#include <array>
+#include <optional>
+
 class MinorPlanetStateProvider {
 public:
     virtual ~MinorPlanetStateProvider() = default;
@@ -14,12 +19,16 @@ public:
     virtual void State(int index, double jdTT, double out[8]) const = 0;
 };
 
-// Installs the provider (nullptr: an empty set). The provider must outlive
-// its installation.
+// Installs the provider (nullptr: an empty set) and returns the one it
+// replaces. The provider must outlive its installation.
+const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
+using ScopedMinorPlanetStateProvider = ScopedInstall<const MinorPlanetStateProvider, &InstallMinorPlanetStateProvider>;
+
+// Kept while callers move to InstallMinorPlanetStateProvider.
 void SetMinorPlanetStateProvider(const MinorPlanetStateProvider* provider);
 
 // Number of entries whose states can be asked (0 when none is installed).
 int MinorPlanetStateCount();
 
-// State of entry index; false (out all 0) when index lies outside the set.
-bool LoadedMinorPlanetState(int index, double jdTT, double out[8]);
+// The eight values of entry index; nothing when index lies outside the set.
+[[nodiscard]] std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT);

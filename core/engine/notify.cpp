@@ -1,19 +1,20 @@
 #include "core/engine/notify.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-NotifyHook installedHook = nullptr;
+NotifyHook* installedHook = nullptr;
 
 } // namespace
 
-void SetNotifyHook(NotifyHook hook) { installedHook = hook; }
+NotifyHook* InstallNotifyHook(NotifyHook* hook) { return std::exchange(installedHook, hook); }
 
 void Notify(const char* message)
 {
     if (installedHook)
-        installedHook(message);
+        installedHook->Show(message);
     else
         std::fprintf(stderr, "%s\n", message);
 }

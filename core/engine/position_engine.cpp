@@ -13,6 +13,7 @@
 #include "core/time/time_scales.h"
 #include "core/math/vectors.h"
 
+#include <algorithm>
 #include <cfloat>
 
 namespace {
@@ -31,8 +32,10 @@ bool VoidRequest(double out[8])
 
 bool ElementVectorRequest(double jd, BodyId body, const char code[4], double out[8])
 {
-    if (!ComputeElementVector(jd, body, out, code) || !IsFiniteVector(out, 6))
+    const std::optional<ElementVectorValues> elements = ComputeElementVector(jd, body, code);
+    if (!elements || !IsFiniteVector(elements->data(), 6))
         return VoidRequest(out);
+    std::copy(elements->begin(), elements->end(), out);
     out[6] = out[7] = 0.0;
     return false;
 }

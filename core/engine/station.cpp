@@ -1,8 +1,16 @@
 #include "core/engine/station.h"
 
+#include <utility>
+
 namespace {
 
-CurrentStationProvider currentProvider = nullptr;
+const CurrentStationProvider* currentProvider = nullptr;
+
+class FunctionStationProvider : public CurrentStationProvider {
+public:
+    const StationRecord* Current() const override { return current ? current() : nullptr; }
+    const StationRecord* (*current)() = nullptr;
+};
 
 const StationRecord& SafeStation()
 {
@@ -18,15 +26,22 @@ const StationRecord& SafeStation()
 
 } // namespace
 
-void SetCurrentStationProvider(CurrentStationProvider provider)
+const CurrentStationProvider* InstallCurrentStationProvider(const CurrentStationProvider* provider)
 {
-    currentProvider = provider;
+    return std::exchange(currentProvider, provider);
+}
+
+void SetCurrentStationProvider(const StationRecord* (*current)())
+{
+    static FunctionStationProvider byFunction;
+    byFunction.current = current;
+    InstallCurrentStationProvider(current ? &byFunction : nullptr);
 }
 
 const StationRecord& CurrentStationRecord()
 {
     if (currentProvider) {
-        if (const StationRecord* record = currentProvider())
+        if (const StationRecord* record = currentProvider->Current())
             return *record;
     }
     return SafeStation();

@@ -4,6 +4,8 @@
 // installs.
 #pragma once
 
+#include "core/seams/scoped_install.h"
+
 #include <string>
 
 // One daylight-saving switch.
@@ -32,12 +34,22 @@ struct StationRecord {
     double cosLatitude = 0.0;
 };
 
-// Returns the record of the current station, or nullptr when the current
-// name names no station.
-using CurrentStationProvider = const StationRecord* (*)();
+class CurrentStationProvider {
+public:
+    virtual ~CurrentStationProvider() = default;
+    // The record of the current station, or nullptr when the current name
+    // names no station.
+    virtual const StationRecord* Current() const = 0;
+};
 
-// Installs the provider (nullptr: no station).
-void SetCurrentStationProvider(CurrentStationProvider provider);
+// Installs the provider (nullptr: no station) and returns the one it
+// replaces. The provider must outlive its installation.
+const CurrentStationProvider* InstallCurrentStationProvider(const CurrentStationProvider* provider);
+using ScopedCurrentStationProvider = ScopedInstall<const CurrentStationProvider, &InstallCurrentStationProvider>;
+
+// Kept while callers move to InstallCurrentStationProvider: installs a
+// provider that calls `current` (nullptr: no station).
+void SetCurrentStationProvider(const StationRecord* (*current)());
 
 // The current station. When no provider is installed or the name is unknown
 // this is a safe record at Greenwich on the equator (offset 0, no daylight

@@ -26,10 +26,13 @@ const QString UnregisterQuestion = QStringLiteral(
     "when the program exits.\r\nNormally, you should use it only to uninstall\r\n"
     "Kelvane,  just before deleting the directory\r\nwhich contains the Kelvane files.  Continue ?");
 
-void ShowCoreMessage(const char* message)
-{
-    Prompt().inform(QString::fromUtf8(message));
-}
+// The core's messages as the prompt's information boxes.
+class PromptNotifyHook : public NotifyHook {
+public:
+    void Show(const char* message) override { Prompt().inform(QString::fromUtf8(message)); }
+};
+
+PromptNotifyHook CoreMessages;
 
 } // namespace
 
@@ -47,7 +50,7 @@ KelvaneApp::~KelvaneApp()
 
 bool KelvaneApp::initInstance()
 {
-    SetNotifyHook(ShowCoreMessage);
+    InstallNotifyHook(&CoreMessages);
 
     // The settings and the stations, in the order the stations need.
     ResetSettingsToDefaults();
@@ -98,8 +101,8 @@ int KelvaneApp::exitInstance()
     DestroySelectionFrame();
     DestroyGraphicsWindow();
     mainFrame_.reset();
-    SetCurrentStationProvider(nullptr);
-    SetNotifyHook(nullptr);
+    InstallCurrentStationProvider(nullptr);
+    InstallNotifyHook(nullptr);
 
     if (UnregisterOnExit && !profile_->removeAll())
         Prompt().inform(QStringLiteral("The settings file %1 could not be removed.")

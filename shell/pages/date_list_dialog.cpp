@@ -85,7 +85,7 @@ void DateListDialog::saveFile()
 {
     if (!parseList(nullptr))
         return;
-    const QString path = Files().saveFileName(this, QStringLiteral("Save as ..."));
+    const QString path = Files().saveFileName(this, QStringLiteral("Save as ..."), QString());
     if (path.isEmpty())
         return;
     QString error;

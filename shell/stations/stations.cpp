@@ -44,10 +44,22 @@ bool SaveStations(QString* error)
     return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
 }
 
-void InstallCurrentStationForCore()
-{
-    SetCurrentStationProvider([]() -> const StationRecord* {
+namespace {
+
+// The station named CurrentStationName, looked up without inserting one.
+class NamedStationProvider : public CurrentStationProvider {
+public:
+    const StationRecord* Current() const override
+    {
         const auto found = Stations.find(CurrentStationName);
         return found == Stations.end() ? nullptr : &found->second;
-    });
+    }
+};
+
+} // namespace
+
+void InstallCurrentStationForCore()
+{
+    static const NamedStationProvider named;
+    InstallCurrentStationProvider(&named);
 }

@@ -4,13 +4,13 @@
 #include "core/text/show_units.h"
 #include "grid/cell_area_wnd.h"
 #include "grid/grid_sheet_state.h"
+#include "platform/file_dialogs.h"
 #include "platform/user_prompt.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "shell/worksheet/worksheet_file.h"
-#include "shell/worksheet/worksheet_file_chooser.h"
 #include "shell/worksheet/worksheet_grid.h"
 #include "shell/worksheet/worksheet_menu.h"
 #include "shell/print/worksheet_print.h"
@@ -18,6 +18,7 @@
 #include "shell/worksheet/worksheet_texts.h"
 #include "shell/worksheet/worksheet_writing.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -49,7 +50,8 @@ bool CKelvaneDoc::Save()
 
 bool CKelvaneDoc::SaveAs()
 {
-    const QString path = FileChooser().saveAsPath(pathName.isEmpty() ? title : pathName);
+    const QString path = Files().saveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
+                                              pathName.isEmpty() ? title : pathName);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -76,7 +78,7 @@ bool CKelvaneDoc::Append()
     if (!worksheet)
         return false;
     if (LastSavedPath.isEmpty()) {
-        const QString path = FileChooser().appendPath();
+        const QString path = Files().appendFileName(QApplication::activeWindow(), QStringLiteral("Append"));
         if (path.isEmpty())
             return false;
         LastSavedPath = path;

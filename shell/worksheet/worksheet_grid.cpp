@@ -3,6 +3,7 @@
 #include "core/text/utf8_text.h"
 #include "grid/grid_sheet_state.h"
 #include "shell/frame/app_settings.h"
+#include "shell/frame/wait_cursor.h"
 #include "shell/worksheet/worksheet_buttons.h"
 #include "shell/worksheet/worksheet_clicks.h"
 #include "shell/worksheet/worksheet_header_toggle.h"
@@ -39,6 +40,11 @@ void SetLabelColours(CellProperties& cell)
 {
     SetColours(cell, LabelTextColour.current, LabelBackColour.current);
 }
+
+// Button cells: yellow text on black, the focus frame collapsed.
+constexpr int ButtonTextColour = 0x80FFFF;
+constexpr int ButtonBackColour = 0x000000;
+constexpr int ButtonCellTypeStyle = 0x10;
 
 constexpr short Left = AlignLeft | AlignVCentre;      // 33
 constexpr short Right = AlignRight | AlignVCentre;    // 34
@@ -140,16 +146,6 @@ void WorksheetGrid::ConfigureStyles()
     SetColours(columnHeaderStyle, 0x000000, static_cast<int>(SystemColour(SystemColourId::ButtonFace)));
 }
 
-void WorksheetGrid::WidenColumn(int col, const std::string& text)
-{
-    if (col < 0)
-        return;
-    if (static_cast<std::size_t>(col) >= columnTextWidths.size())
-        columnTextWidths.resize(static_cast<std::size_t>(col) + 1, 1);
-    int& width = columnTextWidths[static_cast<std::size_t>(col)];
-    width = std::max(width, static_cast<int>(CharacterCount(text)));
-}
-
 void WorksheetGrid::WriteStyledCell(int col, int row, CellProperties& style, const std::string& text,
                                     const std::string& extraText, bool widen)
 {
@@ -166,6 +162,72 @@ void WorksheetGrid::WriteStyledCell(int col, int row, CellProperties& style, con
     WriteCell(col, row, style);
     if (widen)
         WidenColumn(col, text);
+}
+
+CellProperties& WorksheetGrid::Style(PresetStyle style)
+{
+    switch (style) {
+    case PresetStyle::SymbolLabel:
+        return symbolLabelStyle;
+    case PresetStyle::Number:
+        return numberStyle;
+    case PresetStyle::Plain:
+        return plainStyle;
+    case PresetStyle::CentredNumber:
+        return centredNumberStyle;
+    case PresetStyle::RightLabel:
+        return rightLabelStyle;
+    case PresetStyle::LeftLabel:
+        return leftLabelStyle;
+    case PresetStyle::Title:
+        return titleStyle;
+    case PresetStyle::Label:
+        return labelStyle;
+    case PresetStyle::Heading:
+        return headingStyle;
+    case PresetStyle::ColumnHeader:
+        return columnHeaderStyle;
+    }
+    return plainStyle;
+}
+
+void WorksheetGrid::StoreStyledCell(int col, int row, PresetStyle style, const std::string& text,
+                                    const std::string& extraText)
+{
+    WriteStyledCell(col, row, Style(style), text, extraText, false);
+}
+
+void WorksheetGrid::StoreButtonCell(int col, int row, const std::string& text)
+{
+    // The button type is registered once, by the first button written.
+    if (buttonCellType.typeId <= 0)
+        (void)RegisterCellType(&buttonCellType);
+    CellProperties button = plainStyle;
+    button.cellTypeId = buttonCellType.typeId;
+    button.typeStyle = ButtonCellTypeStyle;
+    button.flags |= CellHasCellTypeId | CellHasTypeStyle;
+    SetColours(button, ButtonTextColour, ButtonBackColour);
+    WriteStyledCell(col, row, button, text, {}, false);
+}
+
+void WorksheetGrid::MergeCellRange(int firstCol, int firstRow, int lastCol, int lastRow)
+{
+    (void)CellGrid::MergeCellRange(firstCol, firstRow, lastCol, lastRow);
+}
+
+void WorksheetGrid::SetRowCount(int rows)
+{
+    (void)CellGrid::SetRowCount(rows, 1);
+}
+
+void WorksheetGrid::HideGrid()
+{
+    hide();
+}
+
+void WorksheetGrid::ShowGrid()
+{
+    show();
 }
 
 void WorksheetGrid::CopyCellBlockVertical(int sourceCol, int sourceFirstRow, int targetCol, int targetFirstRow,
@@ -198,13 +260,6 @@ std::string CopiedCellText(const CellProperties& cell)
 {
     const bool symbol = cell.Has(CellHasItemData) && cell.itemData == SymbolHeadingItemData;
     return (symbol ? cell.extraText : cell.text).toStdString();
-}
-
-int WorksheetGrid::ColumnTextWidth(int col) const
-{
-    return col >= 0 && static_cast<std::size_t>(col) < columnTextWidths.size()
-               ? columnTextWidths[static_cast<std::size_t>(col)]
-               : 1;
 }
 
 std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)

@@ -1,31 +1,21 @@
-// The grid of one worksheet: a CellGrid with the worksheet's own state (its
-// kind, the stored results it is laid out from, title and footer
-// bookkeeping, column text widths), the preset cell styles that every
-// writer fills and stores, the worksheet font, and the grid hooks that the
-// worksheet answers.
+// The grid of one worksheet: a CellGrid that is a WorksheetWriter (the
+// worksheet's own state: its kind, the stored results it is laid out from,
+// title and footer bookkeeping, column text widths), with the preset cell
+// styles that every writer fills and stores, the worksheet font, and the
+// grid hooks that the worksheet answers.
 #pragma once
 
-#include "core/math/matrix.h"
-#include "core/time/time_types.h"
+#include "core/text/stopwatch.h"
 #include "grid/button_cell_type.h"
 #include "grid/cell_grid.h"
-#include "shell/worksheet/solar_eclipse_ref.h"
-#include "shell/worksheet/text_table.h"
-#include "shell/worksheet/worksheet_kind.h"
+#include "shell/worksheet/worksheet_writer.h"
 
 #include <QFont>
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
-// One heading cell of a joined table: a plain text, or a symbol text shown
-// in the cell with its plain name for copies and files.
-struct HeaderCellDescription {
-    std::string text;    // the plain heading, or the symbol text when `plain` is set
-    std::string plain;   // empty for a plain heading
-    bool IsSymbol() const { return !plain.empty(); }
-};
+class WaitCursor;
 
 // Item data that marks a symbol heading (its third string is the plain name).
 inline constexpr int SymbolHeadingItemData = 6;
@@ -34,21 +24,16 @@ inline constexpr int SymbolHeadingItemData = 6;
 // plain name, any other cell's text.
 std::string CopiedCellText(const CellProperties& cell);
 
-class WorksheetGrid : public CellGrid {
+class WorksheetGrid : public CellGrid, public WorksheetWriter {
 public:
     explicit WorksheetGrid(QWidget* parent = nullptr);
     ~WorksheetGrid() override;
 
     ButtonCellType buttonCellType;
-    std::vector<int> columnTextWidths;  // characters per column
     QFont cellFont;
     // Greek headings are Unicode letters in the cell font.
     QFont symbolFont;
-    OutputTimeType dateDisplay = 1;
     int charWidth = 8;
-    int elementsTableShown = -1;
-    int sortHeaderRow = -1;
-    std::vector<int> sortColumnTypes;  // empty: every column sorts as text
     CellProperties readCell;
 
     CellProperties symbolLabelStyle;
@@ -62,26 +47,8 @@ public:
     CellProperties headingStyle;
     CellProperties columnHeaderStyle;
 
-    Matrix ephemerisResults;  // 8 columns: x, y, z, vx, vy, vz, r, v
-    TextTable textTable;
-    std::vector<Instant> sheetDates;
-    std::vector<std::string> groupLabels;
-    int groupsAreBodies = 0;
-    int footerAllowed = 1;
-    std::vector<int> bodyIds;
-    std::vector<HeaderCellDescription> headerDescription;
-    std::vector<std::uint16_t> headerJoins;
-    int dateCount = 0;
-    int groupCount = 0;
-    int titleLineCount = 0;
-    int headingRowCount = 0;
-    WorksheetKind kind = KindFresh;
-    int topocentric = 0;
-    std::string footerText;
-    int footerOn = 0;
-    // The solar eclipse the sheet's buttons work on (an eclipse report's,
-    // or the last one a Moon-phases button computed).
-    SolarEclipseRef eclipse;
+    // The preset style a writer names.
+    CellProperties& Style(PresetStyle style);
 
     // This worksheet's cursor goes to its first data row at its next paint.
     int goToFirstDataRow = 0;
@@ -90,12 +57,25 @@ public:
     // The display-units generation this sheet was last laid out in.
     int laidOutGeneration = -1;
 
+    // ---- the writing interface ----
+    void StartSheet(int columns, int rows) override;
+    void SetRowCount(int rows) override;
+    using CellGrid::SetRowCount;
+    void HideGrid() override;
+    void ShowGrid() override;
+    void MergeCellRange(int firstCol, int firstRow, int lastCol, int lastRow) override;
+    void WriteTitleRow(const std::string& text, int row, TitleFrame frame) override;
+    void SetTitleRowFrame(int row, TitleFrame frame) override;
+    void BeginComputation() override;
+    void EndComputation(bool timingFooter) override;
+    void AbandonComputation() override;
+
     // ---- cell writing ----
     // Fills the style's text (data type text) and third string, stores it at
     // the cell and, when `widen`, raises the column's text width.
     void WriteStyledCell(int col, int row, CellProperties& style, const std::string& text,
                          const std::string& extraText = {}, bool widen = true);
-    void WidenColumn(int col, const std::string& text);
+    using WorksheetWriter::WriteStyledCell;
 
     // Copies `count` cells of one column (vertical) or one row (horizontal)
     // through the grid's cell write; a column at or past the column count
@@ -109,8 +89,6 @@ public:
     // column otherwise); other cells of a block come unpadded. Centred cells
     // pad on the right, others on the left.
     std::string PaddedCellText(int col, int row, int& lastColumn);
-    // A column's text width in characters (1 for a column never written).
-    int ColumnTextWidth(int col) const;
 
     // The font height changed by `step` for this and every later worksheet.
     void ChangeFontSize(int step);
@@ -129,9 +107,17 @@ public:
     int AllowMenu(int col, int row, int section) override;
     void NotifyMenuCommand(int col, int row, int section, int commandId) override;
 
+protected:
+    void StoreStyledCell(int col, int row, PresetStyle style, const std::string& text,
+                         const std::string& extraText) override;
+    void StoreButtonCell(int col, int row, const std::string& text) override;
+
 private:
     void MakeFonts();
     void ConfigureStyles();
+
+    std::unique_ptr<WaitCursor> waitCursor_;
+    Stopwatch computationClock_ = 0;
 };
 
 // Font heights ChangeFontSize keeps to.

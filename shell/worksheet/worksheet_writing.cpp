@@ -22,122 +22,78 @@ constexpr short SidesLeftRight = BorderLeft | BorderRight;                      
 constexpr short SidesLeftRightBottom = BorderLeft | BorderRight | BorderBottom;   // 13
 constexpr short SidesBox = BorderLeft | BorderTop | BorderRight | BorderBottom;   // 15
 
-void WriteTitleRow(WorksheetGrid& grid, const std::string& text, int row, short sides)
+short FrameSides(TitleFrame frame)
 {
-    grid.titleStyle.border = sides;
-    grid.titleStyle.flags |= CellHasBorder;
-    grid.WriteStyledCell(0, row, grid.titleStyle, text, {}, false);
-    grid.MergeCellRange(0, row, grid.currentSheet->columnCount - 1, row);
+    switch (frame) {
+    case TitleFrame::Top:
+        return SidesLeftTopRight;
+    case TitleFrame::Middle:
+        return SidesLeftRight;
+    case TitleFrame::Bottom:
+        return SidesLeftRightBottom;
+    case TitleFrame::Box:
+        return SidesBox;
+    }
+    return SidesBox;
 }
 
 } // namespace
 
-void StartSheet(WorksheetGrid& grid, int columns, int rows)
+void WorksheetGrid::StartSheet(int columns, int rows)
 {
     columns = std::max(0, columns);
     rows = std::max(0, rows);
-    grid.repaintEnabled = 0;
-    grid.sortHeaderRow = -1;
-    grid.sortColumnTypes.clear();
-    grid.footerAllowed = 1;
-    grid.goToFirstDataRow = 1;
-    grid.footerOn = 0;
-    grid.footerRow = -1;
-    grid.topocentric = 0;
-    grid.laidOutGeneration = -1;
+    repaintEnabled = 0;
+    ResetSheetMembers(0);
+    goToFirstDataRow = 1;
+    footerRow = -1;
+    laidOutGeneration = -1;
 
-    grid.SetColumnCount(columns, 0);
-    grid.SetRowCount(rows, 0);
-    grid.columnTextWidths.assign(static_cast<std::size_t>(grid.currentSheet->columnCount), 1);
+    SetColumnCount(columns, 0);
+    SetRowCount(rows, 0);
+    columnTextWidths.assign(static_cast<std::size_t>(currentSheet->columnCount), 1);
 
-    GridSheetState& s = *grid.currentSheet;
+    GridSheetState& s = *currentSheet;
     if (CellFontHeight + 1 >= 1 && CellFontHeight + 1 <= 1024)
         s.defaultRowHeight = CellFontHeight + 1;
     s.uniformRowHeights = 1;
     s.rowHeights.clear();
-    grid.SetSideHeadingWidth(0);
+    SetSideHeadingWidth(0);
 
-    grid.titleStyle.textColor = static_cast<ColourRef>(LabelTextColour.current);
-    grid.titleStyle.backColor = static_cast<ColourRef>(LabelBackColour.current);
-    grid.titleStyle.flags |= CellHasTextColor | CellHasBackColor;
+    titleStyle.textColor = static_cast<ColourRef>(LabelTextColour.current);
+    titleStyle.backColor = static_cast<ColourRef>(LabelBackColour.current);
+    titleStyle.flags |= CellHasTextColor | CellHasBackColor;
     const DisplayUnits units = CurrentDisplayUnits();
-    grid.dateDisplay = units.dateOutputType;
+    dateDisplay = units.dateOutputType;
 
-    if (grid.kind >= KindEclipseReport && grid.kind <= KindPlainTable) {
-        grid.SetTopHeadingHeight(0);
+    if (kind >= KindEclipseReport && kind <= KindPlainTable) {
+        SetTopHeadingHeight(0);
         return;
     }
-    if (!ShowsColumnHeaderRow(grid.kind))
+    if (!ShowsColumnHeaderRow(kind))
         return;
-    if (grid.sheetDates.empty())
-        grid.sheetDates = DateList;
+    if (sheetDates.empty())
+        sheetDates = DateList;
     for (const auto& [column, text] :
-         ColumnHeaderTexts(grid.kind, columns, grid.dateDisplay, units, grid.dateCount, grid.groupCount))
-        grid.WriteStyledCell(column, -1, grid.columnHeaderStyle, text, {}, false);
+         ColumnHeaderTexts(kind, columns, dateDisplay, units, dateCount, groupCount))
+        WriteStyledCell(column, -1, columnHeaderStyle, text, {}, false);
 }
 
-void SetFirstTitleLine(WorksheetGrid& grid, const std::string& text)
+void WorksheetGrid::WriteTitleRow(const std::string& text, int row, TitleFrame frame)
 {
-    grid.titleLineCount = 1;
-    WriteTitleRow(grid, text, 0, SidesLeftTopRight);
+    titleStyle.border = FrameSides(frame);
+    titleStyle.flags |= CellHasBorder;
+    WriteStyledCell(0, row, titleStyle, text, {}, false);
+    MergeCellRange(0, row, currentSheet->columnCount - 1, row);
 }
 
-void AddTitleLine(WorksheetGrid& grid, const std::string& text)
+void WorksheetGrid::SetTitleRowFrame(int row, TitleFrame frame)
 {
-    ++grid.titleLineCount;
-    WriteTitleRow(grid, text, grid.titleLineCount - 1, SidesLeftRight);
-}
-
-void AddLastTitleLine(WorksheetGrid& grid, const std::string& text)
-{
-    ++grid.titleLineCount;
-    WriteTitleRow(grid, text, grid.titleLineCount - 1, SidesLeftRightBottom);
-}
-
-void SetTitleLine(WorksheetGrid& grid, const std::string& text, int row)
-{
-    if (row < 0)
-        return;
-    grid.titleLineCount = row + 1;
-    if (row == 0) {
-        WriteTitleRow(grid, text, 0, SidesBox);
-        return;
-    }
-    WriteTitleRow(grid, text, row, SidesLeftRightBottom);
-    grid.readCell = CellProperties();
-    grid.ReadCell(0, row - 1, grid.readCell);
-    grid.readCell.border = SidesLeftTopRight;
-    grid.readCell.flags |= CellHasBorder;
-    grid.WriteCell(0, row - 1, grid.readCell);
-}
-
-void SetFooterText(WorksheetGrid& grid, const std::string& text)
-{
-    grid.footerText = text;
-    grid.footerOn = 1;
-}
-
-void SetTimingFooter(WorksheetGrid& grid, const Stopwatch& start)
-{
-    SetFooterText(grid, ProcessorTimeFooterSince(start));
-}
-
-void WriteJdCell(WorksheetGrid& grid, int column, int row, double jd)
-{
-    const JdCellTexts texts = JdCellTextsOf(jd);
-    grid.WriteStyledCell(column, row, grid.plainStyle, texts.text, texts.extraText);
-}
-
-void WriteDateColumn(WorksheetGrid& grid, const std::vector<Instant>& dates, int column, int firstRow, int count,
-                     int stride, OutputTimeType form)
-{
-    count = std::min(count, static_cast<int>(dates.size()));
-    if (count <= 0)
-        return;
-    const std::vector<Instant> shown(dates.begin(), dates.begin() + count);
-    const std::vector<std::string> texts = DateColumnTexts(shown, form);
-    for (int i = 0; i < count; ++i)
-        grid.WriteStyledCell(column, firstRow + i * stride, grid.labelStyle, texts[static_cast<std::size_t>(i)]);
+    readCell = CellProperties();
+    ReadCell(0, row, readCell);
+    readCell.border = FrameSides(frame);
+    readCell.flags |= CellHasBorder;
+    WriteCell(0, row, readCell);
 }
 
 void WriteFooterRow(WorksheetGrid& grid)
@@ -155,7 +111,7 @@ void WriteFooterRow(WorksheetGrid& grid)
     if (row == rows)
         grid.SetRowCount(rows + 1, 0);
     grid.footerRow = row;
-    WriteTitleRow(grid, grid.footerText, row, SidesBox);
+    grid.WriteTitleRow(grid.footerText, row, TitleFrame::Box);
 }
 
 void RelayoutSheet(WorksheetGrid& grid)

@@ -1,43 +1,11 @@
-// The protocol through which every computation writes its worksheet:
-// StartSheet sizes the sheet and writes its column-header row, the title
-// lines and the cells follow, an optional timing footer, and the kinds laid
-// out from stored results are rebuilt by RelayoutSheet at the next paint.
+// The worksheet grid's side of the writing protocol (worksheet_writer.h):
+// the kinds laid out from stored results are rebuilt by RelayoutSheet at
+// the next paint, with column widths and the footer row.
 #pragma once
 
-#include "core/text/stopwatch.h"
-#include "core/time/time_types.h"
-
-#include <string>
-#include <vector>
+#include "shell/worksheet/worksheet_writer.h"
 
 class WorksheetGrid;
-
-// Sizes the sheet (negative counts count as 0), resets the per-sheet
-// members and writes the column-header row of the grid's kind.
-void StartSheet(WorksheetGrid& grid, int columns, int rows);
-
-// Title lines, each joined over all columns in the title style, framed so
-// that consecutive lines form one box.
-void SetFirstTitleLine(WorksheetGrid& grid, const std::string& text);
-void AddTitleLine(WorksheetGrid& grid, const std::string& text);
-void AddLastTitleLine(WorksheetGrid& grid, const std::string& text);
-void SetTitleLine(WorksheetGrid& grid, const std::string& text, int row);
-
-// The footer "Processor time : %.1f milliseconds" of the processor time
-// since `start`, written below the sheet at each relayout.
-void SetTimingFooter(WorksheetGrid& grid, const Stopwatch& start);
-// The footer with a text of the writer's own (its own stopwatch).
-void SetFooterText(WorksheetGrid& grid, const std::string& text);
-
-// A plain cell with the TT date of jd ("%text3M %D %hh") and the JD as
-// third string; " " for the no-value JD.
-void WriteJdCell(WorksheetGrid& grid, int column, int row, double jd);
-
-// `count` dates into label cells of the column from `firstRow`, every
-// `stride` rows, in the output time type `form`, with one number of
-// decimals or one date code for all of them.
-void WriteDateColumn(WorksheetGrid& grid, const std::vector<Instant>& dates, int column, int firstRow, int count,
-                     int stride, OutputTimeType form);
 
 // Rebuilds a laid-out kind from its stored results, then column widths,
 // footer and repaint. Nothing for a fresh worksheet.

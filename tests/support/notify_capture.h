@@ -1,24 +1,26 @@
-// Records what the core tells the user while it exists, and restores
-// standard-error output afterwards. One capture at a time.
+// Records what the core tells the user while it exists, and puts back the
+// hook installed before it afterwards.
 #pragma once
+
+#include "core/engine/notify.h"
 
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-class NotifyCapture {
+class NotifyCapture : public NotifyHook {
 public:
-    NotifyCapture();
-    ~NotifyCapture();
+    NotifyCapture() : scoped_(*this) {}
     NotifyCapture(const NotifyCapture&) = delete;
     NotifyCapture& operator=(const NotifyCapture&) = delete;
 
+    void Show(const char* message) override { messages_.emplace_back(message ? message : ""); }
     const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
-    static void Record(const char* message);
     std::vector<std::string> messages_;
+    ScopedNotifyHook scoped_;
 };
 
 } // namespace testing_support

@@ -2,26 +2,6 @@
 
 namespace testing_support {
 
-namespace {
-
-ScopedStation* current = nullptr;
-
-const StationRecord* CurrentRecord() { return current ? &current->record : nullptr; }
-
-} // namespace
-
-ScopedStation::ScopedStation(const StationRecord& initial) : record(initial)
-{
-    current = this;
-    SetCurrentStationProvider(&CurrentRecord);
-}
-
-ScopedStation::~ScopedStation()
-{
-    SetCurrentStationProvider(nullptr);
-    current = nullptr;
-}
-
 StationRecord DaylightStation(int offsetMinutes, const DstRule& start, const DstRule& end)
 {
     StationRecord r;

@@ -1,20 +1,25 @@
-// Makes `record` the current station while the guard exists; afterwards no
-// station is current (the core reads its safe record at Greenwich).
+// Makes `record` the current station while the guard exists; afterwards the
+// provider installed before it is back (none: the core reads its safe record
+// at Greenwich).
 #pragma once
 
 #include "core/engine/station.h"
 
 namespace testing_support {
 
-class ScopedStation {
+class ScopedStation : public CurrentStationProvider {
 public:
-    explicit ScopedStation(const StationRecord& record = {});
-    ~ScopedStation();
+    explicit ScopedStation(const StationRecord& initial = {}) : record(initial), scoped_(*this) {}
     ScopedStation(const ScopedStation&) = delete;
     ScopedStation& operator=(const ScopedStation&) = delete;
 
+    const StationRecord* Current() const override { return &record; }
+
     // The current station; tests may change it in place.
     StationRecord record;
+
+private:
+    ScopedCurrentStationProvider scoped_;
 };
 
 // A station at `offsetMinutes` east of Greenwich that keeps daylight-saving

@@ -22,10 +22,7 @@ private:
     std::vector<std::pair<int, std::string>> entries_;
 };
 
-class BodyNameTest : public ::testing::Test {
-protected:
-    void TearDown() override { SetMinorPlanetNameProvider(nullptr); }
-};
+class BodyNameTest : public ::testing::Test {};
 
 TEST_F(BodyNameTest, FixedNames) {
     const std::pair<int, const char*> table[] = {
@@ -53,7 +50,7 @@ TEST_F(BodyNameTest, UnknownIdsAreEmpty) {
 
 TEST_F(BodyNameTest, MinorPlanetsOfTheLoadedSet) {
     FakeMinorPlanets set({{1, "Ceres"}, {433, "Eros"}, {0, "1999 AB"}, {123456, "Long"}});
-    SetMinorPlanetNameProvider(&set);
+    const ScopedMinorPlanetNameProvider scoped(set);
     EXPECT_EQ(BodyName(99), "    1 Ceres");
     EXPECT_EQ(BodyName(199), "  433 Eros");
     EXPECT_EQ(BodyName(299), " ---- 1999 AB");
@@ -65,7 +62,7 @@ TEST_F(BodyNameTest, MinorPlanetsWithoutASetAreEmpty) {
     EXPECT_EQ(LoadedMinorPlanetCount(), 0);
     EXPECT_EQ(BodyName(99), "");
     FakeMinorPlanets empty({});
-    SetMinorPlanetNameProvider(&empty);
+    const ScopedMinorPlanetNameProvider scoped(empty);
     EXPECT_EQ(BodyName(99), "");
 }
 

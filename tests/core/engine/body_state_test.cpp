@@ -166,14 +166,13 @@ TEST_F(BodyStateTest, LoadedMinorPlanetsWithinTheSetOnly)
     EXPECT_TRUE(BodyState(99, out, kDate));  // the set is empty
 
     const TwoMinorPlanets set;
-    SetMinorPlanetStateProvider(&set);
+    const ScopedMinorPlanetStateProvider scoped(set);
     EXPECT_FALSE(BodyState(199, out, InstantFromJD(TimeScaleTT, 2451546.0)));
     EXPECT_DOUBLE_EQ(out[0], 3.0);
     EXPECT_DOUBLE_EQ(out[1], 1.0);
     EXPECT_DOUBLE_EQ(out[6], std::sqrt(10.0));
     EXPECT_TRUE(BodyState(299, out, kDate));
     EXPECT_TRUE(AllZero(out));
-    SetMinorPlanetStateProvider(nullptr);
 }
 
 } // namespace

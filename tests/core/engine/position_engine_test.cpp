@@ -300,24 +300,28 @@ TEST_F(PositionEngineTest, AStationWithoutAnglesGivesAVoidRequestNotAHang)
     EXPECT_TRUE(AllZero(out));
 }
 
-void FakeElements(double jd, BodyId body, double out[6], const char code[4])
-{
-    out[0] = jd;
-    out[1] = body;
-    out[2] = code[1];
-    out[3] = out[4] = out[5] = 0.5;
-}
+struct FakeElements : ElementVectorSource {
+    void ElementVector(double jd, BodyId body, double out[6], const char code[4]) const override
+    {
+        out[0] = jd;
+        out[1] = body;
+        out[2] = code[1];
+        out[3] = out[4] = out[5] = 0.5;
+    }
+};
 
 TEST_F(PositionEngineTest, OrbitalElementKindUsesTheElementVector)
 {
     EXPECT_TRUE(ComputeBodyState(kDate, 400, 0, "O000", out));  // none installed
     EXPECT_TRUE(AllZero(out));
 
-    SetElementVectorFunction(&FakeElements);
-    BodySunDistance = 9.0;
-    out[6] = out[7] = 3.0;
-    EXPECT_FALSE(ComputeBodyState(InstantFromJD(TimeScaleUT, kJD), 400, 0, "O100", out));
-    SetElementVectorFunction(nullptr);
+    const FakeElements elements;
+    {
+        const ScopedElementVectorSource scoped(elements);
+        BodySunDistance = 9.0;
+        out[6] = out[7] = 3.0;
+        EXPECT_FALSE(ComputeBodyState(InstantFromJD(TimeScaleUT, kJD), 400, 0, "O100", out));
+    }
     EXPECT_NEAR(out[0], kJD + 64.0 / 86400.0, 1e-9);  // the TT Julian day
     EXPECT_EQ(out[1], 400.0);
     EXPECT_EQ(out[2], '1');

@@ -107,7 +107,10 @@ TEST_F(TimeScales, ConversionsStopAtJD0)
 
 TEST_F(TimeScales, AnUnknownStationIsGreenwichWithoutDaylightSaving)
 {
-    SetCurrentStationProvider([]() -> const StationRecord* { return nullptr; });
+    struct NoStation : CurrentStationProvider {
+        const StationRecord* Current() const override { return nullptr; }
+    } const unknown;
+    const ScopedCurrentStationProvider scoped(unknown);
     const Instant ut = Date(2004, 7, 1, 12, 0, 0, TimeScaleUT);
     const Instant zt = ConvertToZT(ut);
     EXPECT_EQ(zt.value, ut.value);

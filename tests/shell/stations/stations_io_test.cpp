@@ -21,7 +21,7 @@ protected:
         CurrentStationName.clear();
         DefaultStationName.clear();
     }
-    void TearDown() override { SetCurrentStationProvider(nullptr); }
+    void TearDown() override { InstallCurrentStationProvider(nullptr); }
 
     QByteArray fileBytes() const
     {

@@ -5,9 +5,9 @@
 #include "tests/support/ordinary_user_file_rights.h"
 
 #include "core/text/show_units.h"
+#include "platform/file_dialogs.h"
 #include "platform/user_prompt.h"
 #include "shell/frame/app_settings.h"
-#include "shell/worksheet/worksheet_file_chooser.h"
 #include "shell/worksheet/worksheet_text.h"
 #include "shell/worksheet/worksheet_texts.h"
 #include "shell/worksheet/worksheet_writing.h"
@@ -274,31 +274,30 @@ void WorksheetGridTest::savedFileByteForByte()
 void WorksheetGridTest::appendTwiceAndWhenItAsks()
 {
     QTemporaryDir dir;
-    ScriptedFileChooser chooser;
-    InstallFileChooser(&chooser);
+    RecordingFileChooser chooser;
+    ScopedFileChooser scoped(chooser);
     TestSheet sheet;
     WriteSmallTable(*sheet);
     const QString path = dir.filePath("log.txt");
     chooser.answers << path;
     // Before any Save it asks; the file does not exist yet and is created.
     QVERIFY(sheet.view->document().Append());
-    QCOMPARE(chooser.asked, 1);
+    QCOMPARE(chooser.asked(), 1);
     const QByteArray once = FileBytes(path);
     QVERIFY(sheet.view->document().Append());
-    QCOMPARE(chooser.asked, 1);
+    QCOMPARE(chooser.asked(), 1);
     QCOMPARE(FileBytes(path), once + once);
 
     // After a Save it appends to the saved file without asking.
     const QString saved = dir.filePath("saved.txt");
     QVERIFY(sheet.view->document().SaveTo(saved));
     QVERIFY(sheet.view->document().Append());
-    QCOMPARE(chooser.asked, 1);
+    QCOMPARE(chooser.asked(), 1);
     QCOMPARE(FileBytes(saved), once + once);
 
     // Cancelling the question ends the command.
     LastSavedPath.clear();
     QVERIFY(!sheet.view->document().Append());
-    InstallFileChooser(nullptr);
 }
 
 void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
