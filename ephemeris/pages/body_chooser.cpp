@@ -31,7 +31,9 @@ BodyChooser& Bodies()
     return Installed ? *Installed : DialogChooser;
 }
 
-void InstallBodyChooser(BodyChooser* chooser)
+BodyChooser* InstallBodyChooser(BodyChooser* chooser)
 {
+    BodyChooser* previous = Installed;
     Installed = chooser;
+    return previous;
 }

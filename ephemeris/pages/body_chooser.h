@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/bodies/body_id.h"
+#include "core/seams/scoped_install.h"
 
 #include <QString>
 
@@ -32,13 +33,7 @@ public:
 
 // The chooser in use: the program's dialogs unless a test installed one.
 BodyChooser& Bodies();
-// Installs a chooser (nullptr: back to the dialogs). The caller keeps it.
-void InstallBodyChooser(BodyChooser* chooser);
-
-class ScopedBodyChooser {
-public:
-    explicit ScopedBodyChooser(BodyChooser& chooser) { InstallBodyChooser(&chooser); }
-    ~ScopedBodyChooser() { InstallBodyChooser(nullptr); }
-    ScopedBodyChooser(const ScopedBodyChooser&) = delete;
-    ScopedBodyChooser& operator=(const ScopedBodyChooser&) = delete;
-};
+// Installs a chooser (nullptr: back to the dialogs) and returns the one it
+// replaces. The caller keeps ownership.
+BodyChooser* InstallBodyChooser(BodyChooser* chooser);
+using ScopedBodyChooser = ScopedInstall<BodyChooser, &InstallBodyChooser>;

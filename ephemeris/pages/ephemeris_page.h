@@ -70,8 +70,10 @@ private:
     // The page's steps become the step count; the date list is rebuilt
     // when the count grew.
     void applyStepsRule();
-    // Every computing command starts here: the fields read, the steps
-    // refused when below 1, the steps rule.
+    // The fields read, the steps refused (with a message) when below 1,
+    // then the steps rule.
+    bool takeSteps();
+    // Every computing command starts here.
     bool beginCommand();
     int tableDateCount() const;
     std::vector<Instant> tableDates() const;

@@ -31,6 +31,7 @@
 #include "platform/user_prompt.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>

@@ -203,13 +203,12 @@ public:
 TEST(PageSelection, BodiesTextAndDefaultPlanets)
 {
     TwoMinorPlanets names;
-    SetMinorPlanetNameProvider(&names);
+    ScopedMinorPlanetNameProvider scoped(names);
     EXPECT_EQ(BodiesText({}), "0 bodies selected");
     EXPECT_EQ(BodiesText({MarsId}), "Mars");
     EXPECT_EQ(BodiesText({SunId, MarsId}), "Sun Mars");
     EXPECT_EQ(BodiesText({SunId, MarsId, 99}), "3 bodies selected");
     EXPECT_EQ(BodiesText({99}), "  433 Eros");
-    SetMinorPlanetNameProvider(nullptr);
 
     PlanetSelection.clear();
     AddDefaultPlanetSelection();
