@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-// A stopwatch holds a clock() value (processor time in CLOCKS_PER_SEC
-// ticks; 64 bits here, so it does not wrap).
+// A stopwatch holds a clock() value, read through TheClock() (processor
+// time in CLOCKS_PER_SEC ticks; 64 bits here, so it does not wrap).
 using Stopwatch = std::clock_t;
 
 // clock() taken while the program starts, before its user interface exists.

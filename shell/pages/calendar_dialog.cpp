@@ -1,9 +1,11 @@
 #include "shell/pages/calendar_dialog.h"
 
 #include "core/time/calendar.h"
+#include "core/time/clock.h"
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
@@ -12,7 +14,9 @@ CalendarDialog::CalendarDialog(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Calendar"));
     setWindowTitle(QStringLiteral("Pick a date"));
     calendar_ = new QCalendarWidget(this);
-    calendar_->setSelectedDate(QDate::currentDate());
+    // Today in the system's zone.
+    const qint64 nowMs = TheClock().MicrosecondsSinceUnixEpoch() / 1000;
+    calendar_->setSelectedDate(QDateTime::fromMSecsSinceEpoch(nowMs).date());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -4,7 +4,7 @@
 #include "shell/frame/app_state.h"
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/pages/date_list_text.h"
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 #include "shell/frame/help_topics.h"
 
 #include "platform/file_dialogs.h"

@@ -1,6 +1,6 @@
 #include "shell/pages/date_list_text.h"
 
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "core/text/number_text.h"
 

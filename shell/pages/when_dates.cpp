@@ -1,15 +1,12 @@
 #include "shell/pages/when_dates.h"
 
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "core/time/calendar.h"
 #include "core/time/instant_arithmetic.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 
-#include "ephemlib/ephemlib.h"
-
-#include <chrono>
 #include <cmath>
 
 Instant StartInstant;
@@ -18,9 +15,6 @@ std::vector<std::string> DateStrings;
 int WhenPageStale = 0;
 
 namespace {
-
-// The Unix epoch, 1970-01-01 0h UT, as an Instant count.
-constexpr std::int64_t UnixEpoch = 2'440'588LL * MicrosecondsPerDay;
 
 double ListJulianDay(const std::vector<std::string>& list, size_t i)
 {
@@ -94,21 +88,4 @@ Instant StartInstantForRule(int rule, Instant nowUT, const std::string& startDat
     if (rule == 10)
         return J2000Instant;
     return nowUT;
-}
-
-Instant NowUT()
-{
-    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    return Instant{UnixEpoch + sinceEpoch.count(), TimeScaleUT};
-}
-
-long long MeanDeltaTSeconds(const std::vector<double>& julianDays)
-{
-    if (julianDays.empty())
-        return 0;
-    double sum = 0.0;
-    for (double jd : julianDays)
-        sum += newDT(jd);
-    return static_cast<long long>(std::trunc(sum / static_cast<double>(julianDays.size())));
 }

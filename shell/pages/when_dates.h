@@ -46,15 +46,8 @@ std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count
 // The number of dates BuildDates gives.
 int DateCount(const DateSteps& steps, int count, const std::vector<std::string>& list);
 
-// The start instant a start rule gives at `nowUT` (the system clock):
+// The start instant a start rule gives at `nowUT` (NowUT(), the clock):
 // -1 the TT Julian day of `startDateText` (now when it holds no number),
 // 0..2 the start of the TT day, month, year; 3..5 the same in UT; 6..8 in
 // zone time; 9 JD 2415020.5 TT; 10 JD 2451545.0 TT; any other rule now.
 Instant StartInstantForRule(int rule, Instant nowUT, const std::string& startDateText);
-
-// The system clock as a UT Instant.
-Instant NowUT();
-
-// The mean dT in whole seconds, truncated toward zero, of the library's dT
-// at these Julian days; 0 when there are none.
-long long MeanDeltaTSeconds(const std::vector<double>& julianDays);

@@ -1,6 +1,6 @@
 #include "shell/stations/station_text.h"
 
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include "core/text/sexagesimal_parse.h"
 

@@ -115,20 +115,4 @@ TEST_F(WhenDates, StartRules)
     EXPECT_EQ(StartInstantForRule(7, now, "").scale, TimeScaleZT);
 }
 
-TEST_F(WhenDates, MeanDeltaTTruncatesTowardZero)
-{
-    std::map<double, double> dt = {{1.0, 63.8}, {2.0, 64.1}, {3.0, -2.5}};
-    library.deltaT = [&dt](double jd) { return dt[jd]; };
-    EXPECT_EQ(MeanDeltaTSeconds({1.0, 2.0}), 63);
-    EXPECT_EQ(MeanDeltaTSeconds({3.0}), -2);
-    EXPECT_EQ(MeanDeltaTSeconds({}), 0);
-}
-
-TEST_F(WhenDates, NowIsUniversalTimeNearTheClock)
-{
-    const Instant now = NowUT();
-    EXPECT_EQ(now.scale, TimeScaleUT);
-    EXPECT_GT(InstantToJD(now), 2460000.5);  // after 2023 February 24
-}
-
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/worksheet/decimal_text.h"
+#include "core/text/decimal_text.h"
 
 #include <charconv>
 #include <climits>
