@@ -1,10 +1,12 @@
 #include "ephemeris/ephemeris_run.h"
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/general_ephemeris.h"
 
 #include "core/bodies/minor_planet_names.h"
 #include "core/time/julian_day.h"
 
 #include "tests/support/recording_ephemlib.h"
+#include "tests/support/recording_worksheet_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -218,4 +220,63 @@ TEST(PageSelection, BodiesTextAndDefaultPlanets)
     AddDefaultPlanetSelection();
     EXPECT_EQ(PlanetSelection.size(), 8u);
     PlanetSelection.clear();
+}
+
+namespace {
+
+EphemerisTableRequest GeneralRequest(std::vector<BodyId> bodies, std::vector<Instant> dates, const char* code)
+{
+    EphemerisTableRequest request;
+    request.code = MakeFrameCode(code);
+    request.centre = SunId;
+    request.bodies = std::move(bodies);
+    request.dates = std::move(dates);
+    request.frameText = " frame";
+    request.titleLine = "Center : Sun, Plane: Ecliptic";
+    request.subtitleLine = "Geometric J2000 Coordinates";
+    return request;
+}
+
+} // namespace
+
+TEST(WriteGeneralEphemeris, StoresTheRowsSizesAndTitles)
+{
+    testing_support::RecordingEphemLib library;
+    library.planetMotion[400].position[0] = 1.5;
+    const std::vector<Instant> dates{InstantFromJD(TimeScaleTT, J2000), InstantFromJD(TimeScaleTT, J2000 + 1),
+                                     InstantFromJD(TimeScaleTT, J2000 + 2)};
+    testing_support::RecordingWorksheetWriter writer;
+    const std::string title =
+        WriteGeneralEphemeris(GeneralRequest({MarsId}, dates, "0E00"), StationLines{}, writer);
+    EXPECT_EQ(title, "Planetary frame");
+    EXPECT_EQ(writer.kind, KindEphemerisEcliptic);
+    EXPECT_EQ(writer.groupsAreBodies, 1);
+    EXPECT_EQ(writer.headingRowCount, 1);
+    EXPECT_EQ(writer.dateCount, 3);
+    EXPECT_EQ(writer.groupCount, 1);
+    EXPECT_EQ(writer.columns, 9);
+    EXPECT_EQ(writer.rows, 3 + 4);
+    EXPECT_EQ(writer.ephemerisResults.rows, 3);
+    EXPECT_EQ(writer.bodyIds, (std::vector<BodyId>{MarsId, MarsId, MarsId}));
+    EXPECT_EQ(writer.topocentric, 0);
+    ASSERT_EQ(writer.titles.size(), 2u);
+    EXPECT_EQ(writer.titles.at(0).text, "Center : Sun, Plane: Ecliptic");
+    EXPECT_EQ(writer.titles.at(0).frame, TitleFrame::Top);
+    EXPECT_EQ(writer.titles.at(1).text, "Geometric J2000 Coordinates");
+    EXPECT_EQ(writer.titles.at(1).frame, TitleFrame::Bottom);
+}
+
+TEST(WriteGeneralEphemeris, EveryRequestVoidGivesTitlesAndNoRows)
+{
+    testing_support::RecordingEphemLib library;
+    const std::vector<Instant> early{InstantFromJD(TimeScaleTT, 2300000.5), InstantFromJD(TimeScaleTT, 2300001.5)};
+    testing_support::RecordingWorksheetWriter writer;
+    EphemerisTableRequest request = GeneralRequest({PlutoId}, early, "0H00");
+    request.suffix = " [Set]";
+    WriteGeneralEphemeris(request, StationLines{}, writer);
+    EXPECT_EQ(writer.rows, 4);
+    EXPECT_EQ(writer.groupCount, 0);
+    EXPECT_TRUE(writer.bodyIds.empty());
+    EXPECT_EQ(writer.topocentric, 1);
+    EXPECT_EQ(writer.titles.at(0).text, "Center : Sun, Plane: Ecliptic [Set]");
 }
