@@ -3,6 +3,8 @@
 
 #include "ephemeris/pages/ephemeris_page.h"
 
+#include "ephemeris/osculating_elements.h"
+
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
 
@@ -19,6 +21,9 @@ int main(int argc, char* argv[])
     // Numbers are read and written with a '.' whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QuitOnTerminationSignals();
+
+    // The position engine's orbital-elements frame.
+    InstallElementVector();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());

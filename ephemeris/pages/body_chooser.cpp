@@ -1,34 +1,34 @@
 #include "ephemeris/pages/body_chooser.h"
 
-#include "platform/user_prompt.h"
+#include "ephemeris/pages/planet_list_dialog.h"
 
 namespace {
 
-// The body selection and planet list dialogs are not part of the program
-// yet: each says so and counts as cancelled.
-class PendingBodyDialogs : public BodyChooser {
+class BodyDialogs : public BodyChooser {
 public:
-    std::optional<BodyChoice> chooseBodies(QWidget*, const QString& caption, bool,
-                                           const std::vector<BodyId>&) override
+    std::optional<BodyChoice> chooseBodies(QWidget* parent, const QString& caption, bool multiple,
+                                           const std::vector<BodyId>& initial) override
     {
-        Prompt().inform(QStringLiteral("%1: the body selection is not available yet.").arg(caption));
-        return std::nullopt;
+        return ChooseBodies(parent, caption, multiple, initial);
     }
-    std::optional<std::vector<BodyId>> choosePlanets(QWidget*, const std::vector<BodyId>&) override
+    std::optional<std::vector<BodyId>> choosePlanets(QWidget* parent, const std::vector<BodyId>& initial) override
     {
-        Prompt().inform(QStringLiteral("One or more Planets: the planet list is not available yet."));
-        return std::nullopt;
+        std::vector<BodyId> planets = initial;
+        PlanetListDlg dialog(planets, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return planets;
     }
 };
 
-PendingBodyDialogs DialogChooser;
+BodyDialogs Dialogs;
 BodyChooser* Installed = nullptr;
 
 } // namespace
 
 BodyChooser& Bodies()
 {
-    return Installed ? *Installed : DialogChooser;
+    return Installed ? *Installed : Dialogs;
 }
 
 BodyChooser* InstallBodyChooser(BodyChooser* chooser)

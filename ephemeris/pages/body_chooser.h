@@ -4,6 +4,8 @@
 // install a chooser that answers from a script.
 #pragma once
 
+#include "ephemeris/pages/body_selection_dialog.h"
+
 #include "core/bodies/body_id.h"
 #include "core/seams/scoped_install.h"
 
@@ -13,11 +15,6 @@
 #include <vector>
 
 class QWidget;
-
-struct BodyChoice {
-    std::vector<BodyId> bodies;     // in the body tree's order, minor planets last
-    bool minorPlanetChosen = false; // a loaded minor planet is among them
-};
 
 class BodyChooser {
 public:
