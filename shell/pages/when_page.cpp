@@ -11,6 +11,7 @@
 #include "shell/frame/help_topics.h"
 #include "shell/pages/when_tables.h"
 #include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
 
 #include "core/time/calendar.h"
 #include "core/time/clock.h"
@@ -538,7 +539,7 @@ void WhenPageWidget::siderealTime()
     writeTable(&WriteSiderealTable);
 }
 
-void WhenPageWidget::writeTable(void (*writer)(WorksheetGrid&, const std::vector<Instant>&, int))
+void WhenPageWidget::writeTable(void (*writer)(WorksheetWriter&, const std::vector<Instant>&, int))
 {
     if (!readControls())
         return;

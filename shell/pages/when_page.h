@@ -15,7 +15,7 @@ class EnterEdit;
 class QButtonGroup;
 class QGroupBox;
 class QPushButton;
-class WorksheetGrid;
+class WorksheetWriter;
 
 class WhenPageWidget : public SettingsPage {
     Q_OBJECT
@@ -93,7 +93,7 @@ private:
     void onEnter(QWidget* edit);
     void onStepsModeClicked(int mode);
     // Rebuilds DateList and has `writer` fill a new worksheet with it.
-    void writeTable(void (*writer)(WorksheetGrid&, const std::vector<Instant>&, int));
+    void writeTable(void (*writer)(WorksheetWriter&, const std::vector<Instant>&, int));
 
     std::array<Row, 3> rows_;
     EnterEdit* dtEdit_ = nullptr;

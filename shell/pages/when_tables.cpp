@@ -1,8 +1,7 @@
 #include "shell/pages/when_tables.h"
 
 #include "shell/stations/stations.h"
-#include "shell/worksheet/worksheet_grid.h"
-#include "shell/worksheet/worksheet_writing.h"
+#include "shell/worksheet/worksheet_writer.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -36,12 +35,12 @@ Duration DaysAsDuration(double days)
     return static_cast<Duration>(std::llround(days * static_cast<double>(MicrosecondsPerDay)));
 }
 
-void WriteHeadingColumn(WorksheetGrid& grid, int column, const char* first, const std::string& second,
+void WriteHeadingColumn(WorksheetWriter& writer, int column, const char* first, const std::string& second,
                         const char* third)
 {
-    grid.WriteStyledCell(column, 1, grid.headingStyle, first, {}, false);
-    grid.WriteStyledCell(column, 2, grid.headingStyle, second, {}, false);
-    grid.WriteStyledCell(column, 3, grid.headingStyle, third, {}, false);
+    writer.WriteStyledCell(column, 1, PresetStyle::Heading, first, {}, false);
+    writer.WriteStyledCell(column, 2, PresetStyle::Heading, second, {}, false);
+    writer.WriteStyledCell(column, 3, PresetStyle::Heading, third, {}, false);
 }
 
 } // namespace
@@ -56,58 +55,58 @@ std::string LongitudeHeading(const std::string& longitudeText, double longitudeD
     return label;
 }
 
-void WriteDatesTable(WorksheetGrid& grid, const std::vector<Instant>& dates, int count)
+void WriteDatesTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count)
 {
     const int rows = RowsFor(dates, count);
-    grid.kind = KindPlainTable;
-    grid.dateCount = rows;
-    StartSheet(grid, 7, rows + 3);
-    SetTitleLine(grid, "All possible output format for your Dates", 0);
-    grid.headingRowCount = 2;
+    writer.kind = KindPlainTable;
+    writer.dateCount = rows;
+    StartSheet(writer, 7, rows + 3);
+    SetTitleLine(writer, "All possible output format for your Dates", 0);
+    writer.headingRowCount = 2;
 
-    grid.WriteStyledCell(0, 1, grid.labelStyle, "Julian Date");
-    grid.MergeCellRange(0, 1, 2, 1);
-    grid.WriteStyledCell(3, 1, grid.labelStyle, "Date and Time");
-    grid.MergeCellRange(3, 1, 5, 1);
-    grid.WriteStyledCell(6, 1, grid.labelStyle, "");
+    writer.WriteStyledCell(0, 1, PresetStyle::Label, "Julian Date");
+    writer.MergeCellRange(0, 1, 2, 1);
+    writer.WriteStyledCell(3, 1, PresetStyle::Label, "Date and Time");
+    writer.MergeCellRange(3, 1, 5, 1);
+    writer.WriteStyledCell(6, 1, PresetStyle::Label, "");
     const char* scales[] = {"TT", "UT ", "ZT"};
     for (int i = 0; i < 6; ++i)
-        grid.WriteStyledCell(i, 2, grid.labelStyle, scales[i % 3]);
-    grid.WriteStyledCell(6, 2, grid.symbolLabelStyle, "\u03B4T", "dT");
+        writer.WriteStyledCell(i, 2, PresetStyle::Label, scales[i % 3]);
+    writer.WriteStyledCell(6, 2, PresetStyle::SymbolLabel, "\u03B4T", "dT");
 
     for (int i = 0; i < 3; ++i) {
-        WriteDateColumn(grid, dates, i, 3, rows, 1, static_cast<OutputTimeType>(2 * i));
-        WriteDateColumn(grid, dates, i + 3, 3, rows, 1, static_cast<OutputTimeType>(2 * i + 1));
+        WriteDateColumn(writer, dates, i, 3, rows, 1, static_cast<OutputTimeType>(2 * i));
+        WriteDateColumn(writer, dates, i + 3, 3, rows, 1, static_cast<OutputTimeType>(2 * i + 1));
     }
     for (int j = 0; j < rows; ++j)
-        grid.WriteStyledCell(6, 3 + j, grid.rightLabelStyle,
+        writer.WriteStyledCell(6, 3 + j, PresetStyle::RightLabel,
                              FormatDuration(DeltaT(dates[static_cast<std::size_t>(j)]), "s.2"));
 }
 
-void WriteSiderealTable(WorksheetGrid& grid, const std::vector<Instant>& dates, int count)
+void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count)
 {
     const int rows = RowsFor(dates, count);
-    grid.dateCount = rows;
-    grid.kind = KindPlainTable;
-    grid.headingRowCount = 3;
-    StartSheet(grid, 9, rows + 4);
-    SetTitleLine(grid, "Universal and Sidereal Times", 0);
+    writer.dateCount = rows;
+    writer.kind = KindPlainTable;
+    writer.headingRowCount = 3;
+    StartSheet(writer, 9, rows + 4);
+    SetTitleLine(writer, "Universal and Sidereal Times", 0);
 
     const StationRecord& station = CurrentStation();
-    WriteHeadingColumn(grid, 0, "UT", " ", " ");
-    WriteHeadingColumn(grid, 1, "Julian", "Date", " ");
-    WriteHeadingColumn(grid, 2, "Day", "of", "Year");
-    WriteHeadingColumn(grid, 3, "Sidereal Time (Hour Angle of Equinox)", "Greenwich", "Apparent");
-    WriteHeadingColumn(grid, 4, " ", " ", "Mean");
-    WriteHeadingColumn(grid, 5, " ", LongitudeHeading(station.longitudeText, station.longitudeDegrees), "Local");
-    WriteHeadingColumn(grid, 6, "Equation", "of", "Equinox");
-    WriteHeadingColumn(grid, 7, "Sidereal", "Date at", "0h GMST");
-    WriteHeadingColumn(grid, 8, "UT at 0hGMST", " Transit of ", "Mean Equinox");
-    grid.MergeCellRange(0, 1, 0, 3);
-    grid.MergeCellRange(3, 1, 5, 1);
-    grid.MergeCellRange(3, 2, 4, 2);
+    WriteHeadingColumn(writer, 0, "UT", " ", " ");
+    WriteHeadingColumn(writer, 1, "Julian", "Date", " ");
+    WriteHeadingColumn(writer, 2, "Day", "of", "Year");
+    WriteHeadingColumn(writer, 3, "Sidereal Time (Hour Angle of Equinox)", "Greenwich", "Apparent");
+    WriteHeadingColumn(writer, 4, " ", " ", "Mean");
+    WriteHeadingColumn(writer, 5, " ", LongitudeHeading(station.longitudeText, station.longitudeDegrees), "Local");
+    WriteHeadingColumn(writer, 6, "Equation", "of", "Equinox");
+    WriteHeadingColumn(writer, 7, "Sidereal", "Date at", "0h GMST");
+    WriteHeadingColumn(writer, 8, "UT at 0hGMST", " Transit of ", "Mean Equinox");
+    writer.MergeCellRange(0, 1, 0, 3);
+    writer.MergeCellRange(3, 1, 5, 1);
+    writer.MergeCellRange(3, 2, 4, 2);
 
-    WriteDateColumn(grid, dates, 0, 4, rows, 1, 3);
+    WriteDateColumn(writer, dates, 0, 4, rows, 1, 3);
     for (int j = 0; j < rows; ++j) {
         const Instant t = dates[static_cast<std::size_t>(j)];
         const int row = 4 + j;
@@ -123,13 +122,13 @@ void WriteSiderealTable(WorksheetGrid& grid, const std::vector<Instant>& dates, 
         if (transit < 0)
             transit += 1.0;
 
-        grid.WriteStyledCell(1, row, grid.numberStyle, FixedText(j0, 1));
-        grid.WriteStyledCell(2, row, grid.numberStyle, PadLeft(std::to_string(DayOfYear(t)), 4));
-        grid.WriteStyledCell(3, row, grid.numberStyle, FormatDuration(DaysAsDuration(times[2] / 24.0), "hms.4"));
-        grid.WriteStyledCell(4, row, grid.numberStyle, FormatDuration(DaysAsDuration(times[0] / 24.0), "hms.4"));
-        grid.WriteStyledCell(5, row, grid.numberStyle, FormatDuration(DaysAsDuration(times[3] / 24.0), "hms.4"));
-        grid.WriteStyledCell(6, row, grid.numberStyle, PadLeft(FixedText(times[1] * 3600.0, 4), 7));
-        grid.WriteStyledCell(7, row, grid.numberStyle, FixedText(std::trunc(k * x + 1.5), 1));
-        grid.WriteStyledCell(8, row, grid.numberStyle, FormatDuration(DaysAsDuration(transit), "hms.4"));
+        writer.WriteStyledCell(1, row, PresetStyle::Number, FixedText(j0, 1));
+        writer.WriteStyledCell(2, row, PresetStyle::Number, PadLeft(std::to_string(DayOfYear(t)), 4));
+        writer.WriteStyledCell(3, row, PresetStyle::Number, FormatDuration(DaysAsDuration(times[2] / 24.0), "hms.4"));
+        writer.WriteStyledCell(4, row, PresetStyle::Number, FormatDuration(DaysAsDuration(times[0] / 24.0), "hms.4"));
+        writer.WriteStyledCell(5, row, PresetStyle::Number, FormatDuration(DaysAsDuration(times[3] / 24.0), "hms.4"));
+        writer.WriteStyledCell(6, row, PresetStyle::Number, PadLeft(FixedText(times[1] * 3600.0, 4), 7));
+        writer.WriteStyledCell(7, row, PresetStyle::Number, FixedText(std::trunc(k * x + 1.5), 1));
+        writer.WriteStyledCell(8, row, PresetStyle::Number, FormatDuration(DaysAsDuration(transit), "hms.4"));
     }
 }

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-class WorksheetGrid;
+class WorksheetWriter;
 
 // "All possible output format for your Dates": the JD and the date of the
 // first `count` dates in TT, UT and zone time, with dT of each.
-void WriteDatesTable(WorksheetGrid& grid, const std::vector<Instant>& dates, int count);
+void WriteDatesTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count);
 
 // "Universal and Sidereal Times": for the first `count` dates the UT date,
 // the JD of 0h UT, the day of the year, apparent, mean and local sidereal
 // time, the equation of the equinoxes, the sidereal date and the UT of the
 // mean equinox's transit.
-void WriteSiderealTable(WorksheetGrid& grid, const std::vector<Instant>& dates, int count);
+void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count);
 
 // The heading of the local-time column: the station's longitude text ("0°00'00\""
 // when it has none) with E or W after it for a longitude east or west.
