@@ -4,6 +4,7 @@
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
 
     // The position engine's orbital-elements frame.
     InstallElementVector();
+    LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
+    ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
@@ -31,6 +34,7 @@ int main(int argc, char* argv[])
         return 1;
     if (SelectionSheet)
         InstallEphemerisPage(*SelectionSheet);
+    RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
     return result != 0 ? result : exitCode;

@@ -1,9 +1,9 @@
 #include "ephemeris/ephemeris_run.h"
 
 #include "ephemeris/body_validity.h"
-#include "ephemeris/loaded_set_queries.h"
 
 #include "core/bodies/body_name.h"
+#include "core/engine/minor_planet_states.h"
 #include "core/engine/position_engine.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 bool RunDatesAreUnsafe(double first, double last)
 {
-    return !IsSafeForLoadedSet(first) || !IsSafeForLoadedSet(last);
+    return !IsSafeMinorPlanetDate(first) || !IsSafeMinorPlanetDate(last);
 }
 
 RunSelection SelectRunBodies(const RunRequest& request, bool unsafe, const std::function<bool()>& skipMinorPlanets)

@@ -10,6 +10,13 @@
 namespace {
 
 int signalSockets[2] = {-1, -1};
+bool terminationRequested = false;
+
+void CloseAndQuit()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
 
 void OnSignal(int)
 {
@@ -32,8 +39,8 @@ void QuitOnTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
         [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
+        terminationRequested = true;
+        CloseAndQuit();
     });
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -41,4 +48,10 @@ void QuitOnTerminationSignals()
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+}
+
+void RepeatTerminationAfterStartUp()
+{
+    if (terminationRequested)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), CloseAndQuit, Qt::QueuedConnection);
 }

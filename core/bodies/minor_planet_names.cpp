@@ -18,6 +18,11 @@ void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider)
     InstallMinorPlanetNameProvider(provider);
 }
 
+std::string LoadedMinorPlanetSetName()
+{
+    return installedProvider == nullptr ? std::string() : installedProvider->SetName();
+}
+
 int LoadedMinorPlanetCount()
 {
     if (installedProvider == nullptr)

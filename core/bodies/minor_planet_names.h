@@ -17,6 +17,8 @@ public:
     // name; called only with 0 <= index < Count().
     virtual int Number(int index) const = 0;
     virtual std::string Name(int index) const = 0;
+    // The short name of the set that worksheet titles show.
+    virtual std::string SetName() const { return {}; }
 };
 
 // Installs the provider (nullptr: an empty set) and returns the one it
@@ -26,6 +28,9 @@ using ScopedMinorPlanetNameProvider = ScopedInstall<const MinorPlanetNameProvide
 
 // Kept while callers move to InstallMinorPlanetNameProvider.
 void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
+
+// The short name of the loaded set (empty when no provider is installed).
+std::string LoadedMinorPlanetSetName();
 
 // Number of entries of the loaded set (0 when no provider is installed).
 int LoadedMinorPlanetCount();

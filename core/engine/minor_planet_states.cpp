@@ -6,6 +6,11 @@ namespace {
 
 const MinorPlanetStateProvider* installedProvider = nullptr;
 
+bool InSet(int index)
+{
+    return index >= 0 && index < MinorPlanetStateCount();
+}
+
 } // namespace
 
 const MinorPlanetStateProvider* InstallMinorPlanetStateProvider(const MinorPlanetStateProvider* provider)
@@ -28,9 +33,28 @@ int MinorPlanetStateCount()
 
 std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT)
 {
-    if (index < 0 || index >= MinorPlanetStateCount())
+    if (!InSet(index))
         return std::nullopt;
     std::array<double, 8> state{};
     installedProvider->State(index, jdTT, state.data());
     return state;
+}
+
+std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->Photometry(index);
+}
+
+std::optional<double> LoadedMinorPlanetPeriodDays(int index)
+{
+    if (!InSet(index))
+        return std::nullopt;
+    return installedProvider->OrbitalPeriodDays(index);
+}
+
+bool IsSafeMinorPlanetDate(double jdTT)
+{
+    return installedProvider != nullptr && installedProvider->IsSafeDate(jdTT);
 }

@@ -1,12 +1,21 @@
-// The heliocentric states of the loaded minor-planet set, as the position
-// engine reads them. The minor-planet subsystem installs a provider over its
-// set; until it does the set is empty and every such request is void.
+// What the computing core and the ephemerides read from the loaded
+// minor-planet set: its size, the heliocentric states the position engine
+// asks for, the photometric parameters and orbital periods of the phenomena,
+// and whether a date lies close enough to the stored states to be trusted.
+// The minor-planet subsystem installs a provider over its set; until it does
+// the set is empty and every such request is void.
 #pragma once
 
 #include "core/seams/scoped_install.h"
 
 #include <array>
 #include <optional>
+
+// H and G of the H-G magnitude law.
+struct MinorPlanetPhotometry {
+    double H = 0.0;
+    double G = 0.0;
+};
 
 class MinorPlanetStateProvider {
 public:
@@ -17,6 +26,25 @@ public:
     // x, y, z (AU), vx, vy, vz (AU/day) and the two norms. Called only with
     // 0 <= index < Count().
     virtual void State(int index, double jdTT, double out[8]) const = 0;
+    // H and G of entry index; called only with 0 <= index < Count().
+    virtual MinorPlanetPhotometry Photometry(int index) const
+    {
+        (void)index;
+        return {};
+    }
+    // Orbital period of entry index in days, nothing when its stored state
+    // is not on an ellipse; called only with 0 <= index < Count().
+    virtual std::optional<double> OrbitalPeriodDays(int index) const
+    {
+        (void)index;
+        return std::nullopt;
+    }
+    // Whether the TT Julian day lies close enough to the stored states.
+    virtual bool IsSafeDate(double jdTT) const
+    {
+        (void)jdTT;
+        return false;
+    }
 };
 
 // Installs the provider (nullptr: an empty set) and returns the one it
@@ -32,3 +60,14 @@ int MinorPlanetStateCount();
 
 // The eight values of entry index; nothing when index lies outside the set.
 [[nodiscard]] std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT);
+
+// H and G of entry index; nothing when index lies outside the set.
+[[nodiscard]] std::optional<MinorPlanetPhotometry> LoadedMinorPlanetPhotometry(int index);
+
+// Orbital period of entry index in days; nothing when index lies outside
+// the set or its orbit is not an ellipse.
+[[nodiscard]] std::optional<double> LoadedMinorPlanetPeriodDays(int index);
+
+// True when the TT Julian day lies within 100 days of the stored states of
+// the loaded set (both bounds included); false when no set is loaded.
+bool IsSafeMinorPlanetDate(double jdTT);

@@ -18,3 +18,14 @@ std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t index);
 // The characters first .. first + count - 1 (0-based), cut short at the end
 // of the text.
 std::string CharacterSlice(std::string_view text, std::size_t first, std::size_t count);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// The bytes read as Latin-1, in UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes);
+
+// Text stored in a file: kept when it is valid UTF-8, otherwise read as
+// Latin-1 (files written by the Windows program).
+std::string Utf8OrLatin1(std::string_view bytes);

@@ -5,7 +5,6 @@
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/frame_description.h"
 #include "ephemeris/general_ephemeris.h"
-#include "ephemeris/loaded_set_queries.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
@@ -449,7 +448,7 @@ void EphemerisPage::run()
     }
     if (selection.removed)
         Prompt().inform(QString::fromLatin1(BodiesRemovedMessage));
-    const std::string suffix = MinorPlanetChosen ? " [" + LoadedSetName() + "]" : std::string();
+    const std::string suffix = MinorPlanetChosen ? " [" + LoadedMinorPlanetSetName() + "]" : std::string();
     StepCount.current = steps_;
 
     const EphemerisTableRequest table = tableRequest(suffix);

@@ -7,6 +7,7 @@
 #include "shell/graph/graphics_window.h"
 #include "shell/frame/help_topics.h"
 #include "shell/frame/main_frame.h"
+#include "shell/frame/minor_planet_startup.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/stations/stations.h"
 #include "shell/frame/window_placement.h"
@@ -63,8 +64,7 @@ bool KelvaneApp::initInstance()
     InstallCurrentStationForCore();
     ReadSettingsAfterStations(*profile_);
 
-    // The minor-planet set comes with the minor planets; until then none is
-    // loaded and the remembered file is kept.
+    LoadMinorPlanetsAtStart();
 
     mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
     connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
@@ -99,6 +99,7 @@ int KelvaneApp::exitInstance()
                             .arg(profile_->location()));
 
     DestroySelectionFrame();
+    FreeMinorPlanetsAtExit();
     DestroyGraphicsWindow();
     mainFrame_.reset();
     InstallCurrentStationProvider(nullptr);

@@ -1,0 +1,225 @@
+#include "minorplanets/minor_planet_file.h"
+
+#include "core/text/utf8_text.h"
+
+#include <climits>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <utility>
+
+namespace {
+
+// Number, name length, H, G, diameter, rows and columns.
+constexpr std::int64_t RecordFixedBytes = 4 + 4 + 3 * 8 + 4 + 4;
+constexpr int StateColumns = 6;
+constexpr std::int64_t StateRowBytes = StateColumns * 8;
+
+bool Refuse(std::string* reason, std::string text)
+{
+    if (reason != nullptr)
+        *reason = std::move(text);
+    return true;
+}
+
+std::string BodyText(std::size_t index)
+{
+    return "body " + std::to_string(index + 1);
+}
+
+// The name as the set keeps it: the bytes up to the first zero byte, as
+// UTF-8 (Latin-1 when they are not valid UTF-8), cut to its first 19
+// characters.
+std::string NameFromBytes(const std::string& bytes)
+{
+    const std::string_view stored(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
+    return CharacterSlice(Utf8OrLatin1(stored), 0, MinorPlanetNameCharacters);
+}
+
+struct Header {
+    std::int32_t count = 0;
+    double epoch = 0.0;
+    double start = 0.0;
+    double end = 0.0;
+    std::int32_t integrated = 0;
+};
+
+// The number of rows the dates of an integrated set give, or -1 when its
+// span is not a whole number of steps.
+std::int64_t RowsOfIntegratedSpan(const Header& header)
+{
+    if (!std::isfinite(header.start) || !std::isfinite(header.end) || header.end < header.start)
+        return -1;
+    const double steps = (header.end - header.start) / MinorPlanetRowStepDays;
+    const double whole = std::round(steps);
+    if (std::abs(steps - whole) > 1e-9 || whole + 1.0 > static_cast<double>(INT_MAX))
+        return -1;
+    return static_cast<std::int64_t>(whole) + 1;
+}
+
+} // namespace
+
+MinorPlanetFileInput::MinorPlanetFileInput(std::istream& file)
+    : reader_(file), bytesLeft_(reader_.Remaining())
+{
+}
+
+bool MinorPlanetFileInput::Take(std::int64_t bytes)
+{
+    if (bytes < 0 || (bytesLeft_ >= 0 && bytes > bytesLeft_))
+        return false;
+    if (bytesLeft_ >= 0)
+        bytesLeft_ -= bytes;
+    return true;
+}
+
+bool MinorPlanetFileInput::ReadInt32(std::int32_t& value)
+{
+    return Take(4) && reader_.ReadInt32(value);
+}
+
+bool MinorPlanetFileInput::ReadUInt32(std::uint32_t& value)
+{
+    return Take(4) && reader_.ReadUInt32(value);
+}
+
+bool MinorPlanetFileInput::ReadDouble(double& value)
+{
+    return Take(8) && reader_.ReadDouble(value);
+}
+
+bool MinorPlanetFileInput::ReadDoubles(double* out, std::int64_t count)
+{
+    if (count < 0 || count > INT64_MAX / 8)
+        return false;
+    return Take(count * 8) && reader_.ReadDoubles(out, static_cast<std::size_t>(count));
+}
+
+bool MinorPlanetFileInput::ReadBytes(std::string& out, std::int64_t count)
+{
+    return Take(count) && reader_.ReadBytes(out, static_cast<std::size_t>(count));
+}
+
+bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record, std::string* reason)
+{
+    std::int32_t number = 0;
+    std::int32_t nameLength = 0;
+    if (!file.ReadInt32(number) || !file.ReadInt32(nameLength))
+        return Refuse(reason, "the file ends inside a record");
+    if (number == 0 && nameLength == 0)
+        return Refuse(reason, "a record has neither number nor name");
+    if (nameLength < 0)
+        return Refuse(reason, "a record has a negative name length");
+    std::string nameBytes;
+    if (!file.ReadBytes(nameBytes, nameLength))
+        return Refuse(reason, "a name is longer than the rest of the file");
+
+    double H = 0.0;
+    double G = 0.0;
+    double diameter = 0.0;
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    if (!file.ReadDouble(H) || !file.ReadDouble(G) || !file.ReadDouble(diameter) ||
+        !file.ReadInt32(rows) || !file.ReadInt32(columns))
+        return Refuse(reason, "the file ends inside a record");
+    if (columns != StateColumns)
+        return Refuse(reason, "a state table has " + std::to_string(columns) + " columns, not 6");
+    if (rows < 1)
+        return Refuse(reason, "a state table has " + std::to_string(rows) + " rows");
+    const std::int64_t values = static_cast<std::int64_t>(rows) * StateColumns;
+    if (file.BytesLeft() >= 0 && values * 8 > file.BytesLeft())
+        return Refuse(reason, "a state table of " + std::to_string(rows) +
+                                  " rows is longer than the rest of the file");
+    std::vector<double> states(static_cast<std::size_t>(values));
+    if (!file.ReadDoubles(states.data(), values))
+        return Refuse(reason, "the file ends inside a state table");
+
+    // A name of zero bytes only is no name either; such a record could not
+    // be written back readably.
+    std::string name = NameFromBytes(nameBytes);
+    if (number == 0 && name.empty())
+        return Refuse(reason, "a record has neither number nor name");
+
+    record.number = number;
+    record.name = std::move(name);
+    record.H = H;
+    record.G = G;
+    record.diameter = diameter;
+    record.states.data = std::move(states);
+    record.states.rows = rows;
+    record.states.columns = columns;
+    return false;
+}
+
+bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string* reason)
+{
+    MinorPlanetFileInput file(stream);
+    if (file.BytesLeft() < 0)
+        return Refuse(reason, "the file's size cannot be read");
+
+    std::uint32_t tag = 0;
+    if (!file.ReadUInt32(tag) || tag != MinorPlanetFileTag)
+        return Refuse(reason, "it is not a minor-planet file");
+    Header header;
+    if (!file.ReadInt32(header.count))
+        return Refuse(reason, "the file ends inside its header");
+    if (header.count <= 0)
+        return Refuse(reason, "it holds " + std::to_string(header.count) + " bodies");
+    if (!file.ReadDouble(header.epoch) || !file.ReadDouble(header.start) || !file.ReadDouble(header.end) ||
+        !file.ReadInt32(header.integrated))
+        return Refuse(reason, "the file ends inside its header");
+    const std::int64_t minimumRecordBytes = RecordFixedBytes + StateRowBytes;
+    if (header.count > file.BytesLeft() / minimumRecordBytes)
+        return Refuse(reason, "its " + std::to_string(header.count) +
+                                  " bodies do not fit in the rest of the file");
+    std::int64_t expectedRows = 0;  // 0: whatever the first record has
+    if (header.integrated != 0) {
+        expectedRows = RowsOfIntegratedSpan(header);
+        if (expectedRows < 0)
+            return Refuse(reason, "its integrated span is not a whole number of 20-day steps");
+    }
+
+    std::vector<MinorPlanetRecord> records;
+    records.reserve(static_cast<std::size_t>(header.count));
+    for (std::int32_t k = 0; k < header.count; ++k) {
+        MinorPlanetRecord record;
+        std::string why;
+        if (ReadMinorPlanetRecord(file, record, &why))
+            return Refuse(reason, BodyText(records.size()) + ": " + why);
+        if (expectedRows == 0)
+            expectedRows = record.states.rows;
+        if (record.states.rows != expectedRows)
+            return Refuse(reason, BodyText(records.size()) + ": " + std::to_string(record.states.rows) +
+                                      " rows of states where " + std::to_string(expectedRows) +
+                                      " were expected");
+        records.push_back(std::move(record));
+    }
+
+    set.epoch = header.epoch;
+    set.start = header.start;
+    set.end = header.end;
+    set.integrated = header.integrated;
+    set.records = std::move(records);
+    return false;
+}
+
+bool WriteMinorPlanetFile(std::ostream& stream, const MinorPlanetSet& set)
+{
+    BinaryWriter out(stream);
+    out.WriteUInt32(MinorPlanetFileTag);
+    out.WriteInt32(static_cast<std::int32_t>(set.records.size()));
+    out.WriteDouble(set.epoch);
+    out.WriteDouble(set.start);
+    out.WriteDouble(set.end);
+    out.WriteInt32(set.integrated);
+    for (const MinorPlanetRecord& record : set.records) {
+        out.WriteInt32(record.number);
+        out.WriteInt32(static_cast<std::int32_t>(record.name.size()));
+        out.WriteBytes(record.name);
+        out.WriteDouble(record.H);
+        out.WriteDouble(record.G);
+        out.WriteDouble(record.diameter);
+        MatrixWrite(record.states, out);
+    }
+    return !out.Ok();
+}

@@ -1,0 +1,61 @@
+// The binary minor-planet file, little-endian, no padding:
+//   header (36 bytes): u32 tag 0x20010418, i32 count, f64 epoch, f64 start,
+//   f64 end, i32 integrated;
+//   then count records: i32 number, i32 name length n, n name bytes (UTF-8;
+//   older files Latin-1), f64 H, f64 G, f64 diameter, and the state table in
+//   the matrix archive form (i32 rows, i32 columns = 6, rows x 6 f64).
+// Every size read from a file is checked against the bytes the file has left
+// before anything is allocated for it.
+#pragma once
+
+#include "core/math/binary_stream.h"
+#include "minorplanets/minor_planet_set.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+inline constexpr std::uint32_t MinorPlanetFileTag = 0x20010418;
+inline constexpr std::int64_t MinorPlanetHeaderBytes = 36;
+
+// An open minor-planet file being read: the stream and the bytes it has left.
+class MinorPlanetFileInput {
+public:
+    // Measures the bytes between the stream's position and its end.
+    explicit MinorPlanetFileInput(std::istream& file);
+
+    // Bytes left, or -1 when the stream cannot tell its size.
+    std::int64_t BytesLeft() const { return bytesLeft_; }
+    bool ReadInt32(std::int32_t& value);
+    bool ReadUInt32(std::uint32_t& value);
+    bool ReadDouble(double& value);
+    // Reads count doubles (or count raw bytes); refused, reading nothing, when
+    // they do not fit in the bytes left.
+    bool ReadDoubles(double* out, std::int64_t count);
+    bool ReadBytes(std::string& out, std::int64_t count);
+
+private:
+    bool Take(std::int64_t bytes);
+
+    BinaryReader reader_;
+    std::int64_t bytesLeft_;
+};
+
+// Reads one record. True when it is refused: number 0 and no name (a name
+// length of 0, or a name of zero bytes only),
+// a negative or oversized name length, columns other than 6, fewer than one
+// row, a table that does not fit, or an early end; reason (when given) then
+// says why in words.
+[[nodiscard]] bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record,
+                                         std::string* reason = nullptr);
+
+// Reads a whole file into the set. True when the file is refused (reason,
+// when given, says why); the set is then left exactly as it was. Otherwise
+// the set's header and records are replaced by the file's. Bytes after the
+// last record are ignored.
+[[nodiscard]] bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& file,
+                                       std::string* reason = nullptr);
+
+// Writes the header (count = number of records) and every record in order,
+// each name as its UTF-8 bytes. True when the stream failed.
+[[nodiscard]] bool WriteMinorPlanetFile(std::ostream& file, const MinorPlanetSet& set);

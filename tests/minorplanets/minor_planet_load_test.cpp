@@ -1,0 +1,206 @@
+#include "minorplanets/minor_planet_load.h"
+
+#include "minorplanets/minor_planet_file.h"
+#include "minor_planet_test_sets.h"
+
+#include "tests/support/notify_capture.h"
+#include "tests/support/ordinary_user_file_rights.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace minor_planet_tests;
+using testing_support::NotifyCapture;
+
+class MinorPlanetLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("kelvane-mp-load-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        MinorPlanetCount = 0;
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+        MinorPlanetCount = 0;
+        MinorPlanetFilePath.clear();
+    }
+
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    std::string Save(const std::string& name, const MinorPlanetSet& set) const
+    {
+        const std::string path = PathOf(name);
+        std::string reason;
+        EXPECT_FALSE(SaveMinorPlanetFile(path, set, &reason)) << reason;
+        return path;
+    }
+
+    static std::string Contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+};
+
+MinorPlanetSet TwoBodies()
+{
+    return SetAtEpoch(2459800.5, {Record(1, "Ceres", {CircularState(2.77, 0.1)}, 3.33, 0.12, 939.4),
+                                  Record(433, "Eros", {CircularState(1.46, 0.7)}, 10.4, 0.46, 16.8)});
+}
+
+TEST_F(MinorPlanetLoadTest, ALoadSetsTheCountAndASecondLoadReplacesTheSetWhole)
+{
+    const std::string first = Save("first.bin", TwoBodies());
+    const std::string second = Save(
+        "second.bin", IntegratedSet(2451545.0, 2451545.0, 2451565.0,
+                                    {Record(4, "Vesta", {CircularState(2.36, 0), CircularState(2.36, 0.1)})}));
+    NotifyCapture notes;
+    MinorPlanetSet set;
+    ASSERT_FALSE(LoadMinorPlanetFile(set, first));
+    EXPECT_EQ(MinorPlanetCount, 2);
+    EXPECT_EQ(set.records[1].name, "Eros");
+
+    ASSERT_FALSE(LoadMinorPlanetFile(set, second));
+    EXPECT_EQ(MinorPlanetCount, 1);
+    ASSERT_EQ(set.records.size(), 1u);
+    EXPECT_EQ(set.records[0].name, "Vesta");
+    EXPECT_EQ(set.records[0].states.rows, 2);
+    EXPECT_EQ(set.epoch, 2451545.0);
+    EXPECT_EQ(set.start, 2451545.0);
+    EXPECT_EQ(set.end, 2451565.0);
+    EXPECT_EQ(set.integrated, 1);
+    EXPECT_TRUE(notes.Messages().empty());
+}
+
+TEST_F(MinorPlanetLoadTest, AMissingOrBadFileIsToldAndChangesNothing)
+{
+    const std::string good = Save("good.bin", TwoBodies());
+    std::string damaged = Contents(good);
+    damaged[0] = 0x19;
+    const std::string bad = PathOf("bad.bin");
+    std::ofstream(bad, std::ios::binary) << damaged;
+
+    NotifyCapture notes;
+    MinorPlanetSet set;
+    ASSERT_FALSE(LoadMinorPlanetFile(set, good));
+    for (const std::string& path : {PathOf("missing.bin"), bad, folder.string()}) {
+        EXPECT_TRUE(LoadMinorPlanetFile(set, path)) << path;
+        EXPECT_EQ(MinorPlanetCount, 2) << path;
+        EXPECT_EQ(set.records.size(), 2u) << path;
+    }
+    ASSERT_EQ(notes.Messages().size(), 3u);
+    for (const std::string& message : notes.Messages()) {
+        EXPECT_EQ(message.rfind("Minor Planets : bad or nonexistent file!\n", 0), 0u) << message;
+        EXPECT_GT(message.size(), std::string(BadMinorPlanetFileMessage).size() + 5) << message;
+    }
+    EXPECT_NE(notes.Messages()[0].find("missing.bin"), std::string::npos);
+    EXPECT_NE(notes.Messages()[1].find("not a minor-planet file"), std::string::npos);
+}
+
+TEST_F(MinorPlanetLoadTest, SavingReplacesTheFileAndLeavesNoTemporaryFile)
+{
+    const std::string path = Save("set.bin", TwoBodies());
+    MinorPlanetSet other = TwoBodies();
+    other.records.pop_back();
+    Save("set.bin", other);
+    MinorPlanetSet set;
+    NotifyCapture notes;
+    ASSERT_FALSE(LoadMinorPlanetFile(set, path));
+    EXPECT_EQ(set.records.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(MinorPlanetLoadTest, AWriteThatFailsHalfwayLeavesTheEarlierFileWhole)
+{
+    const std::string path = Save("set.bin", TwoBodies());
+    const std::string before = Contents(path);
+
+    MinorPlanetSet big;
+    big.epoch = 2459800.5;
+    for (int k = 0; k < 200; ++k)
+        big.records.push_back(Record(k + 1, "Body", {CircularState(2.0 + 0.01 * k, 0.1 * k)}));
+
+    // A file-size limit makes the write fail part way, as a full disk does.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string reason;
+    const bool failed = SaveMinorPlanetFile(path, big, &reason);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(failed);
+    EXPECT_NE(reason.find("set.bin"), std::string::npos) << reason;
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(MinorPlanetLoadTest, AFolderThatCannotBeWrittenIsReported)
+{
+    const std::string path = Save("set.bin", TwoBodies());
+    const std::string before = Contents(path);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string reason;
+    {
+        testing_support::OrdinaryUserFileRights ordinaryUser;
+        EXPECT_TRUE(SaveMinorPlanetFile(path, TwoBodies(), &reason));
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(Contents(path), before);
+}
+
+TEST_F(MinorPlanetLoadTest, SetNameIsTheFileNameWithoutFolderAndExtension)
+{
+    MinorPlanetSet set = TwoBodies();
+    LoadedMinorPlanetSet = &set;
+    MinorPlanetFilePath = "/some/folder/big.bin";
+    EXPECT_EQ(MinorPlanetSetName(), "big");
+    set.integrated = 1;
+    EXPECT_EQ(MinorPlanetSetName(), "big(I)");
+    MinorPlanetFilePath = "/a/LargestAsteroids.v2.bin";
+    EXPECT_EQ(MinorPlanetSetName(), "LargestAsteroids.v2(I)");
+    LoadedMinorPlanetSet = nullptr;
+}
+
+TEST_F(MinorPlanetLoadTest, ARelativeNameIsLookedForInTheWorkingFolderThenBesideTheProgram)
+{
+    const fs::path working = folder / "work";
+    const fs::path program = folder / "bin";
+    fs::create_directories(working);
+    fs::create_directories(program);
+    std::ofstream(program / "LargestAsteroids.bin") << "x";
+
+    EXPECT_EQ(LocateMinorPlanetFile("LargestAsteroids.bin", working.string(), program.string()),
+              (program / "LargestAsteroids.bin").string());
+    std::ofstream(working / "LargestAsteroids.bin") << "x";
+    EXPECT_EQ(LocateMinorPlanetFile("LargestAsteroids.bin", working.string(), program.string()),
+              (working / "LargestAsteroids.bin").string());
+    // Neither holds it: the working folder's path, which then fails to open.
+    EXPECT_EQ(LocateMinorPlanetFile("sub/other.bin", working.string(), program.string()),
+              (working / "sub/other.bin").string());
+    EXPECT_EQ(LocateMinorPlanetFile("/elsewhere/set.bin", working.string(), program.string()), "/elsewhere/set.bin");
+}
+
+}  // namespace
