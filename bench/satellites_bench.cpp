@@ -10,7 +10,7 @@ void BM_JupiterSat(benchmark::State& state)
 {
     double st[6], t = 9000.0;
     for (auto _ : state) {
-        JupiterSat(t, 1, st);
+        benchmark::DoNotOptimize(JupiterSat(t, 1, st));
         t += 0.01;
         benchmark::DoNotOptimize(st);
     }
@@ -21,7 +21,7 @@ void BM_SaturnSat(benchmark::State& state)
 {
     double st[6], t = 16000.0;
     for (auto _ : state) {
-        SaturnSat(t, t - 7305.0, 6, st);
+        benchmark::DoNotOptimize(SaturnSat(t, t - 7305.0, 6, st));
         t += 0.01;
         benchmark::DoNotOptimize(st);
     }
@@ -32,7 +32,7 @@ void BM_UranusSat(benchmark::State& state)
 {
     double st[6], t = 16000.0;
     for (auto _ : state) {
-        UranusSat(t, 1, st);
+        benchmark::DoNotOptimize(UranusSat(t, 1, st));
         t += 0.01;
         benchmark::DoNotOptimize(st);
     }
@@ -43,7 +43,7 @@ void BM_MarsSat(benchmark::State& state)
 {
     double st[6], t = 9000.0;
     for (auto _ : state) {
-        MarsSat(t, 1, st);
+        benchmark::DoNotOptimize(MarsSat(t, 1, st));
         t += 0.01;
         benchmark::DoNotOptimize(st);
     }
@@ -55,7 +55,7 @@ void BM_JupiterFaint25Years(benchmark::State& state)
 {
     double st[6], jd = 2461000.5;
     for (auto _ : state) {
-        JupiterFaint(jd, 0, st);
+        benchmark::DoNotOptimize(JupiterFaint(jd, 0, st));
         jd += 0.01;
         benchmark::DoNotOptimize(st);
     }

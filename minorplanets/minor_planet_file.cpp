@@ -2,6 +2,7 @@
 
 #include "core/text/utf8_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <istream>

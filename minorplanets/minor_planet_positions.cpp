@@ -60,7 +60,7 @@ TabulatedState NearestTabulatedState(const MinorPlanetSet& set, int index, doubl
         return Row(states, 0, set.epoch);
     if (jd >= set.end)
         return Row(states, states.rows - 1, set.end);
-    if (jd <= set.start)
+    if (!(jd > set.start))  // a date that is not a number included
         return Row(states, 0, set.start);
     const std::int64_t f = static_cast<std::int64_t>(jd - set.start) / 20;
     const double d = set.start + MinorPlanetRowStepDays * static_cast<double>(f);

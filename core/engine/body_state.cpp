@@ -21,8 +21,7 @@ bool HasPlanetTheory(BodyId id)
 bool AnalyticPlanetState(BodyId id, double out[8], Instant tt)
 {
     TwoPartJD d = SplitJD(tt);
-    const EphemLibFunctions& lib = ActiveEphemLib();
-    if (lib.Planet(d, id, out))
+    if (Planet(d, id, out))
         return true;
     if (id == BarycentreId) {
         // The library gives the Sun relative to the barycentre.
@@ -30,7 +29,7 @@ bool AnalyticPlanetState(BodyId id, double out[8], Instant tt)
     } else if (id == MoonId) {
         // The library gives the Moon relative to the Earth.
         double earth[6];
-        if (lib.Planet(d, EarthId, earth))
+        if (Planet(d, EarthId, earth))
             return true;
         AddVectors(out, earth, out, 6);
     }
@@ -109,7 +108,7 @@ bool JplBodyState(BodyId target, BodyId centre, double out[8], Instant tt)
 {
     TwoPartJD d = SplitJD(tt);
     double buffer[6];
-    if (ActiveEphemLib().JPLeph(d, JplBodyNumber(target), JplBodyNumber(centre), buffer))
+    if (JPLeph(d, JplBodyNumber(target), JplBodyNumber(centre), buffer))
         return true;
     for (int k = 0; k < 6; ++k)
         out[k] = buffer[k];

@@ -45,7 +45,7 @@ void RotateStateToFrame(const Instant& t, const Instant& tt, const char code[4],
 
     if (plane == 'E') {
         if (reference == '0')
-            ActiveEphemLib().EquaToEcli2000Ex(out, out);
+            EquaToEcli2000Ex(out, out);
         else if (reference == 'P')
             RotateStateWithRate(MeanObliquityByModel(tt), 0.0, 'X', out);
         else if (reference == 'N')

@@ -42,22 +42,21 @@ bool SatelliteState(Instant t, BodyId id, double out[8])
     ClearStateVector(out);
     if (!HasSatelliteTheory(id))
         return true;
-    const EphemLibFunctions& lib = ActiveEphemLib();
     const int n = SatelliteNumber(id);
     bool failed = true;
     switch (PlanetOfBody(id)) {
     case MarsId:
-        failed = lib.MarsSat(DaysFrom(2451545.0, t), n, out);
+        failed = MarsSat(DaysFrom(2451545.0, t), n, out);
         break;
     case JupiterId:
-        failed = n <= 4 ? lib.JupiterSat(DaysFrom(2443000.5, t), n, out)
-                        : lib.JupiterFaint(InstantToTTJD(t), n - 5, out);
+        failed = n <= 4 ? JupiterSat(DaysFrom(2443000.5, t), n, out)
+                        : JupiterFaint(InstantToTTJD(t), n - 5, out);
         break;
     case SaturnId:
-        failed = lib.SaturnSat(DaysFrom(2444240.0, t), DaysFrom(2451545.0, t), n, out);
+        failed = SaturnSat(DaysFrom(2444240.0, t), DaysFrom(2451545.0, t), n, out);
         break;
     case UranusId:
-        failed = lib.UranusSat(DaysFrom(2444239.5, t), n, out);
+        failed = UranusSat(DaysFrom(2444239.5, t), n, out);
         break;
     default:
         break;

@@ -46,6 +46,7 @@ TEST(NearestTabulatedState, AtBetweenAndOutsideTheRows)
         {2459899.0, 5, 2459900.5},
         {2459900.5, 5, 2459900.5},  // on the last row
         {2459950.0, 5, 2459900.5},  // after the end
+        {std::nan(""), 0, 2459800.5},
     };
     for (const auto& c : table) {
         const TabulatedState nearest = NearestTabulatedState(set, 0, c.jd);

@@ -52,9 +52,11 @@ bool SatelliteState(const char* function, int n, double jd, double st[6])
     return false;
 }
 
-// ---- The table's functions ----------------------------------------------
+// ---- The table's functions, under the library's names ------------------
 
-bool FakePlanet(std::vector<double>& d, int body, double st[6])
+namespace fake {
+
+bool Planet(std::vector<double>& d, int body, double st[6])
 {
     Fake().Record("Planet", Join(DateArgs(d), {double(body)}));
     if (Fake().planet)
@@ -81,7 +83,7 @@ void JplState(int number, double jd, double st[6])
         it->second.StateAt(jd, st);
 }
 
-bool FakeJPLeph(std::vector<double>& d, int target, int centre, double st[6])
+bool JPLeph(std::vector<double>& d, int target, int centre, double st[6])
 {
     Fake().Record("JPLeph", Join(DateArgs(d), {double(target), double(centre)}));
     if (Fake().jplEph)
@@ -98,13 +100,13 @@ bool FakeJPLeph(std::vector<double>& d, int target, int centre, double st[6])
     return false;
 }
 
-bool FakeJPLopen(const std::string& path)
+bool JPLopen(const std::string& path)
 {
     Fake().Record("JPLopen", {}, path);
     return Fake().jplOpenFails;
 }
 
-bool FakeBlockJPL(std::vector<double>& d, double positions[][3])
+bool blockJPL(std::vector<double>& d, double positions[][3])
 {
     Fake().Record("blockJPL", DateArgs(d));
     double sun[6];
@@ -118,69 +120,69 @@ bool FakeBlockJPL(std::vector<double>& d, double positions[][3])
     return Fake().jplFails;
 }
 
-double FakeNewDT(double jd)
+double newDT(double jd)
 {
     Fake().Record("newDT", {jd});
     return Fake().deltaT ? Fake().deltaT(jd) : Fake().deltaTSeconds;
 }
 
-bool FakeMarsSat(double t, int n, double st[6])
+bool MarsSat(double t, int n, double st[6])
 {
     Fake().Record("MarsSat", {t, double(n)});
     return SatelliteState("MarsSat", n, t + 2451545.0, st);
 }
 
-bool FakeJupiterSat(double t, int n, double st[6])
+bool JupiterSat(double t, int n, double st[6])
 {
     Fake().Record("JupiterSat", {t, double(n)});
     return SatelliteState("JupiterSat", n, t + 2443000.5, st);
 }
 
-bool FakeJupiterFaint(double jd, int n, double st[6])
+bool JupiterFaint(double jd, int n, double st[6])
 {
     Fake().Record("JupiterFaint", {jd, double(n)});
     return SatelliteState("JupiterFaint", n, jd, st);
 }
 
-bool FakeSaturnSat(double t1, double t2, int n, double st[6])
+bool SaturnSat(double t1, double t2, int n, double st[6])
 {
     Fake().Record("SaturnSat", {t1, t2, double(n)});
     return SatelliteState("SaturnSat", n, t2 + 2451545.0, st);
 }
 
-bool FakeUranusSat(double t, int n, double st[6])
+bool UranusSat(double t, int n, double st[6])
 {
     Fake().Record("UranusSat", {t, double(n)});
     return SatelliteState("UranusSat", n, t + 2444239.5, st);
 }
 
-void FakeMoonOrbit(double jd, double el[7])
+void MoonOrbit(double jd, double el[7])
 {
     Fake().Record("MoonOrbit", {jd});
     std::copy(Fake().moonOrbit, Fake().moonOrbit + 7, el);
 }
 
-void FakeLibrate(double jd, double angles[3])
+void librate(double jd, double angles[3])
 {
     Fake().Record("librate", {jd});
     std::copy(Fake().libration, Fake().libration + 3, angles);
 }
 
-bool FakeClassel(const double st[6], double el[8], double mu)
+bool Classel(const double st[6], double el[8], double mu)
 {
     Fake().Record("Classel", Join(std::vector<double>(st, st + 6), {mu}));
     std::copy(Fake().elements, Fake().elements + 8, el);
     return false;
 }
 
-bool FakePosvel(const double el[7], double st[6], double mu)
+bool Posvel(const double el[7], double st[6], double mu)
 {
     Fake().Record("Posvel", Join(std::vector<double>(el, el + 7), {mu}));
     std::copy(Fake().elementState, Fake().elementState + 6, st);
     return false;
 }
 
-bool FakeUniVar(double t, double t0, double mu, const double st0[6], double st[6])
+bool UniVar(double t, double t0, double mu, const double st0[6], double st[6])
 {
     Fake().Record("UniVar", Join({t, t0, mu}, std::vector<double>(st0, st0 + 6)));
     double moved[6];
@@ -192,7 +194,7 @@ bool FakeUniVar(double t, double t0, double mu, const double st0[6], double st[6
     return false;
 }
 
-void FakeEquaToEcli2000Ex(const double in[6], double out[6])
+void EquaToEcli2000Ex(const double in[6], double out[6])
 {
     Fake().Record("EquaToEcli2000Ex", std::vector<double>(in, in + 6));
     const double c = std::cos(FakeObliquityJ2000), s = std::sin(FakeObliquityJ2000);
@@ -210,61 +212,61 @@ void Obliquity(const char* name, std::vector<double>& d, double out[8])
     Fake().Record(name, DateArgs(d));
     std::copy(Fake().obliquity, Fake().obliquity + 8, out);
 }
-void FakeIERSobliquity(std::vector<double>& d, double out[8]) { Obliquity("IERSobliquity", d, out); }
-void FakeIAUobliquity(std::vector<double>& d, double out[8]) { Obliquity("IAUobliquity", d, out); }
+void IERSobliquity(std::vector<double>& d, double out[8]) { Obliquity("IERSobliquity", d, out); }
+void IAUobliquity(std::vector<double>& d, double out[8]) { Obliquity("IAUobliquity", d, out); }
 
 void Nutation(const char* name, std::vector<double>& d, double out[2])
 {
     Fake().Record(name, DateArgs(d));
     std::copy(Fake().nutation, Fake().nutation + 2, out);
 }
-void FakeIERSnutation(std::vector<double>& d, double out[2]) { Nutation("IERSnutation", d, out); }
-void FakeIAUnutation(std::vector<double>& d, double out[2]) { Nutation("IAUnutation", d, out); }
+void IERSnutation(std::vector<double>& d, double out[2]) { Nutation("IERSnutation", d, out); }
+void IAUnutation(std::vector<double>& d, double out[2]) { Nutation("IAUnutation", d, out); }
 
 double Epsilon(const char* name, std::vector<double>& d, int index)
 {
     Fake().Record(name, DateArgs(d));
     return Fake().obliquity[index];
 }
-double FakeIERSmeanEps(std::vector<double>& d) { return Epsilon("IERSmeanEps", d, 0); }
-double FakeIAUmeanEps(std::vector<double>& d) { return Epsilon("IAUmeanEps", d, 0); }
-double FakeIERStrueEps(std::vector<double>& d) { return Epsilon("IERStrueEps", d, 1); }
-double FakeIAUtrueEps(std::vector<double>& d) { return Epsilon("IAUtrueEps", d, 1); }
+double IERSmeanEps(std::vector<double>& d) { return Epsilon("IERSmeanEps", d, 0); }
+double IAUmeanEps(std::vector<double>& d) { return Epsilon("IAUmeanEps", d, 0); }
+double IERStrueEps(std::vector<double>& d) { return Epsilon("IERStrueEps", d, 1); }
+double IAUtrueEps(std::vector<double>& d) { return Epsilon("IAUtrueEps", d, 1); }
 
 void ToTrue(const char* name, std::vector<double>& d, const double in[3], double out[3])
 {
     Fake().Record(name, Join(DateArgs(d), std::vector<double>(in, in + 3)));
     Apply(Fake().nutationMatrix, in, out);
 }
-void FakeFK5toTrueExIERS(std::vector<double>& d, const double in[3], double out[3]) { ToTrue("FK5toTrueExIERS", d, in, out); }
-void FakeFK5toTrueExIAU(std::vector<double>& d, const double in[3], double out[3]) { ToTrue("FK5toTrueExIAU", d, in, out); }
+void FK5toTrueExIERS(std::vector<double>& d, const double in[3], double out[3]) { ToTrue("FK5toTrueExIERS", d, in, out); }
+void FK5toTrueExIAU(std::vector<double>& d, const double in[3], double out[3]) { ToTrue("FK5toTrueExIAU", d, in, out); }
 
 void NutationMatrix(const char* name, std::vector<double>& d, double m[3][3])
 {
     Fake().Record(name, DateArgs(d));
     CopyMatrix(Fake().nutationMatrix, m);
 }
-void FakeIERSequaNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IERSequaNut", d, m); }
-void FakeIAUequaNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IAUequaNut", d, m); }
-void FakeIERSecliNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IERSecliNut", d, m); }
-void FakeIAUecliNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IAUecliNut", d, m); }
+void IERSequaNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IERSequaNut", d, m); }
+void IAUequaNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IAUequaNut", d, m); }
+void IERSecliNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IERSecliNut", d, m); }
+void IAUecliNut(std::vector<double>& d, double m[3][3]) { NutationMatrix("IAUecliNut", d, m); }
 
 void PrecessionMatrix(const char* name, std::vector<double>& from, std::vector<double>& to, double m[3][3])
 {
     Fake().Record(name, Join(DateArgs(from), DateArgs(to)));
     CopyMatrix(Fake().precessionMatrix, m);
 }
-void FakeIERSequaPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IERSequaPre", f, t, m); }
-void FakeIAUequaPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IAUequaPre", f, t, m); }
-void FakeIERSecliPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IERSecliPre", f, t, m); }
-void FakeIAUecliPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IAUecliPre", f, t, m); }
+void IERSequaPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IERSequaPre", f, t, m); }
+void IAUequaPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IAUequaPre", f, t, m); }
+void IERSecliPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IERSecliPre", f, t, m); }
+void IAUecliPre(std::vector<double>& f, std::vector<double>& t, double m[3][3]) { PrecessionMatrix("IAUecliPre", f, t, m); }
 
 void PrecessOrbit(const char* name, std::vector<double>& from, std::vector<double>& to, double& i, double& node, double& peri)
 {
     Fake().Record(name, Join(Join(DateArgs(from), DateArgs(to)), {i, node, peri}));
 }
-void FakeIERSpreOrb(std::vector<double>& f, std::vector<double>& t, double& i, double& n, double& p) { PrecessOrbit("IERSpreOrb", f, t, i, n, p); }
-void FakeIAUpreOrb(std::vector<double>& f, std::vector<double>& t, double& i, double& n, double& p) { PrecessOrbit("IAUpreOrb", f, t, i, n, p); }
+void IERSpreOrb(std::vector<double>& f, std::vector<double>& t, double& i, double& n, double& p) { PrecessOrbit("IERSpreOrb", f, t, i, n, p); }
+void IAUpreOrb(std::vector<double>& f, std::vector<double>& t, double& i, double& n, double& p) { PrecessOrbit("IAUpreOrb", f, t, i, n, p); }
 
 void Precession(const char* name, std::vector<double>& d1, std::vector<double>& d2, std::vector<double>& out, int first, int last)
 {
@@ -275,8 +277,10 @@ void Precession(const char* name, std::vector<double>& d1, std::vector<double>& 
     for (std::size_t k = 0; k < n; ++k)
         out[k] = k < Fake().precessionQuantities.size() ? Fake().precessionQuantities[k] : 0.0;
 }
-void FakeIERSprecession(std::vector<double>& a, std::vector<double>& b, std::vector<double>& o, int f, int l) { Precession("IERSprecession", a, b, o, f, l); }
-void FakeIAUprecession(std::vector<double>& a, std::vector<double>& b, std::vector<double>& o, int f, int l) { Precession("IAUprecession", a, b, o, f, l); }
+void IERSprecession(std::vector<double>& a, std::vector<double>& b, std::vector<double>& o, int f, int l) { Precession("IERSprecession", a, b, o, f, l); }
+void IAUprecession(std::vector<double>& a, std::vector<double>& b, std::vector<double>& o, int f, int l) { Precession("IAUprecession", a, b, o, f, l); }
+
+} // namespace fake
 
 } // namespace
 
@@ -295,25 +299,17 @@ RecordingEphemLib::RecordingEphemLib()
         std::abort();
     }
     table_ = EphemLibFunctions{
-        &FakePlanet, &FakeJPLeph, &FakeJPLopen, &FakeBlockJPL, &FakeNewDT,
-        &FakeMarsSat, &FakeJupiterSat, &FakeJupiterFaint, &FakeSaturnSat, &FakeUranusSat,
-        &FakeMoonOrbit, &FakeLibrate, &FakeClassel, &FakePosvel, &FakeUniVar,
-        &FakeEquaToEcli2000Ex,
-        &FakeIERSobliquity, &FakeIAUobliquity, &FakeIERSnutation, &FakeIAUnutation,
-        &FakeIERSmeanEps, &FakeIAUmeanEps, &FakeIERStrueEps, &FakeIAUtrueEps,
-        &FakeFK5toTrueExIERS, &FakeFK5toTrueExIAU,
-        &FakeIERSequaNut, &FakeIAUequaNut, &FakeIERSecliNut, &FakeIAUecliNut,
-        &FakeIERSequaPre, &FakeIAUequaPre, &FakeIERSecliPre, &FakeIAUecliPre,
-        &FakeIERSpreOrb, &FakeIAUpreOrb, &FakeIERSprecession, &FakeIAUprecession,
+#define EPHEMLIB_FUNCTION(attributes, result, name, parameters, arguments) &fake::name,
+#include "ephemlib/functions.def"
+#undef EPHEMLIB_FUNCTION
     };
-    previous_ = &ActiveEphemLib();
     active = this;
-    InstallEphemLib(&table_);
+    previous_ = InstallEphemLib(&table_);
 }
 
 RecordingEphemLib::~RecordingEphemLib()
 {
-    InstallEphemLib(previous_ == &RealEphemLib() ? nullptr : previous_);
+    InstallEphemLib(previous_);
     active = nullptr;
 }
 

@@ -15,6 +15,7 @@
 // equator-to-ecliptic rotation, straight-line two-body propagation.
 #pragma once
 
+#include "core/seams/scoped_install.h"
 #include "ephemlib/ephemlib.h"
 
 #include <functional>
@@ -25,6 +26,9 @@
 #include <vector>
 
 namespace testing_support {
+
+// Installs a function table for the lifetime of a scope.
+using ScopedEphemLib = ScopedInstall<const EphemLibFunctions, &InstallEphemLib>;
 
 struct EphemCall {
     std::string function;
