@@ -18,11 +18,6 @@ void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider)
     InstallMinorPlanetNameProvider(provider);
 }
 
-std::string LoadedMinorPlanetSetName()
-{
-    return installedProvider == nullptr ? std::string() : installedProvider->SetName();
-}
-
 int LoadedMinorPlanetCount()
 {
     if (installedProvider == nullptr)
@@ -36,4 +31,9 @@ std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index)
     if (index < 0 || index >= LoadedMinorPlanetCount())
         return std::nullopt;
     return MinorPlanetEntry{installedProvider->Number(index), installedProvider->Name(index)};
+}
+
+std::string LoadedMinorPlanetSetName()
+{
+    return installedProvider == nullptr ? std::string() : installedProvider->SetName();
 }

@@ -17,7 +17,7 @@ public:
     // name; called only with 0 <= index < Count().
     virtual int Number(int index) const = 0;
     virtual std::string Name(int index) const = 0;
-    // The short name of the set that worksheet titles show.
+    // Short name of the whole set for worksheet titles ("" when unknown).
     virtual std::string SetName() const { return {}; }
 };
 
@@ -28,9 +28,6 @@ using ScopedMinorPlanetNameProvider = ScopedInstall<const MinorPlanetNameProvide
 
 // Kept while callers move to InstallMinorPlanetNameProvider.
 void SetMinorPlanetNameProvider(const MinorPlanetNameProvider* provider);
-
-// The short name of the loaded set (empty when no provider is installed).
-std::string LoadedMinorPlanetSetName();
 
 // Number of entries of the loaded set (0 when no provider is installed).
 int LoadedMinorPlanetCount();
@@ -43,3 +40,7 @@ struct MinorPlanetEntry {
 // Number and name of entry index; nothing when index lies outside the
 // loaded set.
 [[nodiscard]] std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index);
+
+// Short name of the loaded set for worksheet titles: its file's name without
+// folder and extension, with "(I)" once integrated; "" when no set is loaded.
+std::string LoadedMinorPlanetSetName();
