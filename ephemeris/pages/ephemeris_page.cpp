@@ -19,9 +19,9 @@
 #include "shell/pages/when_dates.h"
 #include "shell/pages/when_page.h"
 #include "shell/stations/stations.h"
-#include "shell/worksheet/worksheet_document.h"
-#include "shell/worksheet/worksheet_grid.h"
+#include "shell/worksheet/worksheet_source.h"
 #include "shell/worksheet/worksheet_writer.h"
+#include "shell/worksheet/worksheet_writing.h"
 
 #include "core/bodies/body_name.h"
 #include "core/bodies/minor_planet_names.h"
@@ -37,7 +37,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -112,16 +111,6 @@ StationLines CurrentStationLines()
 double NewYearJdTT(int year)
 {
     return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
-}
-
-void SetDocumentTitle(CKelvaneDoc& doc, const QString& title)
-{
-    doc.title = title;
-    QWidget* view = doc.view;
-    if (auto* window = view ? qobject_cast<QMdiSubWindow*>(view->parentWidget()) : nullptr)
-        window->setWindowTitle(title);
-    else if (view)
-        view->setWindowTitle(title);
 }
 
 } // namespace
@@ -410,19 +399,18 @@ EphemerisTableRequest EphemerisPage::tableRequest(const std::string& suffix) con
 void EphemerisPage::computeWorksheet(int dateCount, const QString& name,
                                      const std::function<TableOutcome(WorksheetWriter&)>& fill)
 {
-    CKelvaneDoc* doc = NewWorksheet();
+    WorksheetWriter& writer = NewWorksheetWriter();
     TableOutcome outcome = TableOutcome::Failed;
     {
-        WorksheetGrid& grid = *doc->worksheet;
-        ComputationScope scope(grid);
-        grid.dateCount = dateCount;
-        outcome = fill(grid);
+        ComputationScope scope(writer);
+        writer.dateCount = dateCount;
+        outcome = fill(writer);
         if (outcome == TableOutcome::Written || outcome == TableOutcome::WrittenWithoutFooter) {
             scope.End(outcome == TableOutcome::Written);
             return;
         }
     }
-    DiscardWorksheet(doc);
+    writer.CloseSheet();
     if (outcome == TableOutcome::NotAvailable)
         Prompt().inform(NotAvailableMessage(name));
 }
@@ -599,26 +587,30 @@ void EphemerisPage::runSatelliteEvents()
     request.firstJdTT = InstantToTTJD(DateList.front());
     request.lastJdTT =
         request.firstJdTT + request.dateCount * SatelliteWindowDays[static_cast<std::size_t>(request.satellite)];
-    CKelvaneDoc* doc = nullptr;
+    WorksheetWriter* sheet = nullptr;
     std::string title;
     const TableOutcome outcome = WriteSatelliteEventsTable(
         request,
         [&]() -> WorksheetWriter& {
-            doc = NewWorksheet();
-            doc->worksheet->HideGrid();
-            doc->worksheet->dateCount = request.dateCount;
-            return *doc->worksheet;
+            sheet = &NewWorksheetWriter();
+            sheet->BeginComputation();
+            sheet->dateCount = request.dateCount;
+            return *sheet;
         },
         title);
     wait.End();
-    if (doc && (outcome == TableOutcome::Written || outcome == TableOutcome::WrittenWithoutFooter)) {
-        SetDocumentTitle(*doc, Text(title));
+    if (sheet && (outcome == TableOutcome::Written || outcome == TableOutcome::WrittenWithoutFooter)) {
+        sheet->SetDocumentTitle(title);
+        // The footer counts from the start of the search.
         if (TimingsEnabled && outcome == TableOutcome::Written)
-            SetTimingFooter(*doc->worksheet, clock);
-        ShowComputedWorksheet(*doc->worksheet);
+            SetTimingFooter(*sheet, clock);
+        sheet->EndComputation(false);
         return;
     }
-    DiscardWorksheet(doc);
+    if (sheet) {
+        sheet->AbandonComputation();
+        sheet->CloseSheet();
+    }
     if (outcome == TableOutcome::NotAvailable)
         Prompt().inform(NotAvailableMessage(QStringLiteral("Events")));
 }

@@ -191,17 +191,6 @@ CKelvaneDoc* NewWorksheet()
     return &view->document();
 }
 
-void DiscardWorksheet(CKelvaneDoc* doc)
-{
-    if (!doc || !doc->view)
-        return;
-    QWidget* view = doc->view;
-    QWidget* window = qobject_cast<QMdiSubWindow*>(view->parentWidget());
-    delete (window ? window : view);
-    if (MainFrame)
-        MainFrame->refreshCommandStates();
-}
-
 void ShowComputedWorksheet(WorksheetGrid& grid)
 {
     WorksheetComputed = 1;

@@ -70,10 +70,6 @@ private:
 // free-standing hidden window when there is none). Never null.
 CKelvaneDoc* NewWorksheet();
 
-// A worksheet opened for a computation that wrote nothing: its window is
-// closed and deleted at once.
-void DiscardWorksheet(CKelvaneDoc* doc);
-
 // The end of a writer's protocol: WorksheetComputed := 1 (Save, Append,
 // Print and Grid enabled), the grid shown, and the selection frame hidden
 // when HideSheetAfterRun is set.

@@ -117,6 +117,8 @@ public:
 
 int WorksheetCount()
 {
+    // Closed worksheets go at the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
 }
 
