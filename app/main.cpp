@@ -4,6 +4,7 @@
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "ephemeris/pages/eclipse_actions_install.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     InstallElementVector();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
+    // What the eclipse buttons of the worksheets compute.
+    InstallEphemerisEclipseActions();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
