@@ -104,6 +104,11 @@ public:
     // The sheet hidden while it is filled, and shown again.
     virtual void HideGrid() = 0;
     virtual void ShowGrid() = 0;
+    // The worksheet's own title (its window's), in place of "%s grid %d".
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // The worksheet's window closed, when a computation failed after it
+    // was opened, so that no empty worksheet stays behind.
+    virtual void CloseSheet() = 0;
 
     // ---- cells ----
     // A cell in a preset style with its third string (the plain name of a
