@@ -1,5 +1,7 @@
 #include "shell/stations/system_zone.h"
 
+#include "core/time/clock.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
@@ -31,7 +33,11 @@ DstRule SwitchRule(const QDateTime& utc, int offsetBeforeMinutes)
 class SystemZoneRulesSource : public ZoneRulesSource {
 public:
     ZoneRules systemZone() const override { return ZoneRulesInYear(QTimeZone::systemTimeZone(), year()); }
-    int year() const override { return QDate::currentDate().year(); }
+    int year() const override
+    {
+        const qint64 ms = TheClock().MicrosecondsSinceUnixEpoch() / 1000;
+        return QDateTime::fromMSecsSinceEpoch(ms).date().year();
+    }
 };
 
 ZoneRulesSource* InstalledSource = nullptr;

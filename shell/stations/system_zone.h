@@ -30,7 +30,8 @@ public:
     virtual int year() const = 0;
 };
 
-// The system's zone and clock unless a test installed its own.
+// The system's zone and the year of the program's clock (TheClock) unless a
+// test installed its own.
 const ZoneRulesSource& ZoneSource();
 // Installs a source (nullptr: back to the system) and returns the one it
 // replaces. The caller keeps ownership.

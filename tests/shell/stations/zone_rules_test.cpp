@@ -8,6 +8,8 @@
 #include "shell/stations/system_zone.h"
 #include "shell/stations/where_fields.h"
 
+#include "core/time/clock.h"
+
 #include "tests/support/show_units_guard.h"
 
 #include <QTimeZone>
@@ -117,4 +119,12 @@ TEST(PlaceZone, TakesTheCountryRuleShape)
     EXPECT_EQ(g.daylightSaving, 0);
     EXPECT_EQ(g.startMonth, -1);
     EXPECT_EQ(g.biasText, "");
+}
+
+TEST(ZoneSource, TheYearIsTheProgramClocks)
+{
+    SettableClock clock;
+    clock.unixMicroseconds = 1'089'000'000'000'000;  // 2004 July 5
+    ScopedClock scoped(clock);
+    EXPECT_EQ(ZoneSource().year(), 2004);
 }
