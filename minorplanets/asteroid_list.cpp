@@ -1,26 +1,18 @@
 #include "minorplanets/asteroid_list.h"
 
 #include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
 
 AsteroidList ConversionAsteroidList;
 
-std::string UpperCaseAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 bool AsteroidList::Holds(int number, std::string_view name) const
 {
     if (std::binary_search(numbers.begin(), numbers.end(), number))
         return true;
-    return !names.empty() && std::binary_search(names.begin(), names.end(), UpperCaseAscii(name));
+    return !names.empty() && std::binary_search(names.begin(), names.end(), AsciiUpperCase(name));
 }
 
 AsteroidList ParseAsteroidList(std::string_view text)
@@ -32,7 +24,7 @@ AsteroidList ParseAsteroidList(std::string_view text)
         if (c == '"') {
             const std::size_t close = text.find('"', pos + 1);
             const std::size_t end = close == std::string_view::npos ? text.size() : close;
-            list.names.push_back(UpperCaseAscii(text.substr(pos + 1, end - pos - 1)));
+            list.names.push_back(AsciiUpperCase(text.substr(pos + 1, end - pos - 1)));
             pos = close == std::string_view::npos ? text.size() : close + 1;
         } else if (IsDecimalDigit(c)) {
             std::size_t end = pos;

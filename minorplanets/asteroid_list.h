@@ -22,6 +22,3 @@ AsteroidList ParseAsteroidList(std::string_view text);
 
 // The list the last confirmed list dialog gave, for the whole program.
 extern AsteroidList ConversionAsteroidList;
-
-// Upper case of the ASCII letters; other bytes unchanged.
-std::string UpperCaseAscii(std::string_view text);

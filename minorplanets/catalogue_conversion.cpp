@@ -8,6 +8,7 @@
 #include "core/math/binary_stream.h"
 #include "core/text/decimal_text.h"
 #include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
 
 #include <cmath>
 #include <filesystem>
@@ -46,15 +47,6 @@ private:
     std::int64_t lines_ = 0;
 };
 
-std::string LowerCaseAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 int Fail(const char* message)
 {
     Notify(message);
@@ -65,7 +57,7 @@ int Fail(const char* message)
 // "jd" (any case); nothing, with the message told, when there is none.
 std::optional<double> SeparatedEpoch(CatalogueFormat format, const std::string& header)
 {
-    const std::string lower = LowerCaseAscii(header);
+    const std::string lower = AsciiLowerCase(header);
     const std::size_t at = lower.find("jd");
     if (at == std::string::npos) {
         Notify(BadRectangularMessage);

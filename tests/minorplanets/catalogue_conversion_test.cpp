@@ -335,6 +335,40 @@ TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
     EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
 }
 
+TEST(CatalogueConversion, MagnitudeAtOppositionKeepsBrightBodiesAndBodiesWithoutOpposition)
+{
+    // Ceres (kstars-data's JPL elements at JD 2459800.5) came to opposition
+    // in 2022 March at about magnitude 6.9. The second body rides on the
+    // Earth's orbit a quarter turn ahead and never comes to opposition: the
+    // test does not apply to it.
+    ScratchFolder folder;
+    BodyText ceres = Body("1", "Ceres");
+    ceres.a = "2.766619044655007";
+    ceres.e = "0.07863575691875528";
+    ceres.i = "10.58679512153367";
+    ceres.node = "80.2664361119415";
+    ceres.w = "73.53162522557164";
+    ceres.M = "334.3271698971151";
+    ceres.H = "3.33";
+    ceres.G = "0.12";
+    BodyText companion = Body("900000", "Companion");
+    companion.a = "1.000001";
+    companion.e = "0.0167";
+    companion.i = "0";
+    companion.node = "0";
+    companion.w = "102.9";
+    companion.M = "302.0";
+    const std::string input = ElementsFile(folder, {ceres, companion});
+    const std::string target = folder.File("out.bin");
+    ConversionOptions options = Options(CatalogueFormat::Elements, ConvertOppositionMagnitude);
+    options.excludeFirstFour = false;
+    options.limits[1] = 7.1;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
+    options.limits[1] = 6.8;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{900000});
+}
+
 TEST(CatalogueConversion, AstorbAndElementsGiveIdenticalStates)
 {
     ScratchFolder folder;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -164,6 +165,29 @@ TEST(OppositionSearch, ABodyKeepingPaceWithTheEarthHasNoOpposition)
     body.elements[6] = std::sqrt(MinorPlanetGM(0) / 1.000003);
     const OppositionSearch search(2459800.5);
     EXPECT_FALSE(search.OppositionMagnitude(body).has_value());
+}
+
+TEST(ClosestApproach, TakesTheArgumentOfPerihelionNotTheNode)
+{
+    // Apollo-like orbit: q = 0.647 AU, crossing 1 AU. Its distances depend
+    // on where the perihelion lies from the node, not on the node itself.
+    CatalogueBody body;
+    body.number = 1862;
+    const double el[7] = {1.4701, 0.56, 6.353 * Degree, 35.56 * Degree, 285.9 * Degree, 0.0, 0.0};
+    std::copy(el, el + 7, body.elements);
+    const double orbit[4] = {el[0], el[1], el[2], el[4]};
+    double distances[4];
+    ASSERT_FALSE(OrbitNearEarthOrbit(orbit, distances));
+    const double nearest = *std::min_element(distances, distances + 4);
+    EXPECT_TRUE(PassesClosestApproach(body, nearest));
+    EXPECT_FALSE(PassesClosestApproach(body, std::nextafter(nearest, 0.0)));
+    for (double node : {0.0, 90.0, 200.0}) {
+        body.elements[3] = node * Degree;
+        EXPECT_TRUE(PassesClosestApproach(body, nearest)) << node;
+        EXPECT_FALSE(PassesClosestApproach(body, std::nextafter(nearest, 0.0))) << node;
+    }
+    body.elements[4] = 0.0;
+    EXPECT_FALSE(PassesClosestApproach(body, nearest));
 }
 
 TEST(AsteroidList, NumbersAndQuotedNamesWithAnyOtherSeparator)
