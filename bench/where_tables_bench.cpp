@@ -35,7 +35,7 @@ void BM_TimeZoneTable(benchmark::State& state)
 {
     App();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SystemTimeZoneTable(2024));
+        benchmark::DoNotOptimize(TimeZoneTable(2024));
 }
 BENCHMARK(BM_TimeZoneTable)->Unit(benchmark::kMillisecond);
 

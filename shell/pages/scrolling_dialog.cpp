@@ -15,6 +15,7 @@
 ScrollingDialog::ScrollingDialog(const ScrollingValues& values, QWidget* parent)
     : QDialog(parent), values_(values)
 {
+    setObjectName(QStringLiteral("ScrollingDlg"));
     setWindowTitle(QStringLiteral("Scrolling"));
     auto* grid = new QGridLayout;
     auto edit = [this](const char* name, int value) {

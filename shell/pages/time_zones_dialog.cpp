@@ -9,6 +9,7 @@
 TimeZonesDialog::TimeZonesDialog(std::vector<TimeZoneRow> rows, QWidget* parent)
     : QDialog(parent), rows_(std::move(rows))
 {
+    setObjectName(QStringLiteral("TimeZonesDlg"));
     setWindowTitle(QStringLiteral("Time Zones"));
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("zones"));

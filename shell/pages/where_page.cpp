@@ -467,6 +467,7 @@ void WherePageWidget::chooseCity()
 {
     readControls(false);
     LocationDialog dialog(QStringLiteral("Select a location"), cities_, this);
+    dialog.setObjectName(QStringLiteral("LocationDlg"));
     if (dialog.exec() == QDialog::Accepted && dialog.hasPlace())
         ApplyCityPick(dialog.pick(), fields_);
     writeControls();
@@ -476,6 +477,7 @@ void WherePageWidget::chooseObservatory()
 {
     readControls(false);
     LocationDialog dialog(QStringLiteral("Select an observatory"), observatories_, this);
+    dialog.setObjectName(QStringLiteral("newObserv"));
     if (dialog.exec() == QDialog::Accepted && dialog.hasPlace())
         ApplyObservatoryPick(dialog.pick(), fields_);
     writeControls();
@@ -484,7 +486,7 @@ void WherePageWidget::chooseObservatory()
 void WherePageWidget::chooseZoneHint()
 {
     readControls(false);
-    TimeZonesDialog dialog(SystemTimeZoneTable(ZoneSource().year()), this);
+    TimeZonesDialog dialog(TimeZoneTable(ZoneSource().year()), this);
     if (dialog.exec() == QDialog::Accepted) {
         if (const auto row = dialog.chosenRow())
             ApplyZoneHint(*row, fields_);

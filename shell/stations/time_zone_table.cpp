@@ -93,7 +93,7 @@ std::vector<TimeZoneRow> BuildTimeZoneTable(std::string_view zoneTab, std::strin
     return rows;
 }
 
-std::vector<TimeZoneRow> SystemTimeZoneTable(int year, const QString& folder)
+std::vector<TimeZoneRow> TimeZoneTable(int year, const QString& folder)
 {
     const std::string zoneTab = ReadAll(folder + QStringLiteral("/zone.tab"));
     const std::string iso3166 = ReadAll(folder + QStringLiteral("/iso3166.tab"));

@@ -26,7 +26,7 @@ std::vector<TimeZoneRow> BuildTimeZoneTable(std::string_view zoneTab, std::strin
                                             int year);
 // The same from the system's zone database folder (/usr/share/zoneinfo);
 // empty when its files cannot be read.
-std::vector<TimeZoneRow> SystemTimeZoneTable(int year,
+std::vector<TimeZoneRow> TimeZoneTable(int year,
                                              const QString& folder = QStringLiteral("/usr/share/zoneinfo"));
 
 // An offset as the table shows it: "+4:30", "-3:00", "+0:00".

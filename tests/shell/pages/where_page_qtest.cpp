@@ -255,6 +255,7 @@ private slots:
         ScopedZoneRulesSource scoped(year);
         OnDialog<LocationDialog>([](LocationDialog& d) {
             QCOMPARE(d.windowTitle(), QString("Select a location"));
+            QCOMPARE(d.objectName(), QString("LocationDlg"));
             ChooseLine(d, "Horta");
         });
         click("Cities");
@@ -290,6 +291,7 @@ private slots:
         ScopedZoneRulesSource scoped(year);
         OnDialog<LocationDialog>([](LocationDialog& d) {
             QCOMPARE(d.windowTitle(), QString("Select an observatory"));
+            QCOMPARE(d.objectName(), QString("newObserv"));
             ChooseLine(d, "Observatoire de Haute-Provence");
         });
         click("Observatories");

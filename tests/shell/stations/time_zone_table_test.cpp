@@ -62,12 +62,12 @@ TEST(TimeZoneTable, InsertGivesTheOffsetAndTheBias)
 
 TEST(TimeZoneTable, TheSystemDatabaseHasARowPerCountryZone)
 {
-    const std::vector<TimeZoneRow> rows = SystemTimeZoneTable(2024);
+    const std::vector<TimeZoneRow> rows = TimeZoneTable(2024);
     EXPECT_GT(rows.size(), 400u);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(),
                                [](const TimeZoneRow& a, const TimeZoneRow& b) { return a.name < b.name; }));
     const auto paris = std::find_if(rows.begin(), rows.end(), [](const TimeZoneRow& r) { return r.zone == "Europe/Paris"; });
     ASSERT_NE(paris, rows.end());
     EXPECT_EQ(paris->name, "France");
-    EXPECT_TRUE(SystemTimeZoneTable(2024, QStringLiteral("/nonexistent")).empty());
+    EXPECT_TRUE(TimeZoneTable(2024, QStringLiteral("/nonexistent")).empty());
 }
