@@ -1,6 +1,10 @@
 #include "shell/frame/kelvane_app.h"
+#include "shell/pages/selection_frame.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "ephemeris/pages/eclipse_actions_install.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -24,11 +28,15 @@ int main(int argc, char* argv[])
     InstallElementVector();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
+    // What the eclipse buttons of the worksheets compute.
+    InstallEphemerisEclipseActions();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    if (SelectionSheet)
+        InstallEphemerisPage(*SelectionSheet);
     RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();

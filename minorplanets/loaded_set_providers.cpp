@@ -45,6 +45,7 @@ public:
     int Count() const override { return LoadedCount(); }
     int Number(int index) const override { return LoadedRecord(index).number; }
     std::string Name(int index) const override { return LoadedRecord(index).name; }
+    std::string SetName() const override { return LoadedCount() > 0 ? MinorPlanetSetName() : std::string(); }
 };
 
 const LoadedSetStates States;

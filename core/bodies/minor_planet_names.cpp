@@ -27,3 +27,8 @@ std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index)
         return std::nullopt;
     return MinorPlanetEntry{installedProvider->Number(index), installedProvider->Name(index)};
 }
+
+std::string LoadedMinorPlanetSetName()
+{
+    return installedProvider == nullptr ? std::string() : installedProvider->SetName();
+}

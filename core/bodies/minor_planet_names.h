@@ -17,6 +17,8 @@ public:
     // name; called only with 0 <= index < Count().
     virtual int Number(int index) const = 0;
     virtual std::string Name(int index) const = 0;
+    // Short name of the whole set for worksheet titles ("" when unknown).
+    virtual std::string SetName() const { return {}; }
 };
 
 // Installs the provider (nullptr: an empty set) and returns the one it
@@ -35,3 +37,7 @@ struct MinorPlanetEntry {
 // Number and name of entry index; nothing when index lies outside the
 // loaded set.
 [[nodiscard]] std::optional<MinorPlanetEntry> LoadedMinorPlanetEntry(int index);
+
+// Short name of the loaded set for worksheet titles: its file's name without
+// folder and extension, with "(I)" once integrated; "" when no set is loaded.
+std::string LoadedMinorPlanetSetName();

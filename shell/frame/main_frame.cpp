@@ -62,6 +62,9 @@ MainFrameWindow::MainFrameWindow(ProfileSettings& profile, QWidget* parent)
 
 MainFrameWindow::~MainFrameWindow()
 {
+    // Worksheets still open are closed by the base destructor, after the
+    // menus are gone: their activation must not reach the menus then.
+    disconnect(area_, nullptr, this, nullptr);
     if (MainFrame == this)
         MainFrame = nullptr;
 }
@@ -120,6 +123,7 @@ void MainFrameWindow::buildCommands()
                QKeySequence(Qt::CTRL | Qt::Key_5));
     // Ctrl+6 belongs to the selection sheet itself.
     addCommand(PageOptions, QStringLiteral("Options\tCtrl+6"));
+    addCommand(GeneralOptions, QStringLiteral("General options"));
     addCommand(Timings, QStringLiteral("&Timings"))->setCheckable(true);
     addCommand(SelectionOnTop, QStringLiteral("Selection On Top"))->setCheckable(true);
     addCommand(UnitSeparators, QStringLiteral("Unit separators"))->setCheckable(true);

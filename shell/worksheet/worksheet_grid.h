@@ -63,6 +63,8 @@ public:
     using CellGrid::SetRowCount;
     void HideGrid() override;
     void ShowGrid() override;
+    void SetDocumentTitle(const std::string& title) override;
+    void CloseSheet() override;
     void MergeCellRange(int firstCol, int firstRow, int lastCol, int lastRow) override;
     void WriteTitleRow(const std::string& text, int row, TitleFrame frame) override;
     void SetTitleRowFrame(int row, TitleFrame frame) override;

@@ -91,6 +91,10 @@ public:
     std::vector<int> columnTextWidths;  // characters per column
     OutputTimeType dateDisplay = 1;
     int elementsTableShown = -1;
+    // An elements sheet's own two tables (classical and equinoctial
+    // elements), between which its heading click switches.
+    TextTable classicalElements;
+    TextTable equinoctialElements;
     // The solar eclipse the sheet's buttons work on (an eclipse report's,
     // or the last one a Moon-phases button computed).
     SolarEclipseRef eclipse;
@@ -104,6 +108,11 @@ public:
     // The sheet hidden while it is filled, and shown again.
     virtual void HideGrid() = 0;
     virtual void ShowGrid() = 0;
+    // The worksheet's own title (its window's), in place of "%s grid %d".
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // The worksheet's window closed, when a computation failed after it
+    // was opened, so that no empty worksheet stays behind.
+    virtual void CloseSheet() = 0;
 
     // ---- cells ----
     // A cell in a preset style with its third string (the plain name of a

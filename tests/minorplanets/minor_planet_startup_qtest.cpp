@@ -118,6 +118,7 @@ private slots:
         QCOMPARE(MinorPlanetCount, 2);
         QCOMPARE(MinorPlanetFilePath, QDir(work.path()).absoluteFilePath("LargestAsteroids.bin").toStdString());
         QCOMPARE(MinorPlanetSetName(), std::string("LargestAsteroids"));
+        QCOMPARE(LoadedMinorPlanetSetName(), std::string("LargestAsteroids"));
 
         // The core's view of the set.
         QCOMPARE(LoadedMinorPlanetCount(), 2);
@@ -208,6 +209,7 @@ private slots:
             QCOMPARE(LoadedMinorPlanetCount(), 0);
             QVERIFY(!IsSafeMinorPlanetDate(Epoch));
             QCOMPARE(BodyName(99), std::string());
+            QCOMPARE(LoadedMinorPlanetSetName(), std::string());
             app.exitInstance();
             QCOMPARE(WrittenAstero(profile), QString(""));
         }

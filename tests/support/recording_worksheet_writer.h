@@ -9,9 +9,11 @@
 // `sheetDates`, and the layouts of the stored results at each paint.
 #pragma once
 
+#include "shell/worksheet/worksheet_source.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +59,9 @@ public:
     // drops them) or at a row at or past the row count of that moment.
     std::vector<std::pair<int, int>> writesOutside;  // (column, row)
 
+    std::string documentTitle;  // empty until the writer sets one
+    bool closed = false;
+
     // ---- the computation around the fill ----
     // Whether timings are on for EndComputation (the "Timings" setting).
     bool timingsOn = true;
@@ -87,6 +92,8 @@ public:
     void SetRowCount(int rows) override;
     void HideGrid() override { hidden = true; }
     void ShowGrid() override { hidden = false; }
+    void SetDocumentTitle(const std::string& title) override { documentTitle = title; }
+    void CloseSheet() override { closed = true; }
     void MergeCellRange(int firstCol, int firstRow, int lastCol, int lastRow) override;
     void WriteTitleRow(const std::string& text, int row, TitleFrame frame) override;
     void SetTitleRowFrame(int row, TitleFrame frame) override;
@@ -101,6 +108,26 @@ protected:
 
 private:
     void Store(int col, int row, RecordedCell cell);
+};
+
+// Installed while it exists: every new worksheet of a computation is a
+// recording writer, kept in the order they were opened.
+class RecordingWorksheetSource : public WorksheetSource {
+public:
+    RecordingWorksheetSource() : scoped_(*this) {}
+    RecordingWorksheetSource(const RecordingWorksheetSource&) = delete;
+    RecordingWorksheetSource& operator=(const RecordingWorksheetSource&) = delete;
+
+    WorksheetWriter& NewWorksheetWriter() override
+    {
+        sheets.push_back(std::make_unique<RecordingWorksheetWriter>());
+        return *sheets.back();
+    }
+
+    std::vector<std::unique_ptr<RecordingWorksheetWriter>> sheets;
+
+private:
+    ScopedWorksheetSource scoped_;
 };
 
 } // namespace testing_support

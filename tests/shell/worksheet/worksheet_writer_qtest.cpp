@@ -1,13 +1,33 @@
 // The worksheet grid as a WorksheetWriter: preset-style cells, button
-// cells, the row count, and the computation around the fill.
+// cells, the row count, the computation around the fill, and the
+// worksheet windows that computations open, title and close.
 #include "tests/shell/worksheet_support.h"
 
+#include "core/time/clock.h"
+#include "platform/profile_settings.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
+#include "shell/frame/main_frame.h"
+#include "shell/worksheet/worksheet_source.h"
 #include "shell/worksheet/worksheet_writing.h"
+#include "tests/support/recording_worksheet_writer.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
+
+namespace {
+
+// The main window goes only after its worksheets, as at the program's end.
+void CloseWorksheets(MainFrameWindow& frame)
+{
+    frame.closeAllWorksheetWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
 
 class WorksheetWriterTest : public QObject {
     Q_OBJECT
@@ -109,6 +129,22 @@ private slots:
         QVERIFY(QString::fromStdString(g.footerText).startsWith("Processor time : "));
     }
 
+    void timingFooterCountsFromTheStartOfTheComputation()
+    {
+        SettableClock clock;
+        ScopedClock scopedClock(clock);
+        TestSheet sheet;
+        WorksheetGrid& g = *sheet;
+        TimingsEnabled = 1;
+        clock.processorTicks = CLOCKS_PER_SEC;  // one second into the run
+        g.BeginComputation();
+        g.kind = KindPlainTable;
+        StartSheet(g, 2, 2);
+        clock.processorTicks += CLOCKS_PER_SEC / 400;  // 2.5 ms of writing
+        g.EndComputation(true);
+        QCOMPARE(g.footerText, std::string("Processor time : 2.5 milliseconds"));
+    }
+
     void untimedAndWithoutFooterEndings()
     {
         TestSheet sheet;
@@ -142,6 +178,47 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
         QVERIFY(g.isHidden());
         QCOMPARE(WorksheetComputed, 0);
+    }
+
+    void computationsOpenTitleAndCloseWorksheetWindows()
+    {
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        frame.show();
+        QMdiArea& area = *frame.worksheetArea();
+
+        WorksheetWriter& first = NewWorksheetWriter();
+        QCOMPARE(area.subWindowList().size(), 1);
+        first.SetDocumentTitle("Approximation by Chebyshev Polynomials (Blue)");
+        QMdiSubWindow* window = area.subWindowList().front();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Approximation by Chebyshev Polynomials (Blue)"));
+        QCOMPARE(ActiveWorksheetView()->document().title, window->windowTitle());
+
+        // A computation that failed closes its worksheet; the other stays.
+        WorksheetWriter& second = NewWorksheetWriter();
+        QCOMPARE(area.subWindowList().size(), 2);
+        second.CloseSheet();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(area.subWindowList().size(), 1);
+        QCOMPARE(area.subWindowList().front(), window);
+        CloseWorksheets(frame);
+    }
+
+    void aRecordingSourceTakesTheNewWorksheets()
+    {
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        {
+            testing_support::RecordingWorksheetSource source;
+            WorksheetWriter& w = NewWorksheetWriter();
+            NewWorksheetWriter();
+            QCOMPARE(source.sheets.size(), std::size_t(2));
+            QCOMPARE(&w, static_cast<WorksheetWriter*>(source.sheets.front().get()));
+            QVERIFY(frame.worksheetArea()->subWindowList().isEmpty());
+        }
+        NewWorksheetWriter();
+        QCOMPARE(frame.worksheetArea()->subWindowList().size(), 1);
+        CloseWorksheets(frame);
     }
 };
 
