@@ -1,6 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "ephemeris/pages/precession_dialog.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
 
     // The position engine's orbital-elements frame.
     InstallElementVector();
+    // The "1-When" page's precession dialog.
+    InstallPrecessionDialog();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
 
