@@ -16,6 +16,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     QString version = QCoreApplication::applicationVersion();
     auto* text = new QLabel(QStringLiteral("Kelvane Version %1").arg(version.isEmpty() ? QStringLiteral("8") : version), this);
     text->setObjectName(QStringLiteral("versionLine"));
+    // The sources of the built-in place tables, as their licences ask.
+    auto* credits = new QLabel(
+        QStringLiteral("Cities: GeoNames (geonames.org), CC BY 4.0.\n"
+                       "Observatories: IRAF observatory database, Copyright 1986-2014\n"
+                       "Association of Universities for Research in Astronomy Inc."),
+        this);
+    credits->setObjectName(QStringLiteral("credits"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -25,6 +32,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     row->addWidget(text, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addWidget(credits);
     layout->addWidget(buttons);
     setFixedSize(sizeHint());
 }

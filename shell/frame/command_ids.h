@@ -7,6 +7,7 @@ enum : int {
     FontSizeIncrease = 254,
     FontSizeDecrease = 255,
     CloseAllGrids = 262,
+    GeneralOptions = 1011,
     SelectionOnTop = 32771,
     Timings = 32776,
     PageWhen = 32779,

@@ -8,6 +8,7 @@
 #include "shell/frame/help_topics.h"
 #include "shell/frame/main_frame.h"
 #include "shell/frame/minor_planet_startup.h"
+#include "shell/pages/options_page.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/stations/stations.h"
 #include "shell/frame/window_placement.h"
@@ -118,6 +119,7 @@ void KelvaneApp::connectCommands()
     frame.setCommandHandler(Command::Unregister, [this] { unregister(); });
     frame.setCommandHandler(Command::CloseAllGrids, [this] { closeAllGrids(); });
     frame.setCommandHandler(Command::About, [this] { showAbout(); });
+    frame.setCommandHandler(Command::GeneralOptions, [this] { showGeneralOptions(); });
     frame.setCommandHandler(Command::Exit, [this] { mainFrame_->close(); });
     ConnectWorksheetCommands(frame);
 }
@@ -137,6 +139,12 @@ void KelvaneApp::unregister()
 void KelvaneApp::closeAllGrids()
 {
     mainFrame_->closeAllWorksheetWindows();
+}
+
+void KelvaneApp::showGeneralOptions()
+{
+    GeneralOptionsDialog options(mainFrame_.get());
+    options.exec();
 }
 
 void KelvaneApp::showAbout()

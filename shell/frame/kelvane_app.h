@@ -32,6 +32,8 @@ public:
     void unregister();
     void closeAllGrids();
     void showAbout();
+    // "General options": the options page in a modal dialog.
+    void showGeneralOptions();
 
 private:
     void connectCommands();

@@ -120,6 +120,7 @@ void MainFrameWindow::buildCommands()
                QKeySequence(Qt::CTRL | Qt::Key_5));
     // Ctrl+6 belongs to the selection sheet itself.
     addCommand(PageOptions, QStringLiteral("Options\tCtrl+6"));
+    addCommand(GeneralOptions, QStringLiteral("General options"));
     addCommand(Timings, QStringLiteral("&Timings"))->setCheckable(true);
     addCommand(SelectionOnTop, QStringLiteral("Selection On Top"))->setCheckable(true);
     addCommand(UnitSeparators, QStringLiteral("Unit separators"))->setCheckable(true);

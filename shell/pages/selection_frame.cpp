@@ -3,9 +3,11 @@
 #include "shell/frame/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
+#include "shell/pages/options_page.h"
 #include "shell/pages/settings_page.h"
 #include "shell/frame/tool_icons.h"
 #include "shell/pages/when_page.h"
+#include "shell/pages/where_page.h"
 #include "shell/frame/window_placement.h"
 
 #include "platform/profile_settings.h"
@@ -66,11 +68,12 @@ SelectionSheetWidget::SelectionSheetWidget(QWidget* parent) : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("CSheet"));
     addTab(new WhenPageWidget(this), QStringLiteral("1-When"));
-    for (const char* caption : {"2-Where", "3-Ephemeris", "4-Minor Planets", "5-Approximation",
-                                "6-Options"}) {
+    addTab(new WherePageWidget(this), QStringLiteral("2-Where"));
+    for (const char* caption : {"3-Ephemeris", "4-Minor Planets", "5-Approximation"}) {
         auto* page = new PlaceholderPage(QString::fromLatin1(caption), this);
         addTab(page, page->caption());
     }
+    addTab(new OptionsPageWidget(this), QStringLiteral("6-Options"));
     page(PageIndexWhen)->ensureInitialized();
     connect(this, &QTabWidget::currentChanged, this, &SelectionSheetWidget::onCurrentChanged);
 }

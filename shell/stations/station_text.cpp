@@ -7,10 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-// Removes every `lower` and `upper` letter; when there was one, the text
-// becomes negative (a leading '-', unless it already has one).
 void MoveHemisphereLetterToSign(std::string& text, char lower, char upper)
 {
     std::string kept;
@@ -28,8 +24,6 @@ void MoveHemisphereLetterToSign(std::string& text, char lower, char upper)
         kept.insert(0, 1, '-');
     text = kept;
 }
-
-} // namespace
 
 DstRule ParseRuleLine(std::string_view text)
 {

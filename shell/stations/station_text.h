@@ -29,6 +29,11 @@ struct HourMinute {
 // "2" gives 2:00, "2:30" gives 2:30.
 HourMinute ParseHourMinute(std::string_view text);
 
+// Removes every `lower` and `upper` letter ('s' and 'S' of a latitude, 'w'
+// and 'W' of a longitude); when there was one, the text becomes negative (a
+// leading '-', unless it already has one).
+void MoveHemisphereLetterToSign(std::string& text, char lower, char upper);
+
 // Derives latitudeDegrees, longitudeDegrees and the sine and cosine of the
 // latitude from the texts. A latitude text holding 's' or 'S' (a longitude
 // text holding 'w' or 'W') loses the letters and gains a leading '-', which

@@ -7,16 +7,7 @@
 
 #include <string>
 
-class ShowUnitsGuard {
-public:
-    explicit ShowUnitsGuard(bool on) : saved_(ShowUnitsFlag) { ShowUnitsFlag = on; }
-    ~ShowUnitsGuard() { ShowUnitsFlag = saved_; }
-    ShowUnitsGuard(const ShowUnitsGuard&) = delete;
-    ShowUnitsGuard& operator=(const ShowUnitsGuard&) = delete;
-
-private:
-    bool saved_;
-};
+using ShowUnitsGuard = ScopedShowUnits;
 
 // Expects format() to give `on` with the unit separators on and `off` with
 // them off.

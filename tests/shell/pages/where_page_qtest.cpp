@@ -1,0 +1,353 @@
+// The "2-Where" page driven through the running program: stations inserted,
+// renamed and deleted, the current and default stations, Enter, "System
+// TZI", and the three table dialogs (a small city table in the built-in
+// format, the built-in observatories, the system's zones).
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/enter_edit.h"
+#include "shell/pages/location_dialog.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/pages/time_zones_dialog.h"
+#include "shell/pages/when_dates.h"
+#include "shell/pages/where_page.h"
+#include "shell/stations/stations.h"
+#include "shell/stations/system_zone.h"
+
+#include "core/text/show_units.h"
+
+#include "platform/help_viewer.h"
+#include "platform/profile_settings.h"
+#include "platform/sound_player.h"
+#include "platform/user_prompt.h"
+
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/modal_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// The place tables' format: a city line is the name to 31 characters, the
+// latitude, a blank and the longitude.
+const LocationEntry FixtureCities[] = {
+    {"Africa", 1, ""},
+    {"Açores, Portugal", 2, ""},
+    {"Horta   (I. Faial)             38°32'N 28°38'W", 3, ""},
+    {"Europe", 1, ""},
+    {"Allemagne, Germany", 2, ""},
+    {"Berlin                         52°31'N  13°24'E", 3, ""},
+    {"France", 1, ""},
+    {"Réunion (974)", 2, ""},
+    {"Saint-Denis                    20°52'S  55°28'E", 3, ""},
+};
+
+// Runs `act` on the next modal dialog once it is open.
+template <class Dialog>
+void OnDialog(std::function<void(Dialog&)> act)
+{
+    test_modal::WhenModal([act](QDialog& dialog) {
+        auto* typed = qobject_cast<Dialog*>(&dialog);
+        QVERIFY(typed);
+        act(*typed);
+    });
+}
+
+void ChooseLine(LocationDialog& dialog, const QString& start)
+{
+    const auto items = dialog.tree()->findItems(start, Qt::MatchStartsWith | Qt::MatchRecursive);
+    QVERIFY2(!items.isEmpty(), qPrintable(start));
+    dialog.tree()->setCurrentItem(items.front());
+    test_modal::Click(dialog, "Display");
+}
+
+} // namespace
+
+class WherePageTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+    RecordingPrompt& prompt = folders.prompt;
+    RecordingHelpViewer& help = folders.help;
+    RecordingSoundPlayer sound;
+    std::unique_ptr<KelvaneApp> app;
+    WherePageWidget* page = nullptr;
+
+    void click(const char* name)
+    {
+        auto* button = page->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        button->click();
+    }
+
+private slots:
+    void initTestCase() { InstallSoundPlayer(&sound); }
+    void cleanupTestCase() { InstallSoundPlayer(nullptr); }
+    void init()
+    {
+        prompt = RecordingPrompt();
+        QFile::remove(folders.stationFile());
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        app->mainFrame()->command(Command::PageWhere)->trigger();
+        page = qobject_cast<WherePageWidget*>(SelectionSheet->page(PageIndexWhere));
+        QVERIFY(page);
+        QCOMPARE(SelectionSheet->currentIndex(), int(PageIndexWhere));
+        page->setPlaceTables(FixtureCities, ObservatoryTable());
+        WhenPageStale = 0;
+    }
+    void cleanup()
+    {
+        app->exitInstance();
+        app.reset();
+        ShowUnitsFlag = true;
+    }
+
+    void showsTheDefaultStation()
+    {
+        QCOMPARE(page->stationList()->currentText(), QString("Paris Observatory"));
+        QCOMPARE(page->currentText()->text(), QString("Paris Observatory"));
+        QCOMPARE(page->defaultText()->text(), QString("Paris Observatory"));
+        QCOMPARE(page->latitudeEdit()->text(), QString("48°50'11\""));
+        QCOMPARE(page->offsetEdit()->text(), QString("1.00"));
+        QCOMPARE(page->startHourEdit()->text(), QString("2:00"));
+        QCOMPARE(page->endHourEdit()->text(), QString("3:00"));
+        QVERIFY(page->daylightBox()->isChecked());
+        click("help");
+        QCOMPARE(help.topics.value(0), QString("where_dialog.htm"));
+    }
+
+    void updateRenamesAndTheNamesFollow()
+    {
+        page->stationList()->setEditText("Observatoire de Paris");
+        page->altitudeEdit()->setText("70");
+        click("Update");
+        QVERIFY(!Stations.count("Paris Observatory"));
+        QCOMPARE(Stations.at("Observatoire de Paris").altitude, 70);
+        QCOMPARE(QString::fromStdString(CurrentStationName), QString("Observatoire de Paris"));
+        QCOMPARE(QString::fromStdString(DefaultStationName), QString("Observatoire de Paris"));
+        QCOMPARE(page->currentText()->text(), QString("Observatoire de Paris"));
+        QCOMPARE(page->stationList()->count(), 1);
+        QCOMPARE(WhenPageStale, 1);
+        // The computing core follows the renamed current station.
+        QCOMPARE(CurrentStationRecord().altitude, 70);
+    }
+
+    void insertThenDeleteAndTheCurrentOneIsKept()
+    {
+        page->stationList()->setEditText("Horta  ");
+        page->latitudeEdit()->setText("38 32 N");
+        page->longitudeEdit()->setText("28 38 W");
+        page->offsetEdit()->setText("-4.-30");
+        click("Insert");
+        QVERIFY(Stations.count("Horta"));
+        QCOMPARE(Stations.at("Horta").gmtOffset, -270);
+        QCOMPARE(Stations.at("Horta").longitudeText, std::string("-28 38 "));
+        QCOMPARE(page->stationList()->count(), 2);
+        QCOMPARE(WhenPageStale, 0);
+
+        page->selectStation("Paris Observatory");
+        click("Delete");
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(Stations.count("Paris Observatory"));
+
+        page->selectStation("Horta");
+        QCOMPARE(page->offsetEdit()->text(), QString("-4.30"));
+        click("Delete");
+        QVERIFY(!Stations.count("Horta"));
+        QCOMPARE(page->stationList()->currentText(), QString("Paris Observatory"));
+        QCOMPARE(page->latitudeEdit()->text(), QString("48°50'11\""));
+    }
+
+    void namesThatStationIniCannotKeepAreRefused()
+    {
+        for (const char* name : {"end", "a]b", "   "}) {
+            prompt = RecordingPrompt();
+            page->stationList()->setEditText(QString::fromLatin1(name));
+            click("Insert");
+            QCOMPARE(prompt.messages.size(), 1);
+            click("Update");
+            QCOMPARE(prompt.messages.size(), 2);
+        }
+        QCOMPARE(Stations.size(), size_t(1));
+        page->altitudeEdit()->setText("tall");
+        page->stationList()->setEditText("Somewhere");
+        click("Insert");
+        QVERIFY(!Stations.count("Somewhere"));
+    }
+
+    void currentDefaultAndCancel()
+    {
+        page->stationList()->setEditText("Second");
+        click("Insert");
+        click("Current");
+        QCOMPARE(QString::fromStdString(CurrentStationName), QString("Second"));
+        QCOMPARE(WhenPageStale, 1);
+        WhenPageStale = 0;
+        click("Default");
+        QCOMPARE(QString::fromStdString(DefaultStationName), QString("Second"));
+        QCOMPARE(WhenPageStale, 1);
+
+        page->commentEdit()->setText("changed");
+        page->latitudeEdit()->setText("1 2 3");
+        click("Cancel");
+        QCOMPARE(page->commentEdit()->text(), QString("France, Paris (75)"));
+        QCOMPARE(page->latitudeEdit()->text(), QString("48°50'11\""));
+
+        click("Reset");
+        QCOMPARE(page->commentEdit()->text(), QString());
+        QCOMPARE(page->altitudeEdit()->text(), QString("0"));
+        QVERIFY(!page->daylightBox()->isChecked());
+        QCOMPARE(page->latitudeEdit()->text(), QString("48°50'11\""));
+    }
+
+    void enterTidiesTheField()
+    {
+        ShowUnitsFlag = false;
+        EnterEdit* latitude = page->latitudeEdit();
+        latitude->setFocus();
+        latitude->setText("48 50 11");
+        QTest::keyClick(latitude, Qt::Key_Return);
+        QCOMPARE(latitude->text(), QString("48°50'11\""));
+        QVERIFY(!ShowUnitsFlag);
+        page->offsetEdit()->setText("5 45");
+        QTest::keyClick(page->offsetEdit(), Qt::Key_Return);
+        QCOMPARE(page->offsetEdit()->text(), QString("05:45"));
+        QCOMPARE(sound.played.size(), qsizetype(2));
+    }
+
+    void systemZoneWithSeparatorsOff()
+    {
+        ZoneRules rules;
+        rules.standardOffset = 345;
+        rules.daylightBias = 60;
+        rules.toDaylight = {3, 5, 1, 2, 30, 0};
+        rules.toStandard = {10, 5, 1, 3, 0, 0};
+        FixedZoneRulesSource fake(rules, 2024);
+        ScopedZoneRulesSource scoped(fake);
+        ShowUnitsFlag = false;
+        click("System TZI");
+        QCOMPARE(page->offsetEdit()->text(), QString("05:45"));
+        QCOMPARE(page->startHourEdit()->text(), QString("02:30"));
+        QCOMPARE(page->biasEdit()->text(), QString("01:00"));
+        click("Update");
+        const StationRecord& station = Stations.at("Paris Observatory");
+        QCOMPARE(station.gmtOffset, 345);
+        QCOMPARE(station.startRule.hour, 2);
+        QCOMPARE(station.startRule.minute, 30);
+        QCOMPARE(station.startRule.bias, 60);
+    }
+
+    void citiesOfTheFixtureTable()
+    {
+        FixedZoneRulesSource year(ZoneRules{}, 2024);
+        ScopedZoneRulesSource scoped(year);
+        OnDialog<LocationDialog>([](LocationDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Select a location"));
+            QCOMPARE(d.objectName(), QString("LocationDlg"));
+            ChooseLine(d, "Horta");
+        });
+        click("Cities");
+        WhereFields f = page->shownFields();
+        QCOMPARE(QString::fromStdString(f.stationName), QString("Horta   (I. Faial)"));
+        QCOMPARE(QString::fromStdString(f.latitudeText), QString("38°32'N"));
+        QCOMPARE(QString::fromStdString(f.longitudeText), QString("28°38'W"));
+        QCOMPARE(QString::fromStdString(f.offsetText), QString("-2:00"));
+        QCOMPARE(f.daylightSaving, 0);
+        QCOMPARE(QString::fromStdString(f.comment), QString("Africa, Açores, Portugal"));
+
+        OnDialog<LocationDialog>([](LocationDialog& d) { ChooseLine(d, "Saint-Denis"); });
+        click("Cities");
+        QCOMPARE(page->offsetEdit()->text(), QString("04:00"));
+        QCOMPARE(page->commentEdit()->text(), QString("France, Réunion (974)"));
+
+        // A country cannot be displayed; Cancel leaves the page alone.
+        OnDialog<LocationDialog>([](LocationDialog& d) {
+            const auto items = d.tree()->findItems("Allemagne", Qt::MatchStartsWith | Qt::MatchRecursive);
+            QVERIFY(!items.isEmpty());
+            d.tree()->setCurrentItem(items.front());
+            auto* display = d.findChild<QPushButton*>("Display");
+            QVERIFY(!display->isEnabled());
+            test_modal::Click(d, "Cancel");
+        });
+        click("Cities");
+        QCOMPARE(page->offsetEdit()->text(), QString("04:00"));
+    }
+
+    void anObservatoryOfTheBuiltInTable()
+    {
+        FixedZoneRulesSource year(ZoneRules{}, 2024);
+        ScopedZoneRulesSource scoped(year);
+        OnDialog<LocationDialog>([](LocationDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Select an observatory"));
+            QCOMPARE(d.objectName(), QString("newObserv"));
+            ChooseLine(d, "Observatoire de Haute-Provence");
+        });
+        click("Observatories");
+        click("Insert");
+        const StationRecord& station = Stations.at("Observatoire de Haute-Provence");
+        QVERIFY(qAbs(station.longitudeDegrees - 5.71) < 1e-9);
+        QVERIFY(qAbs(station.latitudeDegrees - 43.94) < 1e-9);
+        QCOMPARE(station.altitude, 650);
+        QCOMPARE(station.gmtOffset, 60);
+        QCOMPARE(station.daylightSaving, 1);
+        QVERIFY(station.comment.find(" - France") != std::string::npos);
+    }
+
+    void zoneHintsFromTheSystemDatabase()
+    {
+        FixedZoneRulesSource year(ZoneRules{}, 2024);
+        ScopedZoneRulesSource scoped(year);
+        OnDialog<TimeZonesDialog>([](TimeZonesDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Time Zones"));
+            const auto rows = d.list()->findItems("France", Qt::MatchExactly);
+            QCOMPARE(rows.size(), qsizetype(1));
+            QCOMPARE(rows.front()->text(1), QString("+1:00"));
+            QCOMPARE(rows.front()->text(2), QString("+2:00"));
+            d.list()->setCurrentItem(rows.front());
+            test_modal::Click(d, "Insert");
+        });
+        page->offsetEdit()->setText("0.00");
+        page->commentEdit()->setText("kept");
+        click("Zone hints");
+        QCOMPARE(page->offsetEdit()->text(), QString("+1:00"));
+        QCOMPARE(page->biasEdit()->text(), QString("01:00"));
+        QCOMPARE(page->commentEdit()->text(), QString("kept"));
+    }
+
+    void screenshots()
+    {
+        SelectionFrame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(SelectionFrame));
+        const QImage image = page->grab().toImage();
+        QVERIFY(image.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/where_page.png")));
+        QVERIFY(image.width() > 300 && image.height() > 200);
+
+        OnDialog<LocationDialog>([](LocationDialog& d) {
+            const auto items = d.tree()->findItems("Paris ", Qt::MatchStartsWith | Qt::MatchRecursive);
+            QVERIFY(!items.isEmpty());
+            d.tree()->setCurrentItem(items.front());
+            d.tree()->scrollToItem(items.front());
+            const QImage dialog = d.grab().toImage();
+            QVERIFY(dialog.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/city_dialog.png")));
+            QVERIFY(dialog.width() > 200);
+            test_modal::Click(d, "Cancel");
+        });
+        page->setPlaceTables(CityTable(), ObservatoryTable());
+        click("Cities");
+    }
+};
+
+QTEST_MAIN(WherePageTest)
+#include "where_page_qtest.moc"
