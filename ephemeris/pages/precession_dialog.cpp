@@ -61,27 +61,28 @@ PrecessionDlg::PrecessionDlg(QWidget* parent) : QDialog(parent)
 
     auto* between = new QGroupBox(QStringLiteral("Precession between two dates"), this);
     auto* grid = new QGridLayout(between);
-    fromEdit_ = Edit(QStringLiteral("dateFrom"), between);
-    toEdit_ = Edit(QStringLiteral("dateTo"), between);
-    besselianFromEdit_ = Edit(QStringLiteral("besselianFrom"), between);
-    besselianToEdit_ = Edit(QStringLiteral("besselianTo"), between);
-    QPushButton* switchFromButton = Button(QStringLiteral("<<>>"), QStringLiteral("switchFrom"), between);
-    QPushButton* switchToButton = Button(QStringLiteral("<<>>"), QStringLiteral("switchTo"), between);
-    QPushButton* applyFromButton = Button(QStringLiteral("Apply"), QStringLiteral("applyFrom"), between);
-    QPushButton* applyToButton = Button(QStringLiteral("Apply"), QStringLiteral("applyTo"), between);
+    // One row per date: its field, "<<>>", a Besselian year and "Apply".
+    const auto dateRow = [&](int row, const QString& label, const QString& name, QLineEdit*& edit,
+                             QLineEdit*& yearEdit, void (PrecessionDlg::*switchForm)(),
+                             void (PrecessionDlg::*apply)()) {
+        edit = Edit(QStringLiteral("date") + name, between);
+        yearEdit = Edit(QStringLiteral("besselian") + name, between);
+        QPushButton* switchButton = Button(QStringLiteral("<<>>"), QStringLiteral("switch") + name, between);
+        QPushButton* applyButton = Button(QStringLiteral("Apply"), QStringLiteral("apply") + name, between);
+        grid->addWidget(new QLabel(label, between), row, 0);
+        grid->addWidget(edit, row, 1);
+        grid->addWidget(switchButton, row, 2);
+        grid->addWidget(new QLabel(QStringLiteral("Besselian Year"), between), row, 3);
+        grid->addWidget(yearEdit, row, 4);
+        grid->addWidget(applyButton, row, 5);
+        connect(switchButton, &QPushButton::clicked, this, switchForm);
+        connect(applyButton, &QPushButton::clicked, this, apply);
+    };
+    dateRow(0, QStringLiteral("Date FROM"), QStringLiteral("From"), fromEdit_, besselianFromEdit_,
+            &PrecessionDlg::switchFrom, &PrecessionDlg::applyBesselianFrom);
+    dateRow(1, QStringLiteral("Date TO"), QStringLiteral("To"), toEdit_, besselianToEdit_, &PrecessionDlg::switchTo,
+            &PrecessionDlg::applyBesselianTo);
     QPushButton* precessButton = Button(QStringLiteral("Precess"), QStringLiteral("Precess"), between);
-    grid->addWidget(new QLabel(QStringLiteral("Date FROM"), between), 0, 0);
-    grid->addWidget(fromEdit_, 0, 1);
-    grid->addWidget(switchFromButton, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Besselian Year"), between), 0, 3);
-    grid->addWidget(besselianFromEdit_, 0, 4);
-    grid->addWidget(applyFromButton, 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Date TO"), between), 1, 0);
-    grid->addWidget(toEdit_, 1, 1);
-    grid->addWidget(switchToButton, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Besselian Year"), between), 1, 3);
-    grid->addWidget(besselianToEdit_, 1, 4);
-    grid->addWidget(applyToButton, 1, 5);
     grid->addWidget(precessButton, 2, 5);
     layout->addWidget(between);
 
@@ -105,11 +106,7 @@ PrecessionDlg::PrecessionDlg(QWidget* parent) : QDialog(parent)
     bottom->addWidget(quit);
     layout->addLayout(bottom);
 
-    connect(switchFromButton, &QPushButton::clicked, this, &PrecessionDlg::switchFrom);
-    connect(switchToButton, &QPushButton::clicked, this, &PrecessionDlg::switchTo);
     connect(switchOneButton, &QPushButton::clicked, this, &PrecessionDlg::switchOneDate);
-    connect(applyFromButton, &QPushButton::clicked, this, &PrecessionDlg::applyBesselianFrom);
-    connect(applyToButton, &QPushButton::clicked, this, &PrecessionDlg::applyBesselianTo);
     connect(precessButton, &QPushButton::clicked, this, &PrecessionDlg::precess);
     connect(pnoButton, &QPushButton::clicked, this, &PrecessionDlg::pno);
     connect(quit, &QPushButton::clicked, this, &QDialog::accept);
