@@ -137,6 +137,39 @@ std::string DecimalMinuteText(double value, int degreeWidth)
     return text;
 }
 
+bool IsValidUtf8(const std::string& s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + length > s.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The database is mostly ASCII; a line that is not UTF-8 is Latin-1.
+std::string AsUtf8(const std::string& s)
+{
+    if (IsValidUtf8(s))
+        return s;
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string Literal(const std::string& s)
 {
     std::string out = "\"";
@@ -287,7 +320,7 @@ int main(int argc, char** argv)
     };
     std::vector<Observatory> observatories;
     for (const std::string& raw : ReadLines(argv[4])) {
-        std::string line = raw;
+        std::string line = AsUtf8(raw);
         const size_t hash = line.find('#');
         if (hash != std::string::npos)
             line.erase(hash);
@@ -306,7 +339,10 @@ int main(int argc, char** argv)
         } else if (observatories.empty()) {
             continue;
         } else if (key == "name") {
-            value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+            // Quoted with '"' or '\''.
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+                && value.back() == value.front())
+                value = value.substr(1, value.size() - 2);
             observatories.back().name = value;
         } else if (key == "longitude") {
             double west = ObsdbAngle(value);  // west positive, 0..360

@@ -27,6 +27,9 @@ LocationDialog::LocationDialog(const QString& title, std::span<const LocationEnt
     tree_->setHeaderHidden(true);
     tree_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     tree_->setUniformRowHeights(true);
+    // Whole lines, with a horizontal scroll bar where they are wider.
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     std::vector<QTreeWidgetItem*> latest;  // the latest item of each level
     for (size_t i = 0; i < table.size(); ++i) {
         const int level = table[i].level < 1 ? 1 : table[i].level;
@@ -60,7 +63,7 @@ LocationDialog::LocationDialog(const QString& title, std::span<const LocationEnt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tree_);
     layout->addLayout(buttons);
-    resize(560, 480);
+    resize(720, 480);
 }
 
 bool LocationDialog::hasPlace() const
