@@ -2,17 +2,22 @@
 // writer once it exists.
 #include "ephemeris/ephemeris_tables.h"
 
-TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest&, WorksheetWriter&)
+#include "ephemeris/physical_sheets.h"
+
+TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
     switch (button) {
     case PlanetButton::Illumination:
-        return TableOutcome::NotAvailable;
+        WriteIlluminationSheet(writer, request.dates, request.planets);
+        return TableOutcome::Written;
 
     case PlanetButton::Rotations:
-        return TableOutcome::NotAvailable;
+        WriteRotationSheet(writer, request.dates, request.planets);
+        return TableOutcome::Written;
 
     case PlanetButton::SaturnRings:
-        return TableOutcome::NotAvailable;
+        WriteSaturnRingsSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::SunPhysical:
         return TableOutcome::NotAvailable;
