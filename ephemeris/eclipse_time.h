@@ -3,9 +3,7 @@
 // central path.
 #pragma once
 
-// dT (TT - UT) in seconds for the eclipse computations at a JD (TT): the
-// value the user typed when DeltaTMode is 2, else the ephemeris library's.
-double EclipseDeltaTSeconds(double jdTT);
+#include "ephemeris/eclipse_delta_t.h"
 
 // Greenwich mean sidereal time in degrees, [0, 360), by the IAU 1982
 // expression evaluated at the JD as given (the eclipse computations pass TT
