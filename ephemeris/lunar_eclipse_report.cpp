@@ -1,6 +1,6 @@
 #include "ephemeris/lunar_eclipse_report.h"
 
-#include "ephemeris/eclipse_time.h"
+#include "ephemeris/eclipse_delta_t.h"
 #include "ephemeris/lunar_eclipse.h"
 #include "ephemeris/moon_report_text.h"
 

@@ -5,7 +5,7 @@
 // the contacts in UT.
 #include "ephemeris/lunar_eclipse.h"
 
-#include "ephemeris/eclipse_time.h"
+#include "ephemeris/eclipse_delta_t.h"
 #include "ephemeris/moon_phase_series.h"
 
 #include "core/time/calendar.h"
