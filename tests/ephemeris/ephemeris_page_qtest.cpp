@@ -445,7 +445,7 @@ private slots:
             QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Geo I", "max Decl."}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Physical", "Dawn, Dusk"}) {
             prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(prompt.messages.size(), 1);
