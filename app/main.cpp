@@ -1,6 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 
 #include "ephemeris/osculating_elements.h"
+#include "ephemeris/pages/eclipse_actions_install.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     InstallElementVector();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
+    // What the eclipse buttons of the worksheets compute.
+    InstallEphemerisEclipseActions();
 
     // The command line is not used.
     KelvaneApp app(OpenUserProfile());

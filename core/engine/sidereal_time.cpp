@@ -24,8 +24,9 @@ double ReduceHours(double hours) {
 
 }  // namespace
 
-double GmstHours(Instant t) {
-    const double jd = InstantToJD(ConvertToUT(t));
+double GmstHours(Instant t) { return GmstHoursAtJD(InstantToJD(ConvertToUT(t))); }
+
+double GmstHoursAtJD(double jd) {
     const double T = (jd - 2451545.0) * CenturiesPerDay;
     const double hours =
         (67310.54841 + T * (8640184.812866 + T * (0.093104 - 6.2e-6 * T))) * HoursPerSecond + 876600.0 * T;

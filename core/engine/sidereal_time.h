@@ -15,6 +15,8 @@ inline constexpr int SiderealTimeValueCount = 5;
 // Greenwich mean sidereal time in hours, in [0, 24), of the moment t (taken
 // to Universal Time first).
 double GmstHours(Instant t);
+// The same expression evaluated at a JD as given, in whatever scale.
+double GmstHoursAtJD(double jd);
 
 // Fills the five sidereal times of t from its obliquity record (as
 // ObliquityAndNutation gives it); the local times are for the longitude of

@@ -8,6 +8,27 @@ namespace {
 constexpr double Tolerance = 1e-12;
 constexpr int MaxRounds = 100;
 
+// The differences of five equally spaced samples (Meeus, Astronomical
+// Algorithms, ch. 3): first A..D, second E..G, third H, J, fourth K.
+struct FiveSampleDifferences {
+    double A, B, C, D, E, F, G, H, J, K;
+};
+
+FiveSampleDifferences DifferencesOf(double y1, double y2, double y3, double y4, double y5) {
+    FiveSampleDifferences t{};
+    t.A = y2 - y1;
+    t.B = y3 - y2;
+    t.C = y4 - y3;
+    t.D = y5 - y4;
+    t.E = t.B - t.A;
+    t.F = t.C - t.B;
+    t.G = t.D - t.C;
+    t.H = t.F - t.E;
+    t.J = t.G - t.F;
+    t.K = t.J - t.H;
+    return t;
+}
+
 }  // namespace
 
 double Interpolate3Extremum(const SampledFunction& f, double& value, double a, double b) {
@@ -36,16 +57,7 @@ double Interpolate5Extremum(const SampledFunction& f, double& value, double a, d
     const double y3 = f(mid);
     const double y4 = f(mid + h);
     const double y5 = f(b);
-    const double A = y2 - y1;
-    const double B = y3 - y2;
-    const double C = y4 - y3;
-    const double D = y5 - y4;
-    const double E = B - A;
-    const double F = C - B;
-    const double G = D - C;
-    const double H = F - E;
-    const double J = G - F;
-    const double K = J - H;
+    const auto [A, B, C, D, E, F, G, H, J, K] = DifferencesOf(y1, y2, y3, y4, y5);
 
     value = DBL_MAX;
     const double denominator = K - 12.0 * F;
@@ -96,6 +108,28 @@ double Interpolate3Zero(const SampledFunction& f, double a, double b) {
         if (std::fabs(delta) <= Tolerance) {
             const double zero = mid + n * (b - a) / 2.0;
             return std::isfinite(zero) ? zero : DBL_MAX;
+        }
+    }
+    return DBL_MAX;
+}
+
+double InterpolationZero5(double centre, double span, const double y[5]) {
+    const auto [A, B, C, D, E, F, G, H, J, K] = DifferencesOf(y[0], y[1], y[2], y[3], y[4]);
+    const double denominator = 2.0 * (6.0 * B + 6.0 * C - H - J);
+    if (denominator == 0.0) {
+        return DBL_MAX;
+    }
+    double n = 0.0;
+    for (int round = 0; round < 30; ++round) {
+        const double n2 = n * n;
+        const double next = (-24.0 * y[2] + n2 * (K - 12.0 * F) - 2.0 * n2 * n * (H + J) - n2 * n2 * K) / denominator;
+        if (!std::isfinite(next)) {
+            return DBL_MAX;
+        }
+        const bool settled = std::fabs(next - n) < Tolerance;
+        n = next;
+        if (settled) {
+            return centre + n * span / 2.0;
         }
     }
     return DBL_MAX;

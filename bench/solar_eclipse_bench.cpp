@@ -1,0 +1,85 @@
+// Every solar eclipse of 1900 to 2100 found and computed as the Moon-phases
+// list and its eclipse buttons do it: the Moon's latitude at each new Moon,
+// then the whole eclipse where a button shows; beside it the position
+// requests alone, to see their share.
+#include "tests/ephemeris/meeus_new_moon.h"
+
+#include "core/bodies/body_id.h"
+#include "core/chebyshev/chebyshev_columns.h"
+#include "core/engine/position_engine.h"
+#include "core/time/julian_day.h"
+#include "ephemeris/solar_eclipse_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double ButtonLatitudeLimit = 0.0275858984551326;
+constexpr double From1900 = 2415020.5;
+constexpr double To2100 = 2488069.5;
+
+bool HasEclipseButton(double jdTT)
+{
+    double s[8];
+    if (ComputeBodyState(InstantFromJD(TimeScaleTT, jdTT), MoonId, EarthId, "0E00", s))
+        return false;
+    return std::fabs(std::asin(s[2] / std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]))) < ButtonLatitudeLimit;
+}
+
+template <typename Visit>
+void ForEachNewMoon(Visit visit)
+{
+    for (int k = -1237; k <= 1237; ++k) {
+        const double jd = meeus::NewMoon(k);
+        if (jd >= From1900 && jd < To2100)
+            visit(jd);
+    }
+}
+
+void BM_SolarEclipses1900To2100(benchmark::State& state)
+{
+    int eclipses = 0;
+    for (auto _ : state) {
+        eclipses = 0;
+        ForEachNewMoon([&](double jd) {
+            if (!HasEclipseButton(jd))
+                return;
+            SolarEclipse e;
+            ComputeSolarEclipse(e, jd);
+            if (e.type != NoEclipse)
+                ++eclipses;
+        });
+    }
+    state.counters["eclipses"] = eclipses;
+}
+
+// The same position requests without anything else: the latitude at
+// every new Moon, the Moon and the Sun at the seven nodes of each fit.
+void BM_PositionRequestsOfTheEclipses(benchmark::State& state)
+{
+    int requests = 0;
+    for (auto _ : state) {
+        requests = 0;
+        ForEachNewMoon([&](double jd) {
+            ++requests;
+            if (!HasEclipseButton(jd))
+                return;
+            double s[8];
+            for (double node : ChebyshevNodes(7, jd - 0.2, jd + 0.2)) {
+                const Instant t = InstantFromJD(TimeScaleTT, node);
+                benchmark::DoNotOptimize(ComputeBodyState(t, MoonId, EarthId, "00NL", s));
+                benchmark::DoNotOptimize(ComputeBodyState(t, SunId, EarthId, "00NL", s));
+                requests += 2;
+            }
+        });
+    }
+    state.counters["requests"] = requests;
+}
+
+BENCHMARK(BM_SolarEclipses1900To2100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionRequestsOfTheEclipses)->Unit(benchmark::kMillisecond);
+
+} // namespace

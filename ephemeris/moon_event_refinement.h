@@ -1,0 +1,27 @@
+// The Moon's orbital events and declination extremes of the series,
+// refined on the position engine by three-point interpolation.
+#pragma once
+
+// A refined instant (JD in TT) and the value there; jd is DBL_MAX when the
+// refinement found nothing.
+struct RefinedMoonEvent {
+    double jd;
+    double value;
+};
+
+// Geocentric Moon at a JD in TT from the position engine: distance (AU,
+// J2000 equator), latitude on the J2000 ecliptic and declination on the
+// J2000 equator (radians). 0 when the engine has no position.
+double MoonDistanceAt(double jdTT);
+double MoonEclipticLatitudeAt(double jdTT);
+double MoonDeclinationAt(double jdTT);
+
+// Perigee (k integer) or apogee (k + 0.5): the extremum of the distance
+// around the series instant (+-0.03 day for perigee, +-0.01 for apogee);
+// value in AU.
+RefinedMoonEvent RefineMoonApsis(int perigee, double k);
+// Node passage: the zero of the ecliptic latitude within 0.01 day of the
+// series instant; value 0.
+RefinedMoonEvent RefineMoonNode(double k);
+// Declination extreme: the extremum within 0.03 day; value in radians.
+RefinedMoonEvent RefineMoonDeclinationExtreme(int north, double k);

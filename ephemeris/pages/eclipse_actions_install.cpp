@@ -1,0 +1,24 @@
+#include "ephemeris/pages/eclipse_actions_install.h"
+
+#include "ephemeris/lunar_eclipse_report.h"
+#include "ephemeris/parse_jd_or_date.h"
+
+#include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
+
+double EphemerisEclipseActions::ParseJDOrDate(const std::string& text, int scaleIndex)
+{
+    return ::ParseJDOrDate(text, scaleIndex);
+}
+
+void EphemerisEclipseActions::ReportLunarEclipse(double jdTT)
+{
+    CKelvaneDoc* document = NewWorksheet();
+    ::ReportLunarEclipse(*document->worksheet, jdTT);
+}
+
+void InstallEphemerisEclipseActions()
+{
+    static EphemerisEclipseActions actions;
+    InstallEclipseActions(&actions);
+}

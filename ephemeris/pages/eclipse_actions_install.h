@@ -1,0 +1,15 @@
+// The eclipse computations behind the buttons of the Moon-phases list and
+// the eclipse reports.
+#pragma once
+
+#include "shell/worksheet/eclipse_actions.h"
+
+class EphemerisEclipseActions : public EclipseActions {
+public:
+    double ParseJDOrDate(const std::string& text, int scaleIndex) override;
+    // Opens a new worksheet with the report of the lunar eclipse.
+    void ReportLunarEclipse(double jdTT) override;
+};
+
+// Makes the program's eclipse actions the ones the worksheet buttons use.
+void InstallEphemerisEclipseActions();

@@ -1,0 +1,139 @@
+// In the running program: the phases list of 2000, a click on the "Total"
+// button beside the full Moon of January 21, and the lunar eclipse report
+// it opens in a worksheet of its own.
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/moon_phases_report.h"
+#include "ephemeris/pages/eclipse_actions_install.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/worksheet/eclipse_actions.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "grid/cell_area_wnd.h"
+#include "platform/profile_settings.h"
+#include "platform/user_prompt.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A point of the cell area that falls in the cell, as the grid's own hit
+// test finds it (the shown columns depend on the window's width); (-1, -1)
+// when the cell is not shown.
+QPoint PointOfCell(WorksheetGrid& g, QWidget& area, int col, int row)
+{
+    for (int y = 2; y < area.height(); y += 4)
+        for (int x = 2; x < area.width(); x += 4) {
+            int c = -1, r = -1;
+            GridRect rect;
+            if (g.HitTestCell(x, y, c, r, rect) == 0 && c == col && r == row)
+                return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        }
+    return QPoint(-1, -1);
+}
+
+int WorksheetCount()
+{
+    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
+}
+
+} // namespace
+
+class LunarEclipseButtonTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir config;
+    QTemporaryDir work;
+    QString previousFolder;
+    RecordingPrompt prompt;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid() && work.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        InstallUserPrompt(&prompt);
+    }
+    void cleanupTestCase()
+    {
+        InstallUserPrompt(nullptr);
+        QDir::setCurrent(previousFolder);
+    }
+
+    void fullMoonButtonOpensTheLunarEclipseReport()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        struct Closing {
+            KelvaneApp& app;
+            ~Closing()
+            {
+                InstallEclipseActions(nullptr);
+                if (MainFrame)
+                    MainFrame->close();
+                app.exitInstance();
+            }
+        } closing{app};
+        InstallEphemerisEclipseActions();
+        LunarEclipseCorrection.current = 0;  // Danjon
+        HideSheetAfterRun = 0;
+
+        // The phases list as the "Phases and Eclipses" button writes it.
+        CKelvaneDoc* phasesDocument = NewWorksheet();
+        WorksheetGrid& phases = *phasesDocument->worksheet;
+        {
+            ComputationScope computation(phases);
+            ReportMoonPhases(2000, phases, 1);
+            computation.End();
+        }
+        RelayoutSheet(phases);
+        QCOMPARE(TextAt(phases, 0, 5), std::string("  953   "));
+        QCOMPARE(TextAt(phases, 5, 5), std::string("Total"));
+        const int before = WorksheetCount();
+
+        // The user clicks the button beside the full Moon of 2000 January 21,
+        // in a window wide enough to show the whole list.
+        MainFrame->showNormal();
+        MainFrame->resize(1600, 900);
+        phasesDocument->view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(phasesDocument->view));
+        QWidget* area = static_cast<QWidget*>(phases.cellArea);
+        const QPoint at = PointOfCell(phases, *area, 5, 5);
+        QVERIFY(at.x() >= 0);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
+
+        QCOMPARE(WorksheetCount(), before + 1);
+        WorksheetGrid& report = *CurrentDocument->worksheet;
+        QVERIFY(&report != &phases);
+        RelayoutSheet(report);
+        QCOMPARE(report.kind, KindTextReport);
+        QVERIFY(QString::fromStdString(TextAt(report, 0, 0)).startsWith("<<>> Full Moon : 2000/01/21 04:"));
+        // NASA: umbral magnitude 1.3246, greatest eclipse 04:43:34 UT.
+        QVERIFY2(QString::fromStdString(TextAt(report, 0, 1)).startsWith("Total Eclipse, mag 1.32"),
+                 TextAt(report, 0, 1).c_str());
+        QVERIFY2(QString::fromStdString(TextAt(report, 0, 2)).startsWith("Middle of Eclipse : 2000/01/21 04:43:"),
+                 TextAt(report, 0, 2).c_str());
+        const char* rows[] = {"enters penumbra", "enters umbra",  "enters totality",
+                              "leaves totality", "leaves umbra", "leaves penumbra"};
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(TextAt(report, 0, 4 + i), std::string(rows[i]));
+        QCOMPARE(RowCount(report), 10 + report.footerOn);  // the timing footer below
+        QCOMPARE(WorksheetComputed, 1);
+        QVERIFY(prompt.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(LunarEclipseButtonTest)
+#include "lunar_eclipse_button_qtest.moc"

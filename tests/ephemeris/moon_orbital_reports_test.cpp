@@ -1,0 +1,114 @@
+// The orbital events and declination reports, written into the recording
+// writer.
+#include "ephemeris/moon_orbital_reports.h"
+
+#include "ephemeris/moon_apsis_series.h"
+#include "ephemeris/moon_report_text.h"
+
+#include "core/time/julian_day.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/show_units_guard.h"
+#include "tests/support/time_globals_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <string>
+
+namespace {
+
+using testing_support::RecordedJoin;
+using testing_support::RecordingWorksheetWriter;
+
+class MoonOrbitalReportsTest : public ::testing::Test {
+protected:
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+    ShowUnitsGuard units{true};
+    RecordingWorksheetWriter sheet;
+    const std::vector<Instant> dates{InstantFromJD(TimeScaleTT, 2451544.5)};  // 2000 January 1, 0h TT
+};
+
+TEST_F(MoonOrbitalReportsTest, OneDateWritesOneRowOfEvents)
+{
+    sheet.dateCount = 1;
+    ReportMoonOrbitalEvents(sheet, dates);
+    EXPECT_EQ(sheet.kind, KindTextReport);
+    EXPECT_EQ(sheet.rows, 4);
+    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Orbital Events - TT");
+    EXPECT_EQ(sheet.Text(0, 1), "Perigee");
+    EXPECT_EQ(sheet.Text(2, 1), "Apogee");
+    EXPECT_EQ(sheet.Text(4, 1), "Node");
+    ASSERT_NE(sheet.JoinAt(1, 1), nullptr);
+    EXPECT_EQ(*sheet.JoinAt(5, 1), (RecordedJoin{4, 1, 5, 1}));
+    EXPECT_EQ(sheet.RowTexts(2), (std::vector<std::string>{"Date", " Distance  ", "Date", " Distance  ",
+                                                           "Ascending", "Descending"}));
+
+    // The perigee of 1999 December 22 (the last mean perigee before the
+    // date), the apogee after it, the first nodes of the index.
+    EXPECT_EQ(sheet.Text(0, 3).substr(0, 11), "1999/12/22 ");
+    const double perigee = std::stod(sheet.ExtraText(0, 3));
+    const double apogee = std::stod(sheet.ExtraText(2, 3));
+    EXPECT_LE(MeanMoonApsis(std::floor((perigee - 2451534.6698) / 27.55454988 + 0.5)), 2451544.5);
+    EXPECT_GT(apogee, perigee + 12.0);
+    EXPECT_LT(apogee, perigee + 16.5);
+    const std::regex distance(R"(\d{6}\.\d\dkm)");
+    EXPECT_TRUE(std::regex_match(sheet.Text(1, 3), distance)) << sheet.Text(1, 3);
+    EXPECT_TRUE(std::regex_match(sheet.Text(3, 3), distance)) << sheet.Text(3, 3);
+    EXPECT_FALSE(sheet.Text(4, 3).empty());
+    EXPECT_FALSE(sheet.Text(5, 3).empty());
+    EXPECT_EQ(sheet.ExtraText(4, 3), PrintfText("%.7f", std::stod(sheet.ExtraText(4, 3))));
+    // The series instants are within an hour of the refined ones here.
+    for (double e : MoonPredictionErrors())
+        EXPECT_LT(e, 0.6);
+}
+
+TEST_F(MoonOrbitalReportsTest, TwelveMonthsOfEventsFollowEachOther)
+{
+    sheet.dateCount = 12;
+    ReportMoonOrbitalEvents(sheet, dates);
+    EXPECT_EQ(sheet.rows, 15);
+    for (int row = 4; row < 15; ++row)
+        for (int col : {0, 2, 4, 5}) {
+            const double before = std::stod(sheet.ExtraText(col, row - 1));
+            const double now = std::stod(sheet.ExtraText(col, row));
+            // Anomalistic months last 24.6 to 28.6 days, draconic ones
+            // about 27.2.
+            EXPECT_GT(now - before, col < 4 ? 24.5 : 26.5) << col << ' ' << row;
+            EXPECT_LT(now - before, col < 4 ? 28.8 : 28.0) << col << ' ' << row;
+        }
+}
+
+TEST_F(MoonOrbitalReportsTest, NoDatesWritesTheHeadingsOnly)
+{
+    sheet.dateCount = 0;
+    ReportMoonOrbitalEvents(sheet, dates);
+    EXPECT_EQ(sheet.rows, 3);
+    EXPECT_TRUE(sheet.Text(0, 3).empty());
+    ReportMoonDeclination(sheet, {});
+    EXPECT_EQ(sheet.rows, 3);
+    EXPECT_EQ(sheet.Text(0, 1), "Minima");
+}
+
+TEST_F(MoonOrbitalReportsTest, DeclinationExtremes)
+{
+    sheet.dateCount = 2;
+    ReportMoonDeclination(sheet, dates);
+    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Declination - TT");
+    EXPECT_EQ(sheet.RowTexts(2), (std::vector<std::string>{"Date", "  Value   ", "Date", "  Value   "}));
+    EXPECT_EQ(*sheet.JoinAt(0, 1), (RecordedJoin{0, 1, 1, 1}));
+    EXPECT_EQ(*sheet.JoinAt(3, 1), (RecordedJoin{2, 1, 3, 1}));
+    EXPECT_EQ(sheet.rows, 5);
+    for (int row : {3, 4}) {
+        // Around 2000 the extremes reach about 22 degrees either way.
+        EXPECT_EQ(sheet.Text(1, row).substr(0, 2), "-2") << sheet.Text(1, row);
+        EXPECT_EQ(sheet.Text(3, row).substr(0, 1), "2") << sheet.Text(3, row);
+        EXPECT_NE(sheet.Text(3, row).find("\u00B0"), std::string::npos);
+    }
+    const double south = std::stod(sheet.ExtraText(0, 3));
+    EXPECT_LE(south - 27.4, 2451544.5);  // the first southern extreme before the date
+}
+
+} // namespace
