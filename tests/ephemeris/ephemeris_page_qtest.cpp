@@ -2,9 +2,13 @@
 // dates chosen as a user would, Run, and the worksheet it writes.
 #include "tests/shell/worksheet_support.h"
 
+#include "ephemeris/elements_sheet_texts.h"
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/osculating_elements.h"
 #include "ephemeris/frame_choice.h"
 #include "ephemeris/pages/body_chooser.h"
+#include "ephemeris/pages/body_selection_tree.h"
+#include "ephemeris/pages/planet_list_dialog.h"
 #include "ephemeris/pages/ephemeris_page.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
@@ -20,6 +24,7 @@
 #include "shell/stations/stations.h"
 #include "shell/worksheet/ephemeris_row_format.h"
 #include "shell/worksheet/display_units.h"
+#include "shell/worksheet/worksheet_clicks.h"
 #include "shell/worksheet/worksheet_writing.h"
 
 #include "core/bodies/minor_planet_names.h"
@@ -27,6 +32,7 @@
 #include "core/engine/minor_planet_states.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
 
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
@@ -37,6 +43,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -408,6 +415,77 @@ private slots:
         CentreBody = EarthId;
     }
 
+    void bodiesAndSelectionsOpenTheRealDialogs()
+    {
+        BodyChooser* scripted = InstallBodyChooser(nullptr);
+        SelectedBodies = {MarsId};
+        WhenDialog(QStringLiteral("BodySelectionDlg"), [](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Target Selection"));
+            auto* selection = qobject_cast<BodySelectionDlg*>(&dialog);
+            QVERIFY(selection);
+            BodySelectionModel& model = selection->tree()->model();
+            QCOMPARE(model.SelectedIds(), (std::vector<BodyId>{MarsId}));
+            for (int i = 0; i < model.Count(); ++i) {
+                if (model.At(i).id == VenusId || model.At(i).id == SaturnId) {
+                    model.PressItem(i, TreeButton::Left, {false, true});
+                    (void)model.ClickItem(i, TreeButton::Left, {false, true});
+                }
+            }
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        page->findChild<QPushButton*>("Bodies")->click();
+        QCOMPARE(SelectedBodies, (std::vector<BodyId>{VenusId, MarsId, SaturnId}));
+        QCOMPARE(page->bodiesText(), QString("3 bodies selected"));
+
+        PlanetSelection = {JupiterId};
+        WhenDialog(QStringLiteral("PlanetListDlg"), [](QDialog& dialog) {
+            auto* list = qobject_cast<PlanetListDlg*>(&dialog);
+            QVERIFY(list);
+            list->list()->item(0)->setSelected(true);
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        page->findChild<QPushButton*>("Selections")->click();
+        QCOMPARE(PlanetSelection, (std::vector<BodyId>{MercuryId, JupiterId}));
+        InstallBodyChooser(scripted);
+    }
+
+    void orbitalElementsRunWritesTheElementsSheet()
+    {
+        chooseBodies({MarsId, JupiterId});
+        setSteps(2);
+        ChooseFamily(QStringLiteral("Orbital elements Date"), [] {});
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 2), std::string("O1"));
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.kind, KindJoinedDateMajor);
+        QCOMPARE(RunTitle, std::string("Planetary Osculating Orbital Elements (Date)"));
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("Heliocentric Osculating Orbital Elements"));
+        QCOMPARE(TextAt(sheet, 0, 1), std::string("referred to the Mean Ecliptic and Equinox of Date"));
+        // Grouped by name: each body's block, a heading row and one row per date.
+        const std::string code = FrameCodeText(page->frameCode());
+        const BodyId order[] = {MarsId, JupiterId};
+        std::vector<ElementsRowTexts> rows;
+        for (int d = 0; d < 2; ++d) {
+            for (int b = 0; b < 2; ++b) {
+                OrbitalElements el;
+                double v[6];
+                QVERIFY(!ElementVector(InstantToTTJD(DateList[static_cast<std::size_t>(d)]), &el, order[b], v,
+                                       code.c_str()));
+                rows.push_back(FormatElementsRow(order[b], el, v));
+                for (int c = 0; c < 7; ++c)
+                    QCOMPARE(TextAt(sheet, 1 + c, 3 + b * 3 + 1 + d), rows.back().classical[static_cast<std::size_t>(c)]);
+            }
+        }
+        // The "<<>>" line switches to the equinoctial elements (Jupiter, second date).
+        CellClicked(sheet, 0, 2, 1, Qt::NoModifier);
+        QCOMPARE(ExtraAt(sheet, 1, 3), std::string("L"));
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(TextAt(sheet, 1 + c, 8), rows[3].equinoctial[static_cast<std::size_t>(c)]);
+    }
+
     void specialTablesNotYetAvailableLeaveNoWorksheet()
     {
         chooseBodies({MarsId, JupiterId});
@@ -419,7 +497,6 @@ private slots:
             QString table;
         };
         const Choice choices[] = {
-            {QStringLiteral("Orbital elements J2000"), [] {}, "O000", "Osculating orbital elements"},
             {QStringLiteral("Topocentric Data ..."),
              [] {
                  WhenDialog(QStringLiteral("Topocentric data"),
@@ -445,7 +522,7 @@ private slots:
             QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Geo I", "max Decl."}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical", "Dawn, Dusk"}) {
             prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(prompt.messages.size(), 1);
@@ -463,12 +540,57 @@ private slots:
         page->findChild<QPushButton*>("Illumination")->click();
         QCOMPARE(prompt.messages.value(0), QString("Pluto from 1700/01/01 to 2100/01/24 only"));
         QCOMPARE(PlanetSelection, (std::vector<BodyId>{MarsId}));
+        // The table of the planets left.
+        QCOMPARE(WorksheetCount(), 1);
+        QCOMPARE(NewestSheet().bodyIds, (std::vector<BodyId>{MarsId}));
         PlanetSelection.clear();
         prompt.messages.clear();
         page->findChild<QPushButton*>("Rotations")->click();
         QCOMPARE(prompt.messages, (QStringList{"Pluto from 1700/01/01 to 2100/01/24 only",
                                                "No planet selected or invalid selection"}));
-        QCOMPARE(WorksheetCount(), 0);
+        QCOMPARE(WorksheetCount(), 1);
+        AddDefaultPlanetSelection();
+    }
+
+    // Meeus, Astronomical Algorithms, example 42.a's date (1992 Nov 9, 0h TD).
+    void physicalEphemerisButtonsWriteTheirWorksheets()
+    {
+        StartInstant = InstantFromJD(TimeScaleTT, 2448935.5);
+        WhenPage->buildDateList();
+        setSteps(2);
+        PlanetSelection = {MarsId, JupiterId};
+        page->findChild<QPushButton*>("Illumination")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), 1);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("Illumination of the Planets"));
+            QCOMPARE(TextAt(sheet, 0, 1), std::string("Ephemeris for Physical Observations"));
+            QCOMPARE(sheet.dateCount, 2);
+            QCOMPARE(sheet.groupCount, 2);
+            QCOMPARE(sheet.textTable.rows, 4);
+            QCOMPARE(sheet.textTable.columns, 9);
+            // Mars' illuminated fraction (Meeus 42.a: k = 0.901).
+            QCOMPARE(sheet.textTable.At(0, 6), std::string("0.901"));
+            QVERIFY(sheet.footerOn == 0 || !sheet.footerText.empty());
+        }
+        page->findChild<QPushButton*>("Rotations")->click();
+        QCOMPARE(WorksheetCount(), 2);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("Rotation of the Planets"));
+            QCOMPARE(sheet.textTable.columns, 8);
+        }
+        page->findChild<QPushButton*>("Saturn Rings")->click();
+        QCOMPARE(WorksheetCount(), 3);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("The Rings of Saturn"));
+            QCOMPARE(sheet.textTable.rows, 2);
+            QCOMPARE(sheet.groupLabels, (std::vector<std::string>{"Saturn"}));
+        }
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        PlanetSelection.clear();
         AddDefaultPlanetSelection();
     }
 
