@@ -1,4 +1,7 @@
 #include "shell/frame/kelvane_app.h"
+#include "shell/pages/selection_frame.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
@@ -32,6 +35,8 @@ int main(int argc, char* argv[])
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
+    if (SelectionSheet)
+        InstallEphemerisPage(*SelectionSheet);
     RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();

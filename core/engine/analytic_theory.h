@@ -3,4 +3,10 @@
 // theories, false the open JPL file. The JPL import dialog switches it.
 #pragma once
 
+#include <string>
+
 extern bool UseAnalyticTheory;
+
+// The JPL file's name as worksheet titles show it while the file is in use;
+// the JPL import dialog sets it when it accepts a file.
+extern std::string JplFileName;

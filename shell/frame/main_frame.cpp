@@ -62,6 +62,9 @@ MainFrameWindow::MainFrameWindow(ProfileSettings& profile, QWidget* parent)
 
 MainFrameWindow::~MainFrameWindow()
 {
+    // Worksheets still open are closed by the base destructor, after the
+    // menus are gone: their activation must not reach the menus then.
+    disconnect(area_, nullptr, this, nullptr);
     if (MainFrame == this)
         MainFrame = nullptr;
 }

@@ -1,8 +1,5 @@
 #include "shell/worksheet/elements_tables.h"
 
-TextTable ClassicalElementsTable;
-TextTable EquinoctialElementsTable;
-
 const std::vector<HeaderCellDescription>& ClassicalElementsHeadings()
 {
     static const std::vector<HeaderCellDescription> headings = {

@@ -1,15 +1,11 @@
-// The two tables an elements worksheet shows in turn, rebuilt by each
-// elements run: the classical elements (a, e, i, Omega, omega, M, n) and
-// the equinoctial ones (L, a, k, h, q, p, n), with their column headings.
+// The column headings of the two tables an elements worksheet shows in
+// turn (each sheet keeps its own tables): the classical elements (a, e, i,
+// Omega, omega, M, n) and the equinoctial ones (L, a, k, h, q, p, n).
 #pragma once
 
-#include "shell/worksheet/text_table.h"
-#include "shell/worksheet/worksheet_grid.h"
+#include "shell/worksheet/worksheet_writer.h"
 
 #include <vector>
-
-extern TextTable ClassicalElementsTable;
-extern TextTable EquinoctialElementsTable;
 
 const std::vector<HeaderCellDescription>& ClassicalElementsHeadings();
 const std::vector<HeaderCellDescription>& EquinoctialElementsHeadings();

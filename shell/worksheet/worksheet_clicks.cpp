@@ -91,11 +91,11 @@ void SwitchElementsTable(WorksheetGrid& grid)
 {
     if (grid.elementsTableShown == 0) {
         grid.headerDescription = EquinoctialElementsHeadings();
-        grid.textTable.Assign(EquinoctialElementsTable);
+        grid.textTable.Assign(grid.equinoctialElements);
         grid.elementsTableShown = 1;
     } else if (grid.elementsTableShown == 1) {
         grid.headerDescription = ClassicalElementsHeadings();
-        grid.textTable.Assign(ClassicalElementsTable);
+        grid.textTable.Assign(grid.classicalElements);
         grid.elementsTableShown = 0;
     }
 }

@@ -171,7 +171,7 @@ QString CurrentTheoryLabel()
 {
     if (UseAnalyticTheory)
         return QStringLiteral("VSOP");
-    return QFileInfo(QString::fromStdString(JplFilePath)).fileName();
+    return QString::fromStdString(JplFileName);
 }
 
 CKelvaneDoc* NewWorksheet()

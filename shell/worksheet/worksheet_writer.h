@@ -91,6 +91,10 @@ public:
     std::vector<int> columnTextWidths;  // characters per column
     OutputTimeType dateDisplay = 1;
     int elementsTableShown = -1;
+    // An elements sheet's own two tables (classical and equinoctial
+    // elements), between which its heading click switches.
+    TextTable classicalElements;
+    TextTable equinoctialElements;
     // The solar eclipse the sheet's buttons work on (an eclipse report's,
     // or the last one a Moon-phases button computed).
     SolarEclipseRef eclipse;

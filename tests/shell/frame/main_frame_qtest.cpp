@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 QStringList MenuTitles(QMainWindow& window)
@@ -59,6 +61,18 @@ private slots:
         QCOMPARE(ItemsOf(frame, "&View"),
                  (QStringList{"&Timings", "Selection On Top", "Unit separators"}));
         QCOMPARE(ItemsOf(frame, "&Help"), (QStringList{"&Help Topics", "&About Kelvane..."}));
+    }
+
+    void closesWithWorksheetsStillOpen()
+    {
+        MemoryProfileSettings profile;
+        auto frame = std::make_unique<MainFrameWindow>(profile);
+        frame->show();
+        frame->addWorksheetWindow(new QLabel("first"), "Kelvan1");
+        frame->addWorksheetWindow(new QLabel("second"), "Kelvan2");
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame.reset();  // the open worksheets go with the frame
+        QVERIFY(MainFrame == nullptr);
     }
 
     void activeWorksheetShowsTheWorksheetMenus()

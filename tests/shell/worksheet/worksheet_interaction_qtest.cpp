@@ -139,15 +139,15 @@ void WriteTextReport(WorksheetGrid& g)
     RelayoutSheet(g);
 }
 
-void FillElementsTables()
+void FillElementsTables(WorksheetGrid& g)
 {
-    ClassicalElementsTable.Clear();
-    EquinoctialElementsTable.Clear();
-    ClassicalElementsTable.columns = EquinoctialElementsTable.columns = 7;
+    g.classicalElements.Clear();
+    g.equinoctialElements.Clear();
+    g.classicalElements.columns = g.equinoctialElements.columns = 7;
     for (const char* v : {"1.0000011", "0.0167086", "0.000000", "0.000000", "102.937348", "357.529109", "0.985609"})
-        ClassicalElementsTable.Append(v);
+        g.classicalElements.Append(v);
     for (const char* v : {"100.466457", "1.0000011", "-0.0037408", "0.0162845", "0.0000000", "0.0000000", "0.985609"})
-        EquinoctialElementsTable.Append(v);
+        g.equinoctialElements.Append(v);
 }
 
 // An elements sheet as its writer leaves it: two title lines, one heading
@@ -161,7 +161,7 @@ void WriteElementsSheet(WorksheetGrid& g)
     g.sheetDates = {J2000Instant};
     g.headerDescription = ClassicalElementsHeadings();
     g.headerJoins.clear();
-    g.textTable.Assign(ClassicalElementsTable);
+    g.textTable.Assign(g.classicalElements);
     g.elementsTableShown = 0;
     StartSheet(g, 8, 1);
     SetFirstTitleLine(g, "Elements");
@@ -441,9 +441,9 @@ private slots:
 
     void headingClickSwitchesTheElementsTables()
     {
-        FillElementsTables();
         TestSheet sheet;
         WorksheetGrid& g = *sheet;
+        FillElementsTables(g);
         WriteElementsSheet(g);
         QCOMPARE(TextAt(g, 4, 2), std::string("\u03A9"));
         QCOMPARE(ExtraAt(g, 4, 2), std::string("OMEGA"));

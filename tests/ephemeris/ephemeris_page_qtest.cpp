@@ -1,0 +1,543 @@
+// The "3-Ephemeris" page in the running main window: bodies, frame and
+// dates chosen as a user would, Run, and the worksheet it writes.
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/frame_choice.h"
+#include "ephemeris/pages/body_chooser.h"
+#include "ephemeris/pages/ephemeris_page.h"
+#include "ephemeris/pages/frame_dialogs.h"
+#include "ephemeris/pages/jpl_import_dialog.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/pages/when_dates.h"
+#include "shell/pages/when_page.h"
+#include "shell/stations/stations.h"
+#include "shell/worksheet/ephemeris_row_format.h"
+#include "shell/worksheet/display_units.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/engine/position_engine.h"
+#include "core/time/julian_day.h"
+
+#include "platform/file_dialogs.h"
+#include "platform/profile_settings.h"
+#include "platform/user_prompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs `act` on the modal dialog of that object name once it is open.
+void WhenDialog(const QString& name, std::function<void(QDialog&)> act)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [name, act, tries, poll] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == name) {
+            act(*dialog);
+            return;
+        }
+        if (++*tries < 500)
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+void ClickButton(QDialog& dialog, const QString& name)
+{
+    auto* button = dialog.findChild<QPushButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+// A frame dialog confirmed with these radios.
+void ConfirmFrame(const QString& name, FrameRadios radios)
+{
+    WhenDialog(name, [radios](QDialog& dialog) {
+        auto* frame = qobject_cast<FrameDialog*>(&dialog);
+        QVERIFY(frame);
+        frame->setRadios(radios);
+        dialog.accept();
+    });
+}
+
+// "Coordinates", then a family button whose dialogs `next` answers.
+void ChooseFamily(const QString& button, std::function<void()> next)
+{
+    WhenDialog(QStringLiteral("Coordinates"), [button, next](QDialog& dialog) {
+        next();
+        ClickButton(dialog, button);
+    });
+}
+
+class ScriptedBodies : public BodyChooser {
+public:
+    std::deque<BodyChoice> answers;
+    QStringList captions;
+    std::optional<BodyChoice> chooseBodies(QWidget*, const QString& caption, bool,
+                                           const std::vector<BodyId>&) override
+    {
+        captions << caption;
+        if (answers.empty())
+            return std::nullopt;
+        BodyChoice choice = answers.front();
+        answers.pop_front();
+        return choice;
+    }
+    std::optional<std::vector<BodyId>> choosePlanets(QWidget*, const std::vector<BodyId>&) override
+    {
+        return std::nullopt;
+    }
+};
+
+int WorksheetCount()
+{
+    // Closed worksheets go at the next deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
+}
+
+WorksheetGrid& NewestSheet()
+{
+    WorksheetGrid& grid = *CurrentDocument->worksheet;
+    RelayoutSheet(grid);
+    return grid;
+}
+
+std::string Fixed10(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10f", value);
+    return text;
+}
+
+} // namespace
+
+class EphemerisPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir config;
+    QTemporaryDir work;
+    QString previousFolder;
+    RecordingPrompt prompt;
+    ScriptedBodies bodies;
+    RecordingFileChooser files;
+    std::unique_ptr<KelvaneApp> app;
+    EphemerisPage* page = nullptr;
+
+    void setSteps(int steps, bool single = false)
+    {
+        page->stepsEdit()->setText(QString::number(steps));
+        page->singleDateBox()->setChecked(single);
+    }
+    void chooseBodies(std::vector<BodyId> ids)
+    {
+        bodies.answers.push_back({std::move(ids), false});
+        page->chooseBodies();
+    }
+    void chooseGeocentric(FrameRadios radios)
+    {
+        ChooseFamily(QStringLiteral("Geocentric Data ..."),
+                     [radios] { ConfirmFrame(QStringLiteral("Geocentric frame"), radios); });
+        page->chooseCoordinates();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid() && work.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        InstallUserPrompt(&prompt);
+        InstallBodyChooser(&bodies);
+        InstallFileChooser(&files);
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        QVERIFY(SelectionSheet);
+        InstallEphemerisPage(*SelectionSheet);
+        ShowSheetPage(Command::PageEphemeris);
+        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        QVERIFY(page);
+        QCOMPARE(SelectionSheet->tabText(PageIndexEphemeris), QString("3-Ephemeris"));
+    }
+    void cleanupTestCase()
+    {
+        app->exitInstance();
+        app.reset();
+        InstallUserPrompt(nullptr);
+        InstallBodyChooser(nullptr);
+        InstallFileChooser(nullptr);
+        QDir::setCurrent(previousFolder);
+    }
+    void init()
+    {
+        prompt.messages.clear();
+        prompt.questions.clear();
+        prompt.answers.clear();
+        MainFrame->closeAllWorksheetWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UseAnalyticTheory = true;
+        GroupByName.current = 1;
+        CoordinateForm.current = 0;
+        StartInstant = J2000Instant;
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexEphemeris);
+    }
+
+    void sunAndMarsGeocentricAgreeWithTheEngine()
+    {
+        chooseBodies({SunId, MarsId});
+        QCOMPARE(page->bodiesText(), QString("Sun Mars"));
+        QCOMPARE(page->findChild<QLineEdit*>("bodiesText")->text(), QString("Sun Mars"));
+
+        // Geometric, equator, J2000 about the Earth.
+        chooseGeocentric({0, 0, 0});
+        QCOMPARE(FrameCodeText(page->frameCode()), std::string("0000"));
+        QCOMPARE(CentreBody, EarthId);
+        QCOMPARE(page->frameText(), QString("Geocentric geometric coordinates, referred to J2000 Equator."));
+        setSteps(5);
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), 1);
+        QCOMPARE(StepCount.current, 5);
+        QVERIFY(DateList.size() >= 5u);
+
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.kind, KindEphemerisEquator);
+        QCOMPARE(sheet.dateCount, 5);
+        QCOMPARE(sheet.groupCount, 2);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("Center : Earth, Plane: Equator"));
+        QCOMPARE(TextAt(sheet, 0, 1), std::string("Geometric J2000 Coordinates"));
+        QCOMPARE(RunTitle, std::string("PlanetaryGeocentric geometric coordinates, referred to J2000 Equator."));
+        // By name: the Sun's block, then Mars's, each a heading row and five dates.
+        const BodyId order[] = {SunId, MarsId};
+        for (int g = 0; g < 2; ++g) {
+            for (int d = 0; d < 5; ++d) {
+                double state[8];
+                QVERIFY(!ComputeBodyState(DateList[static_cast<std::size_t>(d)], order[g], EarthId, "0000", state));
+                const int row = 2 + g * 6 + 1 + d;
+                for (int c = 0; c < 3; ++c)
+                    QCOMPARE(TextAt(sheet, 1 + c, row), Fixed10(state[c]));
+                QCOMPARE(TextAt(sheet, 7, row), Fixed10(state[6]));
+            }
+        }
+
+        // Apparent, true equator of date: the sexagesimal form of the layout.
+        chooseGeocentric({2, 0, 2});
+        QCOMPARE(FrameCodeText(page->frameCode()), std::string("00NA"));
+        CoordinateForm.current = 1;
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(WorksheetCount(), 2);
+        WorksheetGrid& apparent = NewestSheet();
+        QCOMPARE(TextAt(apparent, 0, 1), std::string("Corrected for Precession and Nutation, Light-Time and Aberration."));
+        for (int g = 0; g < 2; ++g) {
+            for (int d = 0; d < 5; ++d) {
+                double state[8];
+                QVERIFY(!ComputeBodyState(DateList[static_cast<std::size_t>(d)], order[g], EarthId, "00NA", state));
+                std::string texts[8];
+                FormatEphemerisRow(texts, state, true, CurrentDisplayUnits());
+                const int row = 2 + g * 6 + 1 + d;
+                for (int c = 0; c < 8; ++c)
+                    QCOMPARE(TextAt(apparent, 1 + c, row), texts[c]);
+            }
+        }
+    }
+
+    void oneBodyOverThreeDatesIsPlanetary()
+    {
+        chooseBodies({MarsId});
+        chooseGeocentric({0, 1, 0});
+        setSteps(3);
+        page->findChild<QPushButton*>("Run")->click();
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.kind, KindEphemerisEcliptic);
+        QCOMPARE(sheet.bodyIds.size(), 3u);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("Center : Earth, Plane: Ecliptic"));
+        QCOMPARE(RunTitle, "Planetary" + page->frameText().toStdString());
+        QCOMPARE(RunBodyCount, 1);
+    }
+
+    void topocentricTitlesNameTheStation()
+    {
+        chooseBodies({SunId});
+        ChooseFamily(QStringLiteral("Topocentric Data ..."), [] {
+            WhenDialog(QStringLiteral("Topocentric data"), [](QDialog& dialog) {
+                ConfirmFrame(QStringLiteral("Topocentric Frame"), {2, 2, 2});
+                ClickButton(dialog, QStringLiteral("Coordinates"));
+            });
+        });
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()), std::string("THNA"));
+        setSteps(2);
+        page->findChild<QPushButton*>("Run")->click();
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.topocentric, 1);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("Topocentric Coordinates, Plane: Horizon"));
+        QCOMPARE(TextAt(sheet, 0, 1), std::string("Corrected for Precession and Nutation, Light-Time and Aberration."));
+        const StationRecord& station = CurrentStation();
+        QCOMPARE(TextAt(sheet, 0, 2), CurrentStationName + " - Altitude: " + std::to_string(station.altitude) + "m");
+        QCOMPARE(TextAt(sheet, 0, 3),
+                 "Latitude: " + station.latitudeText + " - Longitude: " + station.longitudeText);
+        QCOMPARE(sheet.titleLineCount, 4);
+    }
+
+    void cancellingTheTopocentricFrameStillConfirms()
+    {
+        chooseGeocentric({1, 1, 1});  // "0EPL"
+        ChooseFamily(QStringLiteral("Topocentric Data ..."), [] {
+            WhenDialog(QStringLiteral("Topocentric data"), [](QDialog& dialog) {
+                WhenDialog(QStringLiteral("Topocentric Frame"), [](QDialog& frame) { frame.reject(); });
+                ClickButton(dialog, QStringLiteral("Coordinates"));
+            });
+        });
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()), std::string("TEPL"));
+        QCOMPARE(CentreBody, EarthId);
+    }
+
+    void stepsBelowOneAndBadNumbersAreRefused()
+    {
+        chooseBodies({MarsId});
+        const int before = WorksheetCount();
+        for (const char* steps : {"0", "-3"}) {
+            page->stepsEdit()->setText(steps);
+            page->singleDateBox()->setChecked(true);
+            prompt.messages.clear();
+            page->findChild<QPushButton*>("Run")->click();
+            QCOMPARE(prompt.messages, QStringList{"The number of steps must be at least 1."});
+            page->findChild<QPushButton*>("Geocentric")->click();
+            page->findChild<QPushButton*>("Illumination")->click();
+            page->findChild<QPushButton*>("Events")->click();
+            QCOMPARE(prompt.messages.size(), 4);
+        }
+        page->stepsEdit()->setText("2.5");
+        prompt.messages.clear();
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(prompt.messages, QStringList{"Please enter a whole number."});
+        setSteps(3);
+        page->moonYearsEdit()->setText("0");
+        prompt.messages.clear();
+        page->findChild<QPushButton*>("Phases and Eclipses")->click();
+        QCOMPARE(prompt.messages, QStringList{"The number of years must be at least 1."});
+        page->moonYearsEdit()->setText("1");
+        QCOMPARE(WorksheetCount(), before);
+    }
+
+    void aListOfDatesIsNeverOverrun()
+    {
+        chooseBodies({MarsId});
+        chooseGeocentric({0, 0, 0});
+        DateStrings = {"2451545.0", "2451546.0", "2451547.5"};
+        WhenPage->setStepsMode(StepsFromList);
+        WhenPage->buildDateList();
+        QCOMPARE(DateList.size(), 3u);
+        setSteps(8);
+        page->findChild<QPushButton*>("Run")->click();
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.dateCount, 3);
+        QCOMPARE(sheet.bodyIds.size(), 3u);
+        DateStrings.clear();
+        WhenPage->setStepsMode(StepsInDuration);
+        setSteps(5);
+        WhenPage->buildDateList();
+    }
+
+    void plutoCentreOutsideItsWindowIsRefused()
+    {
+        chooseBodies({MarsId});
+        chooseGeocentric({0, 0, 0});
+        CentreBody = PlutoId;
+        StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);  // 1585
+        WhenPage->buildDateList();
+        setSteps(2);
+        const int before = WorksheetCount();
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(prompt.messages, QStringList{"Pluto from 1700/01/01 to 2100/01/24 only"});
+        QCOMPARE(WorksheetCount(), before);
+        CentreBody = EarthId;
+    }
+
+    void specialTablesNotYetAvailableLeaveNoWorksheet()
+    {
+        chooseBodies({MarsId, JupiterId});
+        setSteps(2);
+        struct Choice {
+            QString family;
+            std::function<void()> next;
+            const char* code;
+            QString table;
+        };
+        const Choice choices[] = {
+            {QStringLiteral("Orbital elements J2000"), [] {}, "O000", "Osculating orbital elements"},
+            {QStringLiteral("Topocentric Data ..."),
+             [] {
+                 WhenDialog(QStringLiteral("Topocentric data"),
+                            [](QDialog& d) { ClickButton(d, QStringLiteral("Rising, Transit, Setting")); });
+             },
+             "R", "Rising, transit, setting"},
+            {QStringLiteral("Topocentric Data ..."),
+             [] {
+                 WhenDialog(QStringLiteral("Topocentric data"),
+                            [](QDialog& d) { ClickButton(d, QStringLiteral("Navigation Data")); });
+             },
+             "N", "Topocentric data for navigation"},
+            {QStringLiteral("Geocentric Data ..."),
+             [] { ConfirmFrame(QStringLiteral("Geocentric frame"), {2, 2, 2}); }, "0DNA", "Satellite data"},
+        };
+        for (const Choice& choice : choices) {
+            ChooseFamily(choice.family, choice.next);
+            page->chooseCoordinates();
+            QVERIFY(FrameCodeText(page->frameCode()).rfind(choice.code, 0) == 0);
+            prompt.messages.clear();
+            const int before = WorksheetCount();
+            page->findChild<QPushButton*>("Run")->click();
+            QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
+            QCOMPARE(WorksheetCount(), before);
+        }
+        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Geo I", "max Decl."}) {
+            prompt.messages.clear();
+            page->findChild<QPushButton*>(button)->click();
+            QCOMPARE(prompt.messages.size(), 1);
+            QVERIFY2(prompt.messages[0].endsWith("is not available yet."), qPrintable(prompt.messages[0]));
+            QCOMPARE(WorksheetCount(), 0);
+        }
+    }
+
+    void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()
+    {
+        StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);
+        WhenPage->buildDateList();
+        setSteps(2);
+        PlanetSelection = {MarsId, PlutoId};
+        page->findChild<QPushButton*>("Illumination")->click();
+        QCOMPARE(prompt.messages.value(0), QString("Pluto from 1700/01/01 to 2100/01/24 only"));
+        QCOMPARE(PlanetSelection, (std::vector<BodyId>{MarsId}));
+        PlanetSelection.clear();
+        prompt.messages.clear();
+        page->findChild<QPushButton*>("Rotations")->click();
+        QCOMPARE(prompt.messages, (QStringList{"Pluto from 1700/01/01 to 2100/01/24 only",
+                                               "No planet selected or invalid selection"}));
+        QCOMPARE(WorksheetCount(), 0);
+        AddDefaultPlanetSelection();
+    }
+
+    void planetSelectionHoldsEightPlanetsHoweverOftenThePageIsMade()
+    {
+        EphemerisPage second;
+        second.ensureInitialized();
+        EphemerisPage third;
+        third.ensureInitialized();
+        QCOMPARE(PlanetSelection, (std::vector<BodyId>{100, 200, 400, 500, 600, 700, 800, 900}));
+    }
+
+    void planetComboHoldsTheFixedBodies()
+    {
+        QComboBox* combo = page->planetCombo();
+        QCOMPARE(combo->count(), 12);
+        QCOMPARE(combo->itemText(0), QString("Mercury"));
+        QCOMPARE(combo->itemData(2).toInt(), MarsId);
+        QCOMPARE(combo->itemText(11), QString("4 Vesta"));
+        QCOMPARE(combo->itemData(11).toInt(), VestaId);
+        QCOMPARE(page->satelliteCombo()->count(), 12);
+        QVERIFY(page->satelliteCombo()->itemText(11).startsWith("Iapetus"));
+    }
+
+    void ceresPhenomenaOutsideTheWindowOpenNoWorksheet()
+    {
+        page->planetCombo()->setCurrentIndex(8);  // 1 Ceres
+        page->fromYearEdit()->setText("1979");
+        setSteps(1);
+        page->findChild<QPushButton*>("Geocentric")->click();
+        QCOMPARE(prompt.messages, QStringList{"Ceres, Pallas, Juno and Vesta from 1979/11/23 to 2060/02/11 only"});
+        QCOMPARE(WorksheetCount(), 0);
+        QCOMPARE(PhenomenaBody, CeresId);
+    }
+
+    void theoryDialogChoosesTheJplFile()
+    {
+        const QString de405 = QStringLiteral(KELVANE_JPL_FIXTURES "/de405/UNIX.405");
+        JplFilePath = "/earlier/path";
+        files.answers = {de405};
+        WhenDialog(QStringLiteral("Import a JPL file"), [de405](QDialog& dialog) {
+            auto* jpl = qobject_cast<JplImportDlg*>(&dialog);
+            QCOMPARE(jpl->pathEdit()->text(), QString("/earlier/path"));
+            ClickButton(dialog, QStringLiteral("..."));
+            QCOMPARE(jpl->pathEdit()->text(), de405);
+            // Browsing changes the edit only.
+            QCOMPARE(JplFilePath, std::string("/earlier/path"));
+            ClickButton(dialog, QStringLiteral("use JPL"));
+        });
+        page->findChild<QPushButton*>("Theory ...")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY(!UseAnalyticTheory);
+        QCOMPARE(JplFilePath, de405.toStdString());
+        QCOMPARE(JplFileName, std::string("/UNIX.405"));
+        QVERIFY(NewWorksheet()->title.startsWith("/UNIX.405 grid "));
+
+        WhenDialog(QStringLiteral("Import a JPL file"), [](QDialog& dialog) {
+            qobject_cast<JplImportDlg*>(&dialog)->pathEdit()->setText("/nowhere/UNIX.406");
+            ClickButton(dialog, QStringLiteral("use JPL"));
+        });
+        page->findChild<QPushButton*>("Theory ...")->click();
+        QCOMPARE(prompt.messages, QStringList{"Cannot open /nowhere/UNIX.406"});
+        QVERIFY(UseAnalyticTheory);
+        QVERIFY(NewWorksheet()->title.startsWith("VSOP grid "));
+
+        WhenDialog(QStringLiteral("Import a JPL file"),
+                   [](QDialog& dialog) { ClickButton(dialog, QStringLiteral("use VSOP")); });
+        page->findChild<QPushButton*>("Theory ...")->click();
+        QVERIFY(UseAnalyticTheory);
+        QCOMPARE(JplFilePath, de405.toStdString());
+    }
+
+    void pageIsDrawn()
+    {
+        SelectionSheet->setCurrentIndex(PageIndexEphemeris);
+        QWidget* frame = SelectionSheet->window();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QImage image = frame->grab().toImage();
+        QVERIFY(image.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/ephemeris_page.png")));
+        QVERIFY(image.width() >= 300 && image.height() >= 200);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 3) {
+            for (int x = 0; x < image.width(); x += 3)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY2(colours.size() >= 8, "the page looks blank");
+        for (const char* name : {"Run", "Bodies", "Coordinate", "Events", "Phases and Eclipses"}) {
+            auto* button = page->findChild<QPushButton*>(name);
+            QVERIFY2(button && button->isVisible(), name);
+        }
+    }
+};
+
+QTEST_MAIN(EphemerisPageTest)
+#include "ephemeris_page_qtest.moc"
