@@ -28,14 +28,6 @@ std::string BodyText(std::size_t index)
     return "body " + std::to_string(index + 1);
 }
 
-// The name as the set keeps it: the bytes up to the first zero byte, as
-// UTF-8 (Latin-1 when they are not valid UTF-8), cut to its first 19
-// characters.
-std::string NameFromBytes(const std::string& bytes)
-{
-    const std::string_view stored(bytes.data(), std::min(bytes.size(), bytes.find('\0')));
-    return CharacterSlice(Utf8OrLatin1(stored), 0, MinorPlanetNameCharacters);
-}
 
 struct Header {
     std::int32_t count = 0;
@@ -101,6 +93,12 @@ bool MinorPlanetFileInput::ReadBytes(std::string& out, std::int64_t count)
     return Take(count) && reader_.ReadBytes(out, static_cast<std::size_t>(count));
 }
 
+std::string MinorPlanetNameFromBytes(std::string_view bytes)
+{
+    const std::string_view stored = bytes.substr(0, bytes.find('\0'));
+    return CharacterSlice(Utf8OrLatin1(stored), 0, MinorPlanetNameCharacters);
+}
+
 bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record, std::string* reason)
 {
     std::int32_t number = 0;
@@ -137,7 +135,7 @@ bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record
 
     // A name of zero bytes only is no name either; such a record could not
     // be written back readably.
-    std::string name = NameFromBytes(nameBytes);
+    std::string name = MinorPlanetNameFromBytes(nameBytes);
     if (number == 0 && name.empty())
         return Refuse(reason, "a record has neither number nor name");
 
@@ -204,23 +202,37 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
     return false;
 }
 
-bool WriteMinorPlanetFile(std::ostream& stream, const MinorPlanetSet& set)
+bool WriteMinorPlanetHeader(std::ostream& stream, const MinorPlanetSet& set, std::int32_t count)
 {
     BinaryWriter out(stream);
     out.WriteUInt32(MinorPlanetFileTag);
-    out.WriteInt32(static_cast<std::int32_t>(set.records.size()));
+    out.WriteInt32(count);
     out.WriteDouble(set.epoch);
     out.WriteDouble(set.start);
     out.WriteDouble(set.end);
     out.WriteInt32(set.integrated);
-    for (const MinorPlanetRecord& record : set.records) {
-        out.WriteInt32(record.number);
-        out.WriteInt32(static_cast<std::int32_t>(record.name.size()));
-        out.WriteBytes(record.name);
-        out.WriteDouble(record.H);
-        out.WriteDouble(record.G);
-        out.WriteDouble(record.diameter);
-        MatrixWrite(record.states, out);
-    }
     return !out.Ok();
+}
+
+bool WriteMinorPlanetRecord(std::ostream& stream, const MinorPlanetRecord& record)
+{
+    BinaryWriter out(stream);
+    out.WriteInt32(record.number);
+    out.WriteInt32(static_cast<std::int32_t>(record.name.size()));
+    out.WriteBytes(record.name);
+    out.WriteDouble(record.H);
+    out.WriteDouble(record.G);
+    out.WriteDouble(record.diameter);
+    MatrixWrite(record.states, out);
+    return !out.Ok();
+}
+
+bool WriteMinorPlanetFile(std::ostream& stream, const MinorPlanetSet& set)
+{
+    if (WriteMinorPlanetHeader(stream, set, static_cast<std::int32_t>(set.records.size())))
+        return true;
+    for (const MinorPlanetRecord& record : set.records)
+        if (WriteMinorPlanetRecord(stream, record))
+            return true;
+    return false;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 inline constexpr std::uint32_t MinorPlanetFileTag = 0x20010418;
 inline constexpr std::int64_t MinorPlanetHeaderBytes = 36;
@@ -55,6 +56,17 @@ private:
 // last record are ignored.
 [[nodiscard]] bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& file,
                                        std::string* reason = nullptr);
+
+// The name as the set keeps it: the bytes up to the first zero byte, as
+// UTF-8 (Latin-1 when they are not valid UTF-8), cut to its first 19
+// characters.
+std::string MinorPlanetNameFromBytes(std::string_view bytes);
+
+// Writes the header with the given count (the set's records are not looked
+// at), and one record, each name as its UTF-8 bytes. True when the stream
+// failed.
+[[nodiscard]] bool WriteMinorPlanetHeader(std::ostream& file, const MinorPlanetSet& set, std::int32_t count);
+[[nodiscard]] bool WriteMinorPlanetRecord(std::ostream& file, const MinorPlanetRecord& record);
 
 // Writes the header (count = number of records) and every record in order,
 // each name as its UTF-8 bytes. True when the stream failed.

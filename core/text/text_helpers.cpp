@@ -81,3 +81,26 @@ void ReplaceTextRange(std::string& text, int first, int end, std::string_view wi
     const std::size_t toByte = ByteOffsetOfCharacter(text, to);
     text.replace(fromByte, toByte - fromByte, with);
 }
+
+namespace {
+
+std::string ShiftAsciiCase(std::string_view text, char first, char last, int shift)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= first && c <= last)
+            c = static_cast<char>(c + shift);
+    return out;
+}
+
+} // namespace
+
+std::string AsciiUpperCase(std::string_view text)
+{
+    return ShiftAsciiCase(text, 'a', 'z', 'A' - 'a');
+}
+
+std::string AsciiLowerCase(std::string_view text)
+{
+    return ShiftAsciiCase(text, 'A', 'Z', 'a' - 'A');
+}

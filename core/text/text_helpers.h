@@ -47,3 +47,8 @@ void PadCentre(int width, std::string& text);
 // (nothing after when end is at or beyond the length). first and end are
 // 0-based character positions, held within the text.
 void ReplaceTextRange(std::string& text, int first, int end, std::string_view with);
+
+// The text with its ASCII letters in upper or in lower case; every other
+// byte unchanged.
+std::string AsciiUpperCase(std::string_view text);
+std::string AsciiLowerCase(std::string_view text);

@@ -1,0 +1,256 @@
+#include "minorplanets/catalogue_conversion.h"
+
+#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/replacing_file.h"
+
+#include "core/engine/notify.h"
+#include "core/math/binary_stream.h"
+#include "core/text/decimal_text.h"
+#include "core/text/number_text.h"
+#include "core/text/text_helpers.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr int ProgressEveryLines = 4096;
+constexpr int ExcludedLastNumber = 4;
+constexpr std::streamoff CountOffset = 4;
+
+// Reads lines, reporting progress now and then.
+class CatalogueReader {
+public:
+    CatalogueReader(std::istream& in, std::int64_t size, const ConversionOptions& options)
+        : in_(in), size_(size), options_(options)
+    {
+    }
+
+    bool Next(std::string& line)
+    {
+        if (!std::getline(in_, line))
+            return false;
+        if (options_.progress && ++lines_ % ProgressEveryLines == 0) {
+            const std::streamoff at = in_.tellg();
+            options_.progress(at < 0 ? size_ : static_cast<std::int64_t>(at), size_);
+        }
+        return true;
+    }
+
+private:
+    std::istream& in_;
+    std::int64_t size_;
+    const ConversionOptions& options_;
+    std::int64_t lines_ = 0;
+};
+
+int Fail(const char* message)
+{
+    Notify(message);
+    return 0;
+}
+
+// The epoch of a separated file from its first line: the number right after
+// "jd" (any case); nothing, with the message told, when there is none.
+std::optional<double> SeparatedEpoch(CatalogueFormat format, const std::string& header)
+{
+    const std::string lower = AsciiLowerCase(header);
+    const std::size_t at = lower.find("jd");
+    if (at == std::string::npos) {
+        Notify(BadRectangularMessage);
+        return std::nullopt;
+    }
+    const double epoch = LeadingNumber(std::string_view(lower).substr(at + 2));
+    if (!std::isfinite(epoch) || epoch <= 0.0) {
+        Notify(format == CatalogueFormat::PosVel ? BadRectangularMessage : EpochNotFoundMessage);
+        return std::nullopt;
+    }
+    return epoch;
+}
+
+// The conversion proper, once the input is open and the epoch known.
+class Conversion {
+public:
+    Conversion(const ConversionOptions& options, double epoch)
+        : options_(options), epoch_(epoch)
+    {
+        if ((options.flags & ConvertOppositionMagnitude) != 0)
+            search_ = std::make_unique<OppositionSearch>(epoch);
+    }
+
+    // False when the conversion ends here.
+    bool Take(const std::vector<std::string>& fields, std::ostream& out)
+    {
+        const std::optional<int> number = FieldCatalogueNumber(fields[0]);
+        if (!number) {
+            ++summary_.skipped;
+            return true;
+        }
+        if ((options_.flags & ConvertNumberedOnly) != 0 && *number == 0)
+            return false;
+        CatalogueBody body;
+        body.number = *number;
+        body.name = MinorPlanetNameFromBytes(TrimBlanks(fields[1]));
+        if ((options_.flags & ConvertFromList) != 0) {
+            if (found_ >= options_.list.Entries())
+                return false;
+            if (!options_.list.Holds(body.number, body.name))
+                return true;
+            ++found_;
+        }
+        if (options_.excludeFirstFour && body.number >= 1 && body.number <= ExcludedLastNumber)
+            return true;
+        if (ReadCatalogueBody(options_.format, fields, epoch_, body)) {
+            ++summary_.skipped;
+            return true;
+        }
+        if (!Passes(body))
+            return true;
+        writeFailed_ = writeFailed_ || WriteMinorPlanetRecord(out, RecordOf(body));
+        ++summary_.converted;
+        return !writeFailed_;
+    }
+
+    const ConversionSummary& Summary() const { return summary_; }
+    bool WriteFailed() const { return writeFailed_; }
+
+private:
+    bool Passes(const CatalogueBody& body) const
+    {
+        const std::uint32_t flags = options_.flags;
+        if ((flags & ConvertClosestApproach) != 0 && !PassesClosestApproach(body, options_.limits[0]))
+            return false;
+        if (search_) {
+            const std::optional<double> magnitude = search_->OppositionMagnitude(body);
+            if (magnitude && !(*magnitude < options_.limits[1]))
+                return false;
+        }
+        return PassesRangeFilters(body, flags, options_.limits);
+    }
+
+    static MinorPlanetRecord RecordOf(const CatalogueBody& body)
+    {
+        MinorPlanetRecord record;
+        record.number = body.number;
+        record.name = body.name;
+        record.H = body.H;
+        record.G = body.G;
+        record.diameter = body.diameter;
+        record.states.rows = 1;
+        record.states.columns = 6;
+        record.states.data.assign(body.state, body.state + 6);
+        return record;
+    }
+
+    const ConversionOptions& options_;
+    double epoch_;
+    std::unique_ptr<OppositionSearch> search_;
+    ConversionSummary summary_;
+    std::size_t found_ = 0;
+    bool writeFailed_ = false;
+};
+
+bool PatchCount(std::ostream& out, int count)
+{
+    out.seekp(CountOffset);
+    BinaryWriter writer(out);
+    writer.WriteInt32(count);
+    return !writer.Ok() || !out;
+}
+
+} // namespace
+
+int ConvertCatalogue(const std::string& input, const std::string& output, const ConversionOptions& options,
+                     ConversionSummary* summary)
+{
+    if (summary != nullptr)
+        *summary = {};
+    std::error_code error;
+    std::ifstream in(input, std::ios::binary);
+    if (!in || std::filesystem::is_directory(input, error))
+        return Fail((input + " cannot be opened.").c_str());
+    const std::uintmax_t size = std::filesystem::file_size(input, error);
+    CatalogueReader reader(in, error ? 0 : static_cast<std::int64_t>(size), options);
+
+    const CatalogueFormat format = options.format;
+    std::string line;
+    std::optional<std::vector<std::string>> first;
+    double epoch = 0.0;
+    if (format == CatalogueFormat::Astorb) {
+        if (!reader.Next(line) || !(first = CatalogueFields(format, line, options.separator)))
+            return Fail(BadAstorbMessage);
+        const std::optional<double> astorbEpoch = AstorbEpoch(*first);
+        if (!astorbEpoch)
+            return Fail(BadAstorbMessage);
+        epoch = *astorbEpoch;
+    } else {
+        if (!reader.Next(line))
+            return Fail(EpochNotFoundMessage);
+        const std::optional<double> separatedEpoch = SeparatedEpoch(format, line);
+        if (!separatedEpoch)
+            return 0;
+        epoch = *separatedEpoch;
+        if (!reader.Next(line) || !(first = CatalogueFields(format, line, options.separator)))
+            return Fail(MissingDataMessage);
+    }
+
+    ReplacingFile file;
+    std::string reason;
+    if (file.Open(output, &reason))
+        return Fail(reason.c_str());
+    MinorPlanetSet header;
+    header.epoch = epoch;
+    if (WriteMinorPlanetHeader(file.Stream(), header, 0))
+        return Fail((output + " could not be written completely; the earlier file is unchanged.").c_str());
+
+    Conversion conversion(options, epoch);
+    std::vector<std::string> fields = std::move(*first);
+    while (conversion.Take(fields, file.Stream())) {
+        std::optional<std::vector<std::string>> next;
+        while (!next && reader.Next(line))
+            next = CatalogueFields(format, line, options.separator);
+        if (!next)
+            break;
+        fields = std::move(*next);
+    }
+    if (summary != nullptr)
+        *summary = conversion.Summary();
+    const int count = conversion.Summary().converted;
+    if (conversion.WriteFailed() || (count > 0 && PatchCount(file.Stream(), count))) {
+        file.Abandon();
+        if (summary != nullptr)
+            summary->converted = 0;
+        return Fail((output + " could not be written completely; the earlier file is unchanged.").c_str());
+    }
+    if (count == 0) {
+        file.Abandon();
+        std::string message = NoObjectConvertedMessage;
+        if (conversion.Summary().skipped > 0)
+            message += "\n" + std::to_string(conversion.Summary().skipped) +
+                       " lines skipped (bad or non-elliptic data)";
+        return Fail(message.c_str());
+    }
+    if (file.Commit(&reason)) {
+        if (summary != nullptr)
+            summary->converted = 0;
+        return Fail(reason.c_str());
+    }
+    return count;
+}
+
+std::string ConversionDoneMessage(const ConversionSummary& summary, const std::string& target,
+                                  std::optional<double> milliseconds)
+{
+    std::string message = std::to_string(summary.converted) + " objects converted";
+    if (milliseconds)
+        message += " in " + FixedText(*milliseconds, 1) + " milliseconds\nto " + target;
+    else
+        message += " to " + target;
+    message += "\nLoad this file?";
+    if (summary.skipped > 0)
+        message += "\n" + std::to_string(summary.skipped) + " lines skipped (bad or non-elliptic data)";
+    return message;
+}

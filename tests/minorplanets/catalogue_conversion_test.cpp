@@ -1,0 +1,612 @@
+// The catalogue conversion: the three input formats, their headers and
+// refusals, the selection filters, bad lines, the replacement of the
+// target, and locale-free reading and writing.
+#include "minorplanets/catalogue_conversion.h"
+
+#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/minor_planet_positions.h"
+#include "catalogue_test_files.h"
+
+#include "ephemlib/ephemlib.h"
+#include "tests/support/notify_capture.h"
+#include "tests/support/ordinary_user_file_rights.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <fstream>
+#include <locale>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace catalogue_tests;
+using testing_support::NotifyCapture;
+
+constexpr double Epoch = 2459800.5;  // 2022-08-09 0h TT
+
+BodyText Body(const std::string& number, const std::string& name)
+{
+    BodyText body;
+    body.number = number;
+    body.name = name;
+    return body;
+}
+
+MinorPlanetSet ReadSet(const std::string& path)
+{
+    MinorPlanetSet set;
+    std::ifstream in(path, std::ios::binary);
+    std::string reason;
+    EXPECT_FALSE(ReadMinorPlanetFile(set, in, &reason)) << reason;
+    return set;
+}
+
+std::vector<int> Numbers(const MinorPlanetSet& set)
+{
+    std::vector<int> numbers;
+    for (const MinorPlanetRecord& record : set.records)
+        numbers.push_back(record.number);
+    return numbers;
+}
+
+ConversionOptions Options(CatalogueFormat format, std::uint32_t flags = 0)
+{
+    ConversionOptions options;
+    options.format = format;
+    options.flags = flags;
+    return options;
+}
+
+std::string ElementsFile(const ScratchFolder& folder, const std::vector<BodyText>& bodies,
+                         const std::string& header = "Epoch JD 2459800.5")
+{
+    std::vector<std::string> lines = {header};
+    for (const BodyText& body : bodies)
+        lines.push_back(ElementsLine(body));
+    return folder.Write("elements.csv", lines);
+}
+
+std::string AstorbFile(const ScratchFolder& folder, const std::vector<BodyText>& bodies)
+{
+    std::vector<std::string> lines;
+    for (const BodyText& body : bodies)
+        lines.push_back(AstorbLine(body));
+    return folder.Write("astorb.dat", lines);
+}
+
+TEST(CatalogueConversion, AstorbLineOf265CharactersIsRefusedAnd266Accepted)
+{
+    ScratchFolder folder;
+    NotifyCapture notes;
+    const std::string target = folder.File("out.bin");
+    const std::string short_ = folder.Write("short.dat", {AstorbLine(Body("433", "Eros"), 265)});
+    EXPECT_EQ(ConvertCatalogue(short_, target, Options(CatalogueFormat::Astorb)), 0);
+    ASSERT_EQ(notes.Messages().size(), 1u);
+    EXPECT_EQ(notes.Messages()[0], BadAstorbMessage);
+    EXPECT_FALSE(fs::exists(target));
+
+    // A CR before the LF is no character of the line.
+    const std::string exact = folder.Write("exact.dat", {AstorbLine(Body("433", "Eros"), 265)}, "\r\n");
+    EXPECT_EQ(ConvertCatalogue(exact, target, Options(CatalogueFormat::Astorb)), 0);
+
+    const std::string enough = folder.Write("enough.dat", {AstorbLine(Body("433", "Eros"), 266)}, "\r\n");
+    EXPECT_EQ(ConvertCatalogue(enough, target, Options(CatalogueFormat::Astorb)), 1);
+    const MinorPlanetSet set = ReadSet(target);
+    EXPECT_EQ(set.epoch, Epoch);
+    ASSERT_EQ(set.records.size(), 1u);
+    EXPECT_EQ(set.records[0].name, "Eros");
+    EXPECT_EQ(set.records[0].H, 10.4);
+    EXPECT_EQ(set.records[0].G, 0.46);
+    EXPECT_EQ(set.records[0].diameter, 16.8);
+}
+
+TEST(CatalogueConversion, AstorbFirstLineWithoutAValidDateIsRefused)
+{
+    ScratchFolder folder;
+    NotifyCapture notes;
+    for (const char* date : {"        ", "20220231", "2022AB09"}) {
+        BodyText body = Body("433", "Eros");
+        body.epoch = date;
+        const std::string input = AstorbFile(folder, {body});
+        EXPECT_EQ(ConvertCatalogue(input, folder.File("out.bin"), Options(CatalogueFormat::Astorb)), 0) << date;
+    }
+    EXPECT_EQ(notes.Messages(), std::vector<std::string>(3, BadAstorbMessage));
+}
+
+struct HeaderCase {
+    const char* header;
+    CatalogueFormat format;
+    const char* message;  // nullptr: accepted at JD 2459800.5
+};
+
+TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
+{
+    const HeaderCase cases[] = {
+        {"Epoch JD 2459800.5", CatalogueFormat::Elements, nullptr},
+        {"jd2459800.5", CatalogueFormat::Elements, nullptr},
+        {"JD   2459800.5", CatalogueFormat::PosVel, nullptr},
+        {"Epoch 2459800.5", CatalogueFormat::Elements, BadRectangularMessage},
+        {"Epoch 2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
+        {"JD=2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
+        {"JD=2459800.5", CatalogueFormat::Elements, EpochNotFoundMessage},
+    };
+    ScratchFolder folder;
+    const std::string posVel = "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8";
+    for (const HeaderCase& c : cases) {
+        NotifyCapture notes;
+        const std::string target = folder.File("out.bin");
+        fs::remove(target);
+        const std::string body = c.format == CatalogueFormat::PosVel ? posVel : ElementsLine(Body("433", "Eros"));
+        const std::string input = folder.Write("in.csv", {c.header, body});
+        const int count = ConvertCatalogue(input, target, Options(c.format));
+        if (c.message == nullptr) {
+            EXPECT_EQ(count, 1) << c.header;
+            EXPECT_TRUE(notes.Messages().empty()) << c.header;
+            EXPECT_EQ(ReadSet(target).epoch, Epoch) << c.header;
+        } else {
+            EXPECT_EQ(count, 0) << c.header;
+            EXPECT_EQ(notes.Messages(), std::vector<std::string>{c.message}) << c.header;
+        }
+    }
+}
+
+TEST(CatalogueConversion, EmptyFileAndShortSecondLineAreRefused)
+{
+    ScratchFolder folder;
+    {
+        NotifyCapture notes;
+        const std::string empty = folder.Write("empty.csv", {});
+        EXPECT_EQ(ConvertCatalogue(empty, folder.File("out.bin"), Options(CatalogueFormat::Elements)), 0);
+        EXPECT_EQ(notes.Messages(), std::vector<std::string>{EpochNotFoundMessage});
+    }
+    {
+        NotifyCapture notes;
+        const std::string seven = folder.Write("seven.csv", {"JD 2459800.5", "433,Eros,1.45,0.22,10.8,304.3,178.8"});
+        EXPECT_EQ(ConvertCatalogue(seven, folder.File("out.bin"), Options(CatalogueFormat::Elements)), 0);
+        EXPECT_EQ(notes.Messages(), std::vector<std::string>{MissingDataMessage});
+    }
+    {
+        // A later line of seven fields is passed over without a word.
+        NotifyCapture notes;
+        const std::string later = folder.Write(
+            "later.csv", {"JD 2459800.5", ElementsLine(Body("433", "Eros")), "5,Astraea,2.5,0.2,5.3,141.5,358.7",
+                          ElementsLine(Body("1036", "Ganymed"))});
+        ConversionSummary summary;
+        EXPECT_EQ(ConvertCatalogue(later, folder.File("out.bin"), Options(CatalogueFormat::Elements), &summary), 2);
+        EXPECT_EQ(summary.skipped, 0);
+        EXPECT_TRUE(notes.Messages().empty());
+    }
+}
+
+TEST(CatalogueConversion, NumberedOnlyEndsAtTheFirstUnnumberedBody)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(
+        folder, {Body("433", "Eros"), Body("1036", "Ganymed"), Body("", "2004 MN4"), Body("1862", "Apollo")});
+    const std::string target = folder.File("out.bin");
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements, ConvertNumberedOnly)), 2);
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{433, 1036}));
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements)), 4);
+}
+
+TEST(CatalogueConversion, FromAListStopsAfterTheLastEntryIsFound)
+{
+    ScratchFolder folder;
+    const std::string input =
+        ElementsFile(folder, {Body("1", "Ceres"), Body("1036", "Ganymed"), Body("4", "VESTA"), Body("433", "Eros"),
+                              Body("433", "Eros again"), Body("1862", "Apollo")});
+    const std::string target = folder.File("out.bin");
+
+    // Ceres and Vesta are found but left out by the exclusion of 1 to 4.
+    ConversionOptions options = Options(CatalogueFormat::Elements, ConvertFromList);
+    options.list = ParseAsteroidList("1 433 \"Vesta\"");
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{433});
+
+    // Without the exclusion; a name matches in any case.
+    options.excludeFirstFour = false;
+    options.list = ParseAsteroidList("\"vesta\" 1862");
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{4, 1862}));
+}
+
+TEST(CatalogueConversion, ExclusionDropsNumbersOneToFourByDefault)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(
+        folder, {Body("1", "Ceres"), Body("2", "Pallas"), Body("3", "Juno"), Body("4", "Vesta"), Body("5", "Astraea")});
+    const std::string target = folder.File("out.bin");
+    ConversionOptions options = Options(CatalogueFormat::Elements);
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{5});
+    options.excludeFirstFour = false;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 5);
+}
+
+TEST(CatalogueConversion, EmptyOrMissingPhotometryIsZero)
+{
+    ScratchFolder folder;
+    BodyText blank = Body("433", "Eros");
+    blank.H = "";
+    blank.G = " ";
+    const std::string input = folder.Write(
+        "in.csv", {"JD 2459800.5", ElementsLine(blank), "1036,Ganymed,2.66,0.53,26.7,215.5,132.4,190.0"});
+    const std::string target = folder.File("out.bin");
+    ASSERT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements)), 2);
+    const MinorPlanetSet set = ReadSet(target);
+    EXPECT_EQ(set.records[0].H, 0.0);
+    EXPECT_EQ(set.records[0].G, 0.0);
+    EXPECT_EQ(set.records[0].diameter, 16.8);
+    EXPECT_EQ(set.records[1].H, 0.0);
+    EXPECT_EQ(set.records[1].diameter, 0.0);
+}
+
+// The values the filters see for the default body (Eros).
+struct FilterValues {
+    double diameter = 16.8;
+    double a = 1.457945;
+    double e = 0.22283;
+    double i = std::fabs(10.828 * 0.017453292519943295 * 57.29577951308232);
+    double q = 1.457945 * (1.0 - 0.22283);
+    double Q = 1.457945 * (1.0 + 0.22283);
+    double P = 0.01720209895 / std::sqrt(MinorPlanetGM(433) / (1.457945 * 1.457945 * 1.457945));
+};
+
+struct RangeCase {
+    std::uint32_t flag;
+    int limit;
+    double value;
+    bool atMost;
+};
+
+TEST(CatalogueConversion, EachRangeBoundKeepsEqualityAndDropsJustPast)
+{
+    const FilterValues v;
+    const RangeCase cases[] = {
+        {0x10, 2, v.diameter, true}, {0x20, 3, v.diameter, false}, {0x40, 4, v.a, true},
+        {0x80, 5, v.a, false},       {0x100, 6, v.e, true},        {0x200, 7, v.e, false},
+        {0x400, 8, v.i, true},       {0x800, 9, v.i, false},       {0x1000, 10, v.q, true},
+        {0x2000, 11, v.q, false},    {0x4000, 12, v.Q, true},      {0x10000, 13, v.Q, false},
+        {0x20000, 14, v.P, true},    {0x40000, 15, v.P, false},
+    };
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros")});
+    const std::string target = folder.File("out.bin");
+    for (const RangeCase& c : cases) {
+        NotifyCapture notes;
+        ConversionOptions options = Options(CatalogueFormat::Elements, c.flag);
+        options.limits[static_cast<std::size_t>(c.limit)] = c.value;
+        EXPECT_EQ(ConvertCatalogue(input, target, options), 1) << std::hex << c.flag;
+        const double past = c.atMost ? std::nextafter(c.value, -1.0) : std::nextafter(c.value, 1e9);
+        options.limits[static_cast<std::size_t>(c.limit)] = past;
+        EXPECT_EQ(ConvertCatalogue(input, target, options), 0) << std::hex << c.flag;
+        EXPECT_EQ(notes.Messages(), std::vector<std::string>{NoObjectConvertedMessage}) << std::hex << c.flag;
+    }
+}
+
+TEST(CatalogueConversion, QAtLeastIsBitSixteenAndBit15IsUnused)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros")});
+    ConversionOptions options = Options(CatalogueFormat::Elements, 0x8000);
+    options.limits.fill(1e9);
+    NotifyCapture notes;
+    EXPECT_EQ(ConvertCatalogue(input, folder.File("out.bin"), options), 1);
+    options.flags = 0x10000;
+    EXPECT_EQ(ConvertCatalogue(input, folder.File("out.bin"), options), 0);
+}
+
+TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
+{
+    // Apollo (1862) crosses the Earth's orbit close to it; Ganymed's q is
+    // 1.24 AU, its orbit never reaches 1 AU and its descending node lies
+    // 0.405 AU outside it; Astraea's q is over 1.3 AU, whatever the limit.
+    ScratchFolder folder;
+    BodyText apollo = Body("1862", "Apollo");
+    apollo.a = "1.4701";
+    apollo.e = "0.5600";
+    apollo.i = "6.353";
+    apollo.node = "35.56";
+    apollo.w = "285.9";
+    BodyText ganymed = Body("1036", "Ganymed");
+    ganymed.a = "2.6660";
+    ganymed.e = "0.5330";
+    ganymed.i = "26.68";
+    ganymed.node = "215.5";
+    ganymed.w = "132.4";
+    BodyText astraea = Body("5", "Astraea");
+    astraea.a = "2.574";
+    astraea.e = "0.190";
+    const std::string input = ElementsFile(folder, {apollo, ganymed, astraea});
+    const std::string target = folder.File("out.bin");
+    ConversionOptions options = Options(CatalogueFormat::Elements, ConvertClosestApproach);
+    options.limits[0] = 10.0;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{1862, 1036}));
+    options.limits[0] = 0.41;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
+    options.limits[0] = 0.40;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{1862});
+    options.limits[0] = 0.05;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+}
+
+TEST(CatalogueConversion, MagnitudeAtOppositionKeepsBrightBodiesAndBodiesWithoutOpposition)
+{
+    // Ceres (kstars-data's JPL elements at JD 2459800.5) came to opposition
+    // in 2022 March at about magnitude 6.9. The second body rides on the
+    // Earth's orbit a quarter turn ahead and never comes to opposition: the
+    // test does not apply to it.
+    ScratchFolder folder;
+    BodyText ceres = Body("1", "Ceres");
+    ceres.a = "2.766619044655007";
+    ceres.e = "0.07863575691875528";
+    ceres.i = "10.58679512153367";
+    ceres.node = "80.2664361119415";
+    ceres.w = "73.53162522557164";
+    ceres.M = "334.3271698971151";
+    ceres.H = "3.33";
+    ceres.G = "0.12";
+    BodyText companion = Body("900000", "Companion");
+    companion.a = "1.000001";
+    companion.e = "0.0167";
+    companion.i = "0";
+    companion.node = "0";
+    companion.w = "102.9";
+    companion.M = "302.0";
+    const std::string input = ElementsFile(folder, {ceres, companion});
+    const std::string target = folder.File("out.bin");
+    ConversionOptions options = Options(CatalogueFormat::Elements, ConvertOppositionMagnitude);
+    options.excludeFirstFour = false;
+    options.limits[1] = 7.1;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
+    options.limits[1] = 6.8;
+    EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{900000});
+}
+
+TEST(CatalogueConversion, AstorbAndElementsGiveIdenticalStates)
+{
+    ScratchFolder folder;
+    std::vector<BodyText> bodies = {Body("433", "Eros"), Body("1036", "Ganymed"), Body("99942", "Apophis")};
+    bodies[1].a = "2.66526";
+    bodies[1].e = "0.53307";
+    bodies[2].e = "0.19150";
+    bodies[2].a = "0.92270";
+    const std::string astorb = AstorbFile(folder, bodies);
+    const std::string elements = ElementsFile(folder, bodies);
+    const std::string fromAstorb = folder.File("astorb.bin");
+    const std::string fromElements = folder.File("elements.bin");
+    ASSERT_EQ(ConvertCatalogue(astorb, fromAstorb, Options(CatalogueFormat::Astorb)), 3);
+    ASSERT_EQ(ConvertCatalogue(elements, fromElements, Options(CatalogueFormat::Elements)), 3);
+    EXPECT_EQ(ReadBytes(fromAstorb), ReadBytes(fromElements));
+
+    // The state is the one of the elements.
+    const MinorPlanetSet set = ReadSet(fromAstorb);
+    const double degree = 0.017453292519943295;
+    const double el[6] = {1.457945, 0.22283, 10.828 * degree, 304.3 * degree, 178.82 * degree, 310.55 * degree};
+    double state[6];
+    ASSERT_FALSE(StateFromElements(433, el, state));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(set.records[0].states.data[static_cast<std::size_t>(k)], state[k]) << k;
+}
+
+TEST(CatalogueConversion, AstorbLinesAreCarriedFromTheirOwnEpochToTheFirstLines)
+{
+    // The second line's epoch lies 50 days after the first's; its body
+    // is carried back along its orbit, so the same body given at the
+    // first epoch with the mean anomaly 50 days earlier agrees.
+    ScratchFolder folder;
+    BodyText later = Body("433", "Eros");
+    later.epoch = "20220928";
+    const std::string input = AstorbFile(folder, {Body("1036", "Ganymed"), later});
+    const std::string target = folder.File("out.bin");
+    ASSERT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Astorb)), 2);
+    const MinorPlanetSet set = ReadSet(target);
+    EXPECT_EQ(set.epoch, Epoch);
+
+    const double degree = 0.017453292519943295;
+    const double n = std::sqrt(MinorPlanetGM(433) / std::pow(1.457945, 3));
+    const double el[6] = {1.457945, 0.22283, 10.828 * degree, 304.3 * degree, 178.82 * degree,
+                          310.55 * degree - 50.0 * n};
+    double expected[6];
+    ASSERT_FALSE(StateFromElements(433, el, expected));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(set.records[1].states.data[static_cast<std::size_t>(k)], expected[k], k < 3 ? 1e-10 : 1e-12)
+            << k;
+}
+
+TEST(CatalogueConversion, BadLinesAreSkippedAndCounted)
+{
+    ScratchFolder folder;
+    std::vector<std::string> lines = {AstorbLine(Body("1036", "Ganymed"))};
+    const auto bad = [&](void (*change)(BodyText&)) {
+        BodyText body = Body("433", "Eros");
+        change(body);
+        lines.push_back(AstorbLine(body));
+    };
+    bad([](BodyText& b) { b.epoch = "20221118"; });  // 101 days after the first
+    bad([](BodyText& b) { b.epoch = "        "; });
+    bad([](BodyText& b) { b.a = "nan"; });
+    bad([](BodyText& b) { b.a = "1e999"; });
+    bad([](BodyText& b) { b.a = "-1.2"; });
+    bad([](BodyText& b) { b.a = "0"; });
+    bad([](BodyText& b) { b.e = "1.0"; });
+    bad([](BodyText& b) { b.e = "abc"; });
+    bad([](BodyText& b) { b.H = "1,5"; });
+    bad([](BodyText& b) { b.number = "(433)"; });
+    lines.push_back(AstorbLine(Body("1862", "Apollo")));
+    BodyText edge = Body("2062", "Aten");
+    edge.epoch = "20221117";  // exactly 100 days: kept
+    lines.push_back(AstorbLine(edge));
+    const std::string input = folder.Write("bad.dat", lines);
+
+    NotifyCapture notes;
+    ConversionSummary summary;
+    const std::string target = folder.File("out.bin");
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Astorb), &summary), 3);
+    EXPECT_EQ(summary.converted, 3);
+    EXPECT_EQ(summary.skipped, 10);
+    EXPECT_TRUE(notes.Messages().empty());
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{1036, 1862, 2062}));
+    EXPECT_EQ(ConversionDoneMessage(summary, "/data/out.bin", std::nullopt),
+              "3 objects converted to /data/out.bin\nLoad this file?\n10 lines skipped (bad or non-elliptic data)");
+    EXPECT_EQ(ConversionDoneMessage({2, 0}, "x.bin", 12.34), "2 objects converted in 12.3 milliseconds\nto x.bin\nLoad this file?");
+}
+
+TEST(CatalogueConversion, PosVelKeepsTheStateAndSkipsZeroOrHyperbolicStates)
+{
+    ScratchFolder folder;
+    const std::string input = folder.Write(
+        "pv.csv", {"JD 2459800.5", "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8",
+                   "9,Zero,0,0,0,0.01,0.01,0.0", "10,Fast,1.0,0,0,0,0.05,0", "11,Ok,-1.1,0.3,0.2,-0.003,-0.014,0.001"},
+        "\r\n");
+    ConversionSummary summary;
+    const std::string target = folder.File("out.bin");
+    ASSERT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::PosVel), &summary), 2);
+    EXPECT_EQ(summary.skipped, 2);
+    const MinorPlanetSet set = ReadSet(target);
+    EXPECT_EQ(set.records[0].states.data, (std::vector<double>{1.0, 0.2, 0.1, -0.002, 0.015, 0.005}));
+    EXPECT_EQ(set.records[1].name, "Ok");
+}
+
+TEST(CatalogueConversion, NamesAreTrimmedAndCutToTheSetsLength)
+{
+    ScratchFolder folder;
+    const std::string input = folder.Write(
+        "in.csv", {"JD 2459800.5", "433,  Eros  ,1.457945,0.22283,10.828,304.3,178.82,310.55",
+                   "1036,Ganymed with a much longer name,2.66,0.53,26.7,215.5,132.4,190.0",
+                   "2,\xC3\x89l\xC3\xA9onore \xC3\xA9t\xC3\xA9 d'automne,2.7,0.2,34.9,172.9,310.8,315.1"});
+    ConversionOptions options = Options(CatalogueFormat::Elements);
+    options.excludeFirstFour = false;
+    const std::string target = folder.File("out.bin");
+    ASSERT_EQ(ConvertCatalogue(input, target, options), 3);
+    const MinorPlanetSet set = ReadSet(target);
+    EXPECT_EQ(set.records[0].name, "Eros");
+    EXPECT_EQ(set.records[1].name, "Ganymed with a much");
+    EXPECT_EQ(set.records[2].name, "\xC3\x89l\xC3\xA9onore \xC3\xA9t\xC3\xA9 d'auto");
+}
+
+TEST(CatalogueConversion, OutputIsByteIdenticalUnderACommaDecimalLocale)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros"), Body("1036", "Ganymed")});
+    const std::string plain = folder.File("plain.bin");
+    ASSERT_EQ(ConvertCatalogue(input, plain, Options(CatalogueFormat::Elements)), 2);
+
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    const std::string commas = folder.File("commas.bin");
+    const int count = ConvertCatalogue(input, commas, Options(CatalogueFormat::Elements));
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, previousC.c_str());
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ReadBytes(plain), ReadBytes(commas));
+    if (!german)
+        GTEST_SKIP() << "the de_DE.UTF-8 C locale is not installed; only the stream locale was changed";
+}
+
+TEST(CatalogueConversion, NothingConvertedLeavesTheOldTargetAndNoStrayFile)
+{
+    ScratchFolder folder;
+    const std::string target = folder.Write("out.bin", {"old contents"});
+    const std::string input = ElementsFile(folder, {Body("1", "Ceres")});
+    NotifyCapture notes;
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements)), 0);
+    EXPECT_EQ(notes.Messages(), std::vector<std::string>{NoObjectConvertedMessage});
+    EXPECT_EQ(ReadBytes(target), "old contents\n");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"elements.csv", "out.bin"}));
+}
+
+TEST(CatalogueConversion, UnwritableTargetIsReportedWithTheOldFileIntact)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros")});
+    fs::create_directory(folder.Path() / "locked");
+    const std::string target = (folder.Path() / "locked" / "out.bin").string();
+    {
+        std::ofstream(target) << "old";
+    }
+    fs::permissions(folder.Path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    NotifyCapture notes;
+    int count = 0;
+    {
+        testing_support::OrdinaryUserFileRights ordinary;
+        count = ConvertCatalogue(input, target, Options(CatalogueFormat::Elements));
+    }
+    fs::permissions(folder.Path() / "locked", fs::perms::owner_all);
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(notes.Messages().size(), 1u);
+    EXPECT_NE(notes.Messages()[0].find(target + " cannot be written"), std::string::npos) << notes.Messages()[0];
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(fs::directory_iterator(folder.Path() / "locked")->path().filename(), "out.bin");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "locked"), fs::directory_iterator()), 1);
+}
+
+TEST(CatalogueConversion, TargetOnAnotherFileSystemIsReplacedWithNoStrayFile)
+{
+    // The temporary file lies beside the target, so a target on another
+    // file system than the working folder and the input is replaced whole.
+    const fs::path shm = "/dev/shm";
+    struct stat here{}, there{};
+    if (::stat(fs::temp_directory_path().c_str(), &here) != 0 || ::stat(shm.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros")});
+    const fs::path other = shm / ("kelvane-convert-" + std::to_string(::getpid()));
+    fs::create_directories(other);
+    const std::string target = (other / "out.bin").string();
+    {
+        std::ofstream(target) << "old";
+    }
+    const fs::path working = fs::current_path();
+    fs::current_path(folder.Path());
+    const int count = ConvertCatalogue(input, target, Options(CatalogueFormat::Elements));
+    fs::current_path(working);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ReadSet(target).records.size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"elements.csv"});
+    fs::remove_all(other);
+}
+
+TEST(CatalogueConversion, MissingInputIsReported)
+{
+    ScratchFolder folder;
+    NotifyCapture notes;
+    EXPECT_EQ(ConvertCatalogue(folder.File("none.dat"), folder.File("out.bin"), Options(CatalogueFormat::Astorb)), 0);
+    ASSERT_EQ(notes.Messages().size(), 1u);
+    EXPECT_NE(notes.Messages()[0].find("cannot be opened"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder.File("out.bin")));
+}
+
+TEST(CatalogueConversion, ProgressReachesTheInputsSize)
+{
+    ScratchFolder folder;
+    std::vector<BodyText> bodies(9000, Body("433", "Eros"));
+    const std::string input = AstorbFile(folder, bodies);
+    ConversionOptions options = Options(CatalogueFormat::Astorb);
+    std::int64_t last = 0, total = 0;
+    int calls = 0;
+    options.progress = [&](std::int64_t done, std::int64_t size) {
+        EXPECT_GE(done, last);
+        last = done;
+        total = size;
+        ++calls;
+    };
+    EXPECT_EQ(ConvertCatalogue(input, folder.File("out.bin"), options), 9000);
+    EXPECT_GE(calls, 2);
+    EXPECT_EQ(total, static_cast<std::int64_t>(fs::file_size(input)));
+    EXPECT_LE(last, total);
+}
+
+} // namespace
