@@ -6,6 +6,7 @@
 // the worksheet it opened and says so.
 #pragma once
 
+#include "ephemeris/ephemeris_run.h"
 #include "ephemeris/frame_code.h"
 
 #include "core/bodies/body_id.h"
@@ -75,6 +76,7 @@ struct PlanetButtonRequest {
     std::vector<BodyId> planets;     // PlanetSelection
     int moonFromYear = 0;
     int moonYears = 1;
+    StationLines station;            // the current station, for the topocentric Moon table
 };
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request,

@@ -95,7 +95,7 @@ void ReportMoonGeocentric(WorksheetWriter& writer, const std::vector<Instant>& d
 }
 
 void ReportMoonData(WorksheetWriter& writer, const std::vector<Instant>& dates, int topocentric,
-                    const MoonTableStation& station)
+                    const StationLines& station)
 {
     const int columns = topocentric ? 7 : 6;
     PrepareTable(writer, dates, columns);

@@ -4,6 +4,8 @@
 // time, semidiameter, parallax, librations, axis, parallactic angle).
 #pragma once
 
+#include "ephemeris/ephemeris_run.h"
+
 #include "core/time/time_types.h"
 
 #include <string>
@@ -11,19 +13,11 @@
 
 class WorksheetWriter;
 
-// The station the topocentric table's titles name.
-struct MoonTableStation {
-    std::string name;
-    int altitude = 0;  // metres
-    std::string latitudeText;
-    std::string longitudeText;
-};
-
 void ReportMoonGeocentric(WorksheetWriter& writer, const std::vector<Instant>& dates);
 // topocentric 0: Geo II; 1: the topocentric table, from the current station
 // of the position engine, its titles naming `station`.
 void ReportMoonData(WorksheetWriter& writer, const std::vector<Instant>& dates, int topocentric,
-                    const MoonTableStation& station = {});
+                    const StationLines& station = {});
 
 // The elongation column's text: the absolute value in "d.2" and 'E' for a
 // positive elongation, 'W' otherwise.

@@ -2,7 +2,11 @@
 // writer once it exists.
 #include "ephemeris/ephemeris_tables.h"
 
-TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest&, WorksheetWriter&)
+#include "ephemeris/moon_data_tables.h"
+#include "ephemeris/moon_orbital_reports.h"
+#include "ephemeris/moon_phases_report.h"
+
+TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
     switch (button) {
     case PlanetButton::Illumination:
@@ -24,22 +28,28 @@ TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonReque
         return TableOutcome::NotAvailable;
 
     case PlanetButton::MoonGeocentric:
-        return TableOutcome::NotAvailable;
+        ReportMoonGeocentric(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonData:
-        return TableOutcome::NotAvailable;
+        ReportMoonData(writer, request.dates, 0);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonTopocentric:
-        return TableOutcome::NotAvailable;
+        ReportMoonData(writer, request.dates, 1, request.station);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonOrbitalEvents:
-        return TableOutcome::NotAvailable;
+        ReportMoonOrbitalEvents(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonPhases:
-        return TableOutcome::NotAvailable;
+        ReportMoonPhases(request.moonFromYear, writer, request.moonYears);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonDeclination:
-        return TableOutcome::NotAvailable;
+        ReportMoonDeclination(writer, request.dates);
+        return TableOutcome::Written;
     }
     return TableOutcome::Failed;
 }

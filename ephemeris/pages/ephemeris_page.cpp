@@ -570,6 +570,7 @@ void EphemerisPage::runPlanetButton(PlanetButton button)
     request.planets = PlanetSelection;
     request.moonFromYear = moonFromYear_;
     request.moonYears = moonYears_;
+    request.station = CurrentStationLines();
     computeWorksheet(static_cast<int>(request.dates.size()), Text(TableName(button)),
                      [&](WorksheetWriter& writer) { return WritePlanetButtonTable(button, request, writer); });
 }

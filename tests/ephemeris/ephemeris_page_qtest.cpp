@@ -22,7 +22,9 @@
 #include "shell/worksheet/display_units.h"
 #include "shell/worksheet/worksheet_writing.h"
 
+#include "core/bodies/minor_planet_names.h"
 #include "core/engine/analytic_theory.h"
+#include "core/engine/minor_planet_states.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
 
@@ -44,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -113,6 +116,27 @@ public:
     {
         return std::nullopt;
     }
+};
+
+// A loaded set of two minor planets whose states are never safe.
+class UnsafeStates : public MinorPlanetStateProvider {
+public:
+    int Count() const override { return 2; }
+    void State(int index, double, double out[8]) const override
+    {
+        const double x = 2.5 + index;
+        const double state[8] = {x, 0.0, 0.0, 0.0, 0.01, 0.0, x, 0.01};
+        std::copy(state, state + 8, out);
+    }
+    bool IsSafeDate(double) const override { return false; }
+};
+
+class TwoNames : public MinorPlanetNameProvider {
+public:
+    int Count() const override { return 2; }
+    int Number(int index) const override { return index == 0 ? 433 : 0; }
+    std::string Name(int index) const override { return index == 0 ? "Eros" : "1999 AB"; }
+    std::string SetName() const override { return "TestSet"; }
 };
 
 int WorksheetCount()
@@ -421,7 +445,7 @@ private slots:
             QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Geo I", "max Decl."}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Physical", "Dawn, Dusk"}) {
             prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(prompt.messages.size(), 1);
@@ -455,6 +479,45 @@ private slots:
         EphemerisPage third;
         third.ensureInitialized();
         QCOMPARE(PlanetSelection, (std::vector<BodyId>{100, 200, 400, 500, 600, 700, 800, 900}));
+    }
+
+    void unsafeMinorPlanetsAreAskedOnce()
+    {
+        UnsafeStates states;
+        TwoNames names;
+        ScopedMinorPlanetStateProvider scopedStates(states);
+        ScopedMinorPlanetNameProvider scopedNames(names);
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexEphemeris);
+        QComboBox* combo = page->planetCombo();
+        QCOMPARE(combo->count(), 14);
+        QCOMPARE(combo->itemText(12), QString(" 433 Eros"));
+        QCOMPARE(combo->itemData(12).toInt(), 99);
+        QCOMPARE(combo->itemData(13).toInt(), 199);
+
+        bodies.answers.push_back({{MarsId, 99, 199}, true});
+        page->chooseBodies();
+        QCOMPARE(page->bodiesText(), QString("3 bodies selected"));
+        chooseGeocentric({0, 0, 0});
+        setSteps(2);
+        prompt.answers = {true};
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nskip all?"});
+        QCOMPARE(prompt.messages, QStringList{"Invalid selection(s) removed"});
+        WorksheetGrid& skipped = NewestSheet();
+        QCOMPARE(skipped.bodyIds, (std::vector<int>{MarsId, MarsId}));
+        QCOMPARE(TextAt(skipped, 0, 0), std::string("Center : Earth, Plane: Equator [TestSet]"));
+
+        prompt.questions.clear();
+        prompt.messages.clear();
+        prompt.answers = {false};
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(prompt.questions.size(), 1);
+        QVERIFY(prompt.messages.isEmpty());
+        WorksheetGrid& kept = NewestSheet();
+        QCOMPARE(kept.bodyIds, (std::vector<int>{MarsId, 99, 199, MarsId, 99, 199}));
+        SelectedBodies.clear();
+        MinorPlanetChosen = 0;
     }
 
     void planetComboHoldsTheFixedBodies()

@@ -1,15 +1,17 @@
-// In the running program: the phases list of 2000, a click on the "Total"
-// button beside the full Moon of January 21, and the lunar eclipse report
-// it opens in a worksheet of its own.
+// In the running program: "Phases and Eclipses" of the "3-Ephemeris" page
+// for 2000, a click on the "Total" button beside the full Moon of January
+// 21, and the lunar eclipse report it opens in a worksheet of its own.
 #include "tests/shell/worksheet_support.h"
 
-#include "ephemeris/moon_phases_report.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
+#include "ephemeris/pages/ephemeris_page.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
 #include "shell/frame/kelvane_app.h"
+#include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
 #include "shell/worksheet/eclipse_actions.h"
 #include "shell/worksheet/worksheet_writing.h"
 
@@ -17,9 +19,12 @@
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,14 +95,20 @@ private slots:
         LunarEclipseCorrection.current = 0;  // Danjon
         HideSheetAfterRun = 0;
 
-        // The phases list as the "Phases and Eclipses" button writes it.
-        CKelvaneDoc* phasesDocument = NewWorksheet();
+        // The user asks for the phases of one year from 2000.
+        QVERIFY(SelectionSheet);
+        InstallEphemerisPage(*SelectionSheet);
+        ShowSheetPage(Command::PageEphemeris);
+        auto* page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        QVERIFY(page);
+        page->moonFromYearEdit()->setText("2000");
+        page->moonYearsEdit()->setText("1");
+        page->findChild<QPushButton*>("Phases and Eclipses")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        CKelvaneDoc* phasesDocument = CurrentDocument;
+        QVERIFY(phasesDocument);
         WorksheetGrid& phases = *phasesDocument->worksheet;
-        {
-            ComputationScope computation(phases);
-            ReportMoonPhases(2000, phases, 1);
-            computation.End();
-        }
+        QCOMPARE(phases.kind, KindMoonPhases);
         RelayoutSheet(phases);
         QCOMPARE(TextAt(phases, 0, 5), std::string("  953   "));
         QCOMPARE(TextAt(phases, 5, 5), std::string("Total"));
@@ -132,6 +143,31 @@ private slots:
         QCOMPARE(RowCount(report), 10 + report.footerOn);  // the timing footer below
         QCOMPARE(WorksheetComputed, 1);
         QVERIFY(prompt.messages.isEmpty());
+
+        // The other buttons of the "Moon Phenomena" group write their tables
+        // for the dates of "1-When".
+        page->stepsEdit()->setText("2");
+        page->singleDateBox()->setChecked(false);
+        const struct {
+            const char* button;
+            const char* title;
+        } tables[] = {
+            {"Orb Events", "<<>> MOON - Orbital Events - TT"}, {"max Decl.", "<<>> MOON - Declination - TT"},
+            {"Geo I", "MOON - Geocentric Data (1)"},           {"Geo II", "MOON - Geocentric Data (2)"},
+            {"Topocent.", "MOON - Topocentric Data"},
+        };
+        for (const auto& table : tables) {
+            const int count = WorksheetCount();
+            auto* button = page->findChild<QPushButton*>(table.button);
+            QVERIFY2(button, table.button);
+            button->click();
+            QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+            QCOMPARE(WorksheetCount(), count + 1);
+            WorksheetGrid& sheet = *CurrentDocument->worksheet;
+            RelayoutSheet(sheet);
+            QCOMPARE(TextAt(sheet, 0, 0), std::string(table.title));
+            QCOMPARE(sheet.dateCount, 2);
+        }
     }
 };
 

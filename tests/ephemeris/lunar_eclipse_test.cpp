@@ -132,6 +132,20 @@ TEST_F(LunarEclipseTest, ChauvenetsRuleEnlargesTheShadow)
     EXPECT_GT(chauvenet.atMiddle[2], danjon.atMiddle[2]);
 }
 
+TEST_F(LunarEclipseTest, ChauvenetTurnsTheGrazingEclipseOf1988IntoAPartialOne)
+{
+    // 1988 March 3: the Moon's limb passes a few arcseconds outside the
+    // umbra under Danjon's rule (a penumbral eclipse in NASA's canon), and
+    // just inside it under Chauvenet's larger shadow.
+    const double full = MoonPhaseInstant(2, -146.5);
+    const Circumstances danjon = CircumstancesNear(full, DanjonCorrection);
+    const Circumstances chauvenet = CircumstancesNear(full, ChauvenetCorrection);
+    EXPECT_EQ(danjon.atMiddle[0], PenumbralLunarEclipse);
+    EXPECT_LT(danjon.atMiddle[6], 0.0);
+    EXPECT_EQ(chauvenet.atMiddle[0], PartialLunarEclipse);
+    EXPECT_GT(chauvenet.atMiddle[6], 0.0);
+}
+
 TEST_F(LunarEclipseTest, FullMoonsWithoutShadowContactAreNoEclipse)
 {
     // The full Moons of 2021 October 20 and 2000 February 19 pass well north
