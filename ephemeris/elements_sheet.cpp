@@ -51,7 +51,6 @@ bool WriteElementsSheet(WorksheetWriter& writer, const ElementsSheetRequest& req
     ElementsSheetRequest checked = request;
     checked.frameCode = frameCode;
 
-    ComputationScope computation(writer);
     const int dates = static_cast<int>(request.dates.size());
     const int bodies = static_cast<int>(request.bodies.size());
     writer.dateCount = dates;
@@ -74,6 +73,5 @@ bool WriteElementsSheet(WorksheetWriter& writer, const ElementsSheetRequest& req
     writer.headerJoins.clear();
     writer.textTable.Assign(writer.classicalElements);
     writer.elementsTableShown = 0;
-    computation.End();
     return false;
 }

@@ -18,9 +18,9 @@ struct ElementsSheetRequest {
     std::string titleSuffix;       // " [<set name>]" when a loaded minor planet is among the bodies
 };
 
-// Writes the sheet on a new worksheet, between the computation start and
-// end: rows date after date, one per body (a blank row for a body without
-// a state at that date). `runTitle` receives the Run's title. True, with
-// nothing written, when there is no body.
+// Writes the sheet on a new worksheet; the caller begins and ends the
+// computation around it. Rows go date after date, one per body (a blank
+// row for a body without a state at that date). `runTitle` receives the
+// Run's title. True, with nothing written, when there is no body.
 [[nodiscard]] bool WriteElementsSheet(WorksheetWriter& writer, const ElementsSheetRequest& request,
                                       std::string& runTitle);

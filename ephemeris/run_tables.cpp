@@ -2,11 +2,24 @@
 // exists.
 #include "ephemeris/ephemeris_tables.h"
 
-TableOutcome WriteRunTable(FrameTable table, const EphemerisTableRequest&, WorksheetWriter&)
+#include "ephemeris/elements_sheet.h"
+#include "ephemeris/ephemeris_selection.h"
+
+namespace {
+
+TableOutcome WriteElementsTable(const EphemerisTableRequest& request, WorksheetWriter& writer)
+{
+    const ElementsSheetRequest elements{request.dates, request.bodies, FrameCodeText(request.code), request.suffix};
+    return WriteElementsSheet(writer, elements, RunTitle) ? TableOutcome::Failed : TableOutcome::Written;
+}
+
+}  // namespace
+
+TableOutcome WriteRunTable(FrameTable table, const EphemerisTableRequest& request, WorksheetWriter& writer)
 {
     switch (table) {
     case FrameTable::Elements:
-        return TableOutcome::NotAvailable;
+        return WriteElementsTable(request, writer);
 
     case FrameTable::RiseSet:
         return TableOutcome::NotAvailable;

@@ -92,9 +92,6 @@ TEST(ElementsSheet, RowsGoDateAfterDateOnePerBody)
     ASSERT_NE(writer.CellAt(0, 3), nullptr);
     EXPECT_EQ(writer.Text(0, 3), "");
     EXPECT_EQ(writer.StyleAt(0, 3), PresetStyle::Label);
-    EXPECT_EQ(writer.computationsBegun, 1);
-    EXPECT_EQ(writer.computationsEnded, 1);
-    EXPECT_EQ(writer.footerText, testing_support::RecordedTimingFooter);
 }
 
 TEST(ElementsSheet, OneBodyNamesTheRunAndTheDateFrameNamesTheDate)
@@ -143,7 +140,7 @@ TEST(ElementsSheet, NoBodiesWritesNothing)
     request.dates = Dates({2451545.0});
     std::string runTitle = "kept";
     EXPECT_TRUE(WriteElementsSheet(writer, request, runTitle));
-    EXPECT_EQ(writer.computationsBegun, 0);
     EXPECT_EQ(writer.startSheetCalls, 0);
+    EXPECT_TRUE(writer.titles.empty());
     EXPECT_EQ(runTitle, "kept");
 }

@@ -2,7 +2,9 @@
 // dates chosen as a user would, Run, and the worksheet it writes.
 #include "tests/shell/worksheet_support.h"
 
+#include "ephemeris/elements_sheet_texts.h"
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/osculating_elements.h"
 #include "ephemeris/frame_choice.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/ephemeris_page.h"
@@ -20,6 +22,7 @@
 #include "shell/stations/stations.h"
 #include "shell/worksheet/ephemeris_row_format.h"
 #include "shell/worksheet/display_units.h"
+#include "shell/worksheet/worksheet_clicks.h"
 #include "shell/worksheet/worksheet_writing.h"
 
 #include "core/bodies/minor_planet_names.h"
@@ -27,6 +30,7 @@
 #include "core/engine/minor_planet_states.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
 
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
@@ -408,6 +412,43 @@ private slots:
         CentreBody = EarthId;
     }
 
+    void orbitalElementsRunWritesTheElementsSheet()
+    {
+        chooseBodies({MarsId, JupiterId});
+        setSteps(2);
+        ChooseFamily(QStringLiteral("Orbital elements Date"), [] {});
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 2), std::string("O1"));
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.kind, KindJoinedDateMajor);
+        QCOMPARE(RunTitle, std::string("Planetary Osculating Orbital Elements (Date)"));
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("Heliocentric Osculating Orbital Elements"));
+        QCOMPARE(TextAt(sheet, 0, 1), std::string("referred to the Mean Ecliptic and Equinox of Date"));
+        // Grouped by name: each body's block, a heading row and one row per date.
+        const std::string code = FrameCodeText(page->frameCode());
+        const BodyId order[] = {MarsId, JupiterId};
+        std::vector<ElementsRowTexts> rows;
+        for (int d = 0; d < 2; ++d) {
+            for (int b = 0; b < 2; ++b) {
+                OrbitalElements el;
+                double v[6];
+                QVERIFY(!ElementVector(InstantToTTJD(DateList[static_cast<std::size_t>(d)]), &el, order[b], v,
+                                       code.c_str()));
+                rows.push_back(FormatElementsRow(order[b], el, v));
+                for (int c = 0; c < 7; ++c)
+                    QCOMPARE(TextAt(sheet, 1 + c, 3 + b * 3 + 1 + d), rows.back().classical[static_cast<std::size_t>(c)]);
+            }
+        }
+        // The "<<>>" line switches to the equinoctial elements (Jupiter, second date).
+        CellClicked(sheet, 0, 2, 1, Qt::NoModifier);
+        QCOMPARE(ExtraAt(sheet, 1, 3), std::string("L"));
+        for (int c = 0; c < 7; ++c)
+            QCOMPARE(TextAt(sheet, 1 + c, 8), rows[3].equinoctial[static_cast<std::size_t>(c)]);
+    }
+
     void specialTablesNotYetAvailableLeaveNoWorksheet()
     {
         chooseBodies({MarsId, JupiterId});
@@ -419,7 +460,6 @@ private slots:
             QString table;
         };
         const Choice choices[] = {
-            {QStringLiteral("Orbital elements J2000"), [] {}, "O000", "Osculating orbital elements"},
             {QStringLiteral("Topocentric Data ..."),
              [] {
                  WhenDialog(QStringLiteral("Topocentric data"),
