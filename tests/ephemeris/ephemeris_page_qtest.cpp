@@ -7,6 +7,8 @@
 #include "ephemeris/osculating_elements.h"
 #include "ephemeris/frame_choice.h"
 #include "ephemeris/pages/body_chooser.h"
+#include "ephemeris/pages/body_selection_tree.h"
+#include "ephemeris/pages/planet_list_dialog.h"
 #include "ephemeris/pages/ephemeris_page.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
@@ -41,6 +43,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -410,6 +413,40 @@ private slots:
         QCOMPARE(prompt.messages, QStringList{"Pluto from 1700/01/01 to 2100/01/24 only"});
         QCOMPARE(WorksheetCount(), before);
         CentreBody = EarthId;
+    }
+
+    void bodiesAndSelectionsOpenTheRealDialogs()
+    {
+        BodyChooser* scripted = InstallBodyChooser(nullptr);
+        SelectedBodies = {MarsId};
+        WhenDialog(QStringLiteral("BodySelectionDlg"), [](QDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Target Selection"));
+            auto* selection = qobject_cast<BodySelectionDlg*>(&dialog);
+            QVERIFY(selection);
+            BodySelectionModel& model = selection->tree()->model();
+            QCOMPARE(model.SelectedIds(), (std::vector<BodyId>{MarsId}));
+            for (int i = 0; i < model.Count(); ++i) {
+                if (model.At(i).id == VenusId || model.At(i).id == SaturnId) {
+                    model.PressItem(i, TreeButton::Left, {false, true});
+                    (void)model.ClickItem(i, TreeButton::Left, {false, true});
+                }
+            }
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        page->findChild<QPushButton*>("Bodies")->click();
+        QCOMPARE(SelectedBodies, (std::vector<BodyId>{VenusId, MarsId, SaturnId}));
+        QCOMPARE(page->bodiesText(), QString("3 bodies selected"));
+
+        PlanetSelection = {JupiterId};
+        WhenDialog(QStringLiteral("PlanetListDlg"), [](QDialog& dialog) {
+            auto* list = qobject_cast<PlanetListDlg*>(&dialog);
+            QVERIFY(list);
+            list->list()->item(0)->setSelected(true);
+            ClickButton(dialog, QStringLiteral("OK"));
+        });
+        page->findChild<QPushButton*>("Selections")->click();
+        QCOMPARE(PlanetSelection, (std::vector<BodyId>{MercuryId, JupiterId}));
+        InstallBodyChooser(scripted);
     }
 
     void orbitalElementsRunWritesTheElementsSheet()
