@@ -10,11 +10,10 @@
 #include "ephemeris/pages/jpl_import_dialog.h"
 
 #include "shell/frame/app_settings.h"
-#include "shell/frame/bitmap_buttons.h"
-#include "shell/frame/help_topics.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/number_field.h"
+#include "shell/pages/page_buttons.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/pages/when_dates.h"
 #include "shell/pages/when_page.h"
@@ -48,14 +47,6 @@ namespace {
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QPushButton* Button(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString(text).remove(QLatin1Char('&')).trimmed());
-    button->setAutoDefault(false);
-    return button;
 }
 
 EnterEdit* NumberEdit(const QString& name, QWidget* parent)
@@ -127,15 +118,12 @@ void EphemerisPage::buildControls()
 
     auto* ephemeris = new QGroupBox(QStringLiteral("Ephemeris"), this);
     auto* ephemerisLayout = new QGridLayout(ephemeris);
-    QPushButton* runButton = Button(QStringLiteral("&Run"), ephemeris);
-    QPushButton* bodies = Button(QStringLiteral("Bodies"), ephemeris);
-    QPushButton* coordinate = Button(QStringLiteral("Coordinate"), ephemeris);
-    QPushButton* theory = Button(QStringLiteral("Theory ..."), ephemeris);
-    QPushButton* refraction = Button(QStringLiteral("Refraction"), ephemeris);
-    auto* help = new QPushButton(ephemeris);
-    help->setObjectName(QStringLiteral("help"));
-    help->setAutoDefault(false);
-    SetButtonBitmap(*help, HelpBitmap());
+    QPushButton* runButton = CommandButton(QStringLiteral("&Run"), ephemeris);
+    QPushButton* bodies = CommandButton(QStringLiteral("Bodies"), ephemeris);
+    QPushButton* coordinate = CommandButton(QStringLiteral("Coordinate"), ephemeris);
+    QPushButton* theory = CommandButton(QStringLiteral("Theory ..."), ephemeris);
+    QPushButton* refraction = CommandButton(QStringLiteral("Refraction"), ephemeris);
+    QPushButton* help = HelpTopicButton(QStringLiteral("Ephemeris.htm"), ephemeris);
     bodiesTextEdit_ = ReadOnlyText(QStringLiteral("bodiesText"), ephemeris);
     frameTextEdit_ = ReadOnlyText(QStringLiteral("frameText"), ephemeris);
     ephemerisLayout->addWidget(bodies, 0, 0);
@@ -160,8 +148,8 @@ void EphemerisPage::buildControls()
     planetCombo_ = new QComboBox(phenomena);
     planetCombo_->setObjectName(QStringLiteral("planets"));
     fromYearEdit_ = NumberEdit(QStringLiteral("fromYear"), phenomena);
-    QPushButton* geocentric = Button(QStringLiteral("Geocentric"), phenomena);
-    QPushButton* heliocentric = Button(QStringLiteral("Heliocentric"), phenomena);
+    QPushButton* geocentric = CommandButton(QStringLiteral("Geocentric"), phenomena);
+    QPushButton* heliocentric = CommandButton(QStringLiteral("Heliocentric"), phenomena);
     phenomenaLayout->addWidget(planetCombo_, 0, 0, 1, 2);
     phenomenaLayout->addWidget(new QLabel(QStringLiteral("from Year"), phenomena), 1, 0);
     phenomenaLayout->addWidget(fromYearEdit_, 1, 1);
@@ -170,18 +158,18 @@ void EphemerisPage::buildControls()
 
     auto* planets = new QGroupBox(QStringLiteral("Planets"), this);
     auto* planetsLayout = new QVBoxLayout(planets);
-    QPushButton* illumination = Button(QStringLiteral("&Illumination"), planets);
-    QPushButton* rotations = Button(QStringLiteral("&Rotations"), planets);
-    QPushButton* rings = Button(QStringLiteral("Saturn Rings"), planets);
-    QPushButton* selections = Button(QStringLiteral("Selections"), planets);
+    QPushButton* illumination = CommandButton(QStringLiteral("&Illumination"), planets);
+    QPushButton* rotations = CommandButton(QStringLiteral("&Rotations"), planets);
+    QPushButton* rings = CommandButton(QStringLiteral("Saturn Rings"), planets);
+    QPushButton* selections = CommandButton(QStringLiteral("Selections"), planets);
     for (QPushButton* button : {illumination, rotations, rings, selections})
         planetsLayout->addWidget(button);
 
     auto* sun = new QGroupBox(QStringLiteral("Sun"), this);
     auto* sunLayout = new QVBoxLayout(sun);
-    QPushButton* physical = Button(QStringLiteral("Physical"), sun);
-    QPushButton* seasons = Button(QStringLiteral("Seasons"), sun);
-    QPushButton* twilight = Button(QStringLiteral("Dawn, Dusk"), sun);
+    QPushButton* physical = CommandButton(QStringLiteral("Physical"), sun);
+    QPushButton* seasons = CommandButton(QStringLiteral("Seasons"), sun);
+    QPushButton* twilight = CommandButton(QStringLiteral("Dawn, Dusk"), sun);
     for (QPushButton* button : {physical, seasons, twilight})
         sunLayout->addWidget(button);
 
@@ -194,7 +182,7 @@ void EphemerisPage::buildControls()
     };
     int index = 0;
     for (const auto& [text, kind] : moonButtons) {
-        QPushButton* button = Button(QString::fromLatin1(text), moon);
+        QPushButton* button = CommandButton(QString::fromLatin1(text), moon);
         moonLayout->addWidget(button, index / 2, index % 2);
         connect(button, &QPushButton::clicked, this, [this, kind = kind] { runPlanetButton(kind); });
         ++index;
@@ -213,7 +201,7 @@ void EphemerisPage::buildControls()
     satelliteCombo_->setObjectName(QStringLiteral("satellites"));
     for (const char* item : SatelliteItems)
         satelliteCombo_->addItem(QString::fromLatin1(item));
-    QPushButton* events = Button(QStringLiteral("Events"), satellites);
+    QPushButton* events = CommandButton(QStringLiteral("Events"), satellites);
     satellitesLayout->addWidget(satelliteCombo_);
     satellitesLayout->addWidget(events);
 
@@ -230,7 +218,6 @@ void EphemerisPage::buildControls()
     connect(coordinate, &QPushButton::clicked, this, &EphemerisPage::chooseCoordinates);
     connect(theory, &QPushButton::clicked, this, &EphemerisPage::chooseTheory);
     connect(refraction, &QPushButton::clicked, this, &EphemerisPage::showRefraction);
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Ephemeris.htm")); });
     connect(geocentric, &QPushButton::clicked, this, [this] { runPhenomena(PhenomenaCentre::Geocentric); });
     connect(heliocentric, &QPushButton::clicked, this, [this] { runPhenomena(PhenomenaCentre::Heliocentric); });
     connect(illumination, &QPushButton::clicked, this, [this] { runPlanetButton(PlanetButton::Illumination); });

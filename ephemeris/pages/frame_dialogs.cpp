@@ -2,8 +2,7 @@
 
 #include "ephemeris/pages/body_chooser.h"
 
-#include "shell/frame/bitmap_buttons.h"
-#include "shell/frame/help_topics.h"
+#include "shell/pages/page_buttons.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -16,15 +15,6 @@
 #include <functional>
 
 namespace {
-
-QPushButton* HelpButton(const QString& topic, QWidget* parent)
-{
-    auto* help = new QPushButton(parent);
-    help->setObjectName(QStringLiteral("help"));
-    SetButtonBitmap(*help, HelpBitmap());
-    QObject::connect(help, &QPushButton::clicked, parent, [topic] { ShowHelpTopic(topic); });
-    return help;
-}
 
 QGroupBox* RadioGroup(const QString& title, const QStringList& captions, QButtonGroup*& group, QWidget* parent)
 {
@@ -66,14 +56,6 @@ int Checked(const QButtonGroup* group)
     return group && group->checkedId() >= 0 ? group->checkedId() : 0;
 }
 
-QPushButton* CommandButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(text);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 FrameDialog::FrameDialog(const QString& title, PlaneSet planes, bool withAberration, const QString& helpTopic,
@@ -104,7 +86,7 @@ FrameDialog::FrameDialog(const QString& title, PlaneSet planes, bool withAberrat
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(buttons);
     if (!helpTopic.isEmpty())
-        bottom->addWidget(HelpButton(helpTopic, this));
+        bottom->addWidget(HelpTopicButton(helpTopic, this));
     layout->addLayout(bottom);
     setRadios({});
 }
@@ -145,7 +127,7 @@ TopocentricDataDialog::TopocentricDataDialog(const FrameCode& copy, QWidget* par
         layout->addWidget(button);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cancel);
-    bottom->addWidget(HelpButton(QStringLiteral("Topocentric.htm"), this));
+    bottom->addWidget(HelpTopicButton(QStringLiteral("Topocentric.htm"), this));
     layout->addLayout(bottom);
     connect(coordinates, &QPushButton::clicked, this, [this] { choose(TopocentricOutcome::Coordinates); });
     connect(riseSet, &QPushButton::clicked, this, [this] { choose(TopocentricOutcome::RiseSet); });
@@ -229,7 +211,7 @@ CoordinatesDlg::CoordinatesDlg(BodyId centre, const FrameCode& code, FrameDialog
     QPushButton* cancel = CommandButton(QStringLiteral("Cancel"), this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(cancel);
-    bottom->addWidget(HelpButton(QStringLiteral("Coordinates.htm"), this));
+    bottom->addWidget(HelpTopicButton(QStringLiteral("Coordinates.htm"), this));
     layout->addLayout(bottom);
 }
 

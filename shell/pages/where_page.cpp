@@ -1,9 +1,8 @@
 #include "shell/pages/where_page.h"
 
-#include "shell/frame/bitmap_buttons.h"
-#include "shell/frame/help_topics.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/location_dialog.h"
+#include "shell/pages/page_buttons.h"
 #include "shell/pages/time_zones_dialog.h"
 #include "shell/pages/when_dates.h"
 #include "shell/stations/place_pick.h"
@@ -52,14 +51,6 @@ QComboBox* RuleCombo(QWidget* parent, const QString& name, std::initializer_list
 void SetIndex(QComboBox* combo, int index)
 {
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
-QPushButton* CommandButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(text);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -240,12 +231,7 @@ QWidget* WherePageWidget::buildCommands()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
-    auto* help = new QPushButton(row);
-    help->setObjectName(QStringLiteral("help"));
-    help->setAutoDefault(false);
-    SetButtonBitmap(*help, HelpBitmap());
-    connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("where_dialog.htm")); });
-    layout->addWidget(help);
+    layout->addWidget(HelpTopicButton(QStringLiteral("where_dialog.htm"), row));
     return row;
 }
 
