@@ -1,0 +1,278 @@
+#include "minorplanets/integrate_states.h"
+
+#include "ceres_horizons_fixture.h"
+#include "core/time/clock.h"
+#include "ephemlib/ephemlib.h"
+#include "minor_planet_test_sets.h"
+#include "minorplanets/minor_planet_positions.h"
+#include "orbit_test_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <limits>
+
+namespace {
+
+using minor_planet_tests::CircularState;
+using minor_planet_tests::Record;
+using minor_planet_tests::SetAtEpoch;
+using orbit_tests::SunAlone;
+using orbit_tests::SunGM;
+
+constexpr double Epoch = 2459800.5;
+
+std::vector<double> CeresEquatorial()
+{
+    std::vector<double> state(ceres_horizons::State, ceres_horizons::State + 6);
+    MinorPlanetEclipticToEquator(state.data());
+    return state;
+}
+
+// Ceres and a body on a circular orbit of 1.5 AU, at Epoch.
+MinorPlanetSet TwoBodies()
+{
+    return SetAtEpoch(Epoch, {Record(1, "Ceres", {CeresEquatorial()}), Record(0, "Circle", {CircularState(1.5, 0.7)})});
+}
+
+const double* Row(const MinorPlanetSet& set, int record, int row)
+{
+    return &set.records[static_cast<std::size_t>(record)].states.data[static_cast<std::size_t>(row) * 6];
+}
+
+// Largest distance (AU) between the stored rows of a record and its
+// two-body orbit from the state it had at Epoch; row r lies at firstJD + 20 r.
+double WorstTwoBodyError(const MinorPlanetSet& set, int record, const std::vector<double>& atEpoch, double firstJD)
+{
+    double worst = 0.0;
+    for (int r = 0; r < set.records[static_cast<std::size_t>(record)].states.rows; ++r) {
+        double exact[6];
+        EXPECT_FALSE(UniVar(firstJD + 20.0 * r, Epoch, SunGM, atEpoch.data(), exact));
+        const double* row = Row(set, record, r);
+        worst = std::max(worst, std::hypot(row[0] - exact[0], row[1] - exact[1], row[2] - exact[2]));
+    }
+    return worst;
+}
+
+TEST(IntegrateStates, OneForwardBlockFromTheEpochAddsFiveRows)
+{
+    MinorPlanetSet set = TwoBodies();
+    const std::vector<double> ceres = CeresEquatorial();
+    SunAlone sun;
+    const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, 1, 1.0, sun);
+    ASSERT_FALSE(outcome.failed) << outcome.message;
+    EXPECT_EQ(outcome.blocksDone, 1);
+    EXPECT_EQ(set.integrated, 1);
+    EXPECT_EQ(set.start, Epoch);
+    EXPECT_EQ(set.end, Epoch + 100);
+    for (const auto& record : set.records) {
+        EXPECT_EQ(record.states.rows, 6);
+        EXPECT_EQ(record.states.data.size(), 36u);
+    }
+    EXPECT_EQ(std::vector<double>(Row(set, 0, 0), Row(set, 0, 0) + 6), ceres);
+    EXPECT_LT(WorstTwoBodyError(set, 0, ceres, Epoch), 1e-13);
+    EXPECT_LT(WorstTwoBodyError(set, 1, CircularState(1.5, 0.7), Epoch), 1e-13);
+    EXPECT_EQ(sun.blocksSetUp, 1);
+}
+
+TEST(IntegrateStates, ABackwardBlockInsertsFiveRowsBeforeTheFirst)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    ASSERT_FALSE(IntegrateStates(set, IntegrateForward, 1, 1.0, sun).failed);
+    const MinorPlanetSet forward = set;
+    ASSERT_FALSE(IntegrateStates(set, IntegrateBackward, 1, 1.0, sun).failed);
+    EXPECT_EQ(set.start, Epoch - 100);
+    EXPECT_EQ(set.end, Epoch + 100);
+    for (std::size_t j = 0; j < set.records.size(); ++j) {
+        EXPECT_EQ(set.records[j].states.rows, 11);
+        // The forward rows keep their values after the new ones.
+        EXPECT_EQ(std::vector<double>(set.records[j].states.data.begin() + 30, set.records[j].states.data.end()),
+                  forward.records[j].states.data);
+    }
+    EXPECT_LT(WorstTwoBodyError(set, 0, CeresEquatorial(), Epoch - 100), 1e-13);
+    EXPECT_LT(WorstTwoBodyError(set, 1, CircularState(1.5, 0.7), Epoch - 100), 1e-13);
+}
+
+TEST(IntegrateStates, AForwardRunExtendsAnIntegratedSetFromItsEnd)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    ASSERT_FALSE(IntegrateStates(set, IntegrateBackward, 2, 2.0, sun).failed);
+    EXPECT_EQ(set.start, Epoch - 200);
+    EXPECT_EQ(set.end, Epoch);
+    ASSERT_FALSE(IntegrateStates(set, IntegrateForward, 3, 2.0, sun).failed);
+    EXPECT_EQ(set.start, Epoch - 200);
+    EXPECT_EQ(set.end, Epoch + 300);
+    EXPECT_EQ(set.records[0].states.rows, 26);
+    EXPECT_EQ(std::vector<double>(Row(set, 0, 10), Row(set, 0, 10) + 6), CeresEquatorial());
+    EXPECT_LT(WorstTwoBodyError(set, 0, CeresEquatorial(), Epoch - 200), 1e-11);
+}
+
+TEST(IntegrateStates, AFiveDayStepTakesFourStepsARowAndTwentyABlock)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    sun.recordTimes = true;
+    ASSERT_FALSE(IntegrateStates(set, IntegrateForward, 2, 5.0, sun).failed);
+    EXPECT_EQ(set.records[0].states.rows, 11);
+    EXPECT_EQ(sun.blocksSetUp, 2);
+    // After the 13 start-up steps every evaluation lies on the 5-day grid,
+    // two per step, up to the end of the second block.
+    int onGrid = 0;
+    for (double t : sun.times)
+        if (t > Epoch + 13 * 5.0) {
+            EXPECT_EQ(std::fmod(t - Epoch, 5.0), 0.0) << t - Epoch;
+            ++onGrid;
+        }
+    EXPECT_EQ(onGrid, 2 * (40 - 13));
+    EXPECT_EQ(sun.times.back(), Epoch + 200);
+    EXPECT_LT(WorstTwoBodyError(set, 0, CeresEquatorial(), Epoch), 1e-8);
+}
+
+TEST(IntegrateStates, NoStepsMarksTheSetIntegratedAtItsEpoch)
+{
+    MinorPlanetSet set = TwoBodies();
+    const MinorPlanetSet before = set;
+    SunAlone sun;
+    const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, 0, 1.0, sun);
+    EXPECT_FALSE(outcome.failed);
+    EXPECT_EQ(set.integrated, 1);
+    EXPECT_EQ(set.start, Epoch);
+    EXPECT_EQ(set.end, Epoch);
+    EXPECT_EQ(set.records[0].states.data, before.records[0].states.data);
+}
+
+TEST(IntegrateStates, CompletionMessageGivesTheElapsedWallTime)
+{
+    struct Ticking : Clock {
+        std::int64_t MicrosecondsSinceUnixEpoch() const override { return 1'250'000 * ++reads; }
+        std::clock_t ProcessorTicks() const override { return 0; }
+        mutable std::int64_t reads = 0;
+    } clock;
+    ScopedClock guard(clock);
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, 1, 1.0, sun);
+    EXPECT_EQ(outcome.message, "Integration completed in 1.25 seconds");
+}
+
+TEST(IntegrateStates, RefusesBadRequestsAndLeavesTheSetAlone)
+{
+    struct Case {
+        int blocks;
+        double step;
+        const char* words;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {-1, 1.0, "negative"}, {1, 0.0, "positive"}, {1, -1.0, "positive"}, {1, 0.3, "whole number"},
+        {1, 7.0, "whole number"}, {1, 40.0, "whole number"}, {1, nan, "positive"}, {5000000, 1.0, "2 GB"},
+    };
+    for (const Case& c : cases) {
+        MinorPlanetSet set = TwoBodies();
+        const MinorPlanetSet before = set;
+        SunAlone sun;
+        const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, c.blocks, c.step, sun);
+        EXPECT_TRUE(outcome.failed) << c.blocks << " " << c.step;
+        EXPECT_NE(outcome.message.find(c.words), std::string::npos) << outcome.message;
+        EXPECT_EQ(set.integrated, 0);
+        EXPECT_EQ(set.records[0].states.data, before.records[0].states.data);
+    }
+    MinorPlanetSet empty = SetAtEpoch(Epoch, {});
+    SunAlone sun;
+    const IntegrationOutcome outcome = IntegrateStates(empty, IntegrateForward, 1, 1.0, sun);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(outcome.message, "There are no minor planets to integrate.");
+    EXPECT_EQ(empty.integrated, 0);
+}
+
+TEST(IntegrateStates, StepsThatDivideTwentyDaysAreAccepted)
+{
+    for (double step : {0.125, 0.25, 0.5, 1.0, 2.0, 5.0, 4.0, 20.0, 0.1})
+        EXPECT_EQ(StepsPerRow(step), static_cast<int>(std::lround(20.0 / step))) << step;
+}
+
+TEST(IntegrateStates, TheLargestRunKeepsTheTablesUnderTwoGigabytes)
+{
+    std::vector<MinorPlanetRecord> records(1000, Record(1, "A", {CircularState(2.0, 0.0)}));
+    const MinorPlanetSet set = SetAtEpoch(Epoch, records);
+    const int blocks = MaxIntegrationBlocks(set);
+    const auto bytes = [&](int b) { return (1 + 5 * static_cast<std::int64_t>(b)) * 1000 * 48; };
+    EXPECT_LE(bytes(blocks), MaxIntegratedTableBytes);
+    EXPECT_GT(bytes(blocks + 1), MaxIntegratedTableBytes);
+}
+
+// A source that fails past a date: the run ends there, promptly.
+IntegrationOutcome IntegrateWithTimeout(MinorPlanetSet& set, int direction, int blocks, SunAlone& sun)
+{
+    auto run = std::async(std::launch::async, [&] { return IntegrateStates(set, direction, blocks, 1.0, sun); });
+    if (run.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the integration did not end";
+        std::abort();
+    }
+    return run.get();
+}
+
+TEST(IntegrateStates, AFailingForwardStepEndsTheRunWithTheRowsSoFar)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    sun.failAbove = Epoch + 150.0;
+    const IntegrationOutcome outcome = IntegrateWithTimeout(set, IntegrateForward, 5, sun);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_NE(outcome.message.find("failed"), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.message.find("completed"), std::string::npos);
+    EXPECT_EQ(outcome.blocksDone, 1);
+    EXPECT_EQ(set.integrated, 1);
+    EXPECT_EQ(set.start, Epoch);
+    EXPECT_EQ(set.end, Epoch + 140);
+    for (const auto& record : set.records)
+        EXPECT_EQ(record.states.rows, 8);
+    EXPECT_LT(WorstTwoBodyError(set, 0, CeresEquatorial(), Epoch), 1e-13);
+}
+
+TEST(IntegrateStates, AFailingBackwardStepKeepsTheRowsBeforeTheStart)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    ASSERT_FALSE(IntegrateStates(set, IntegrateForward, 1, 1.0, sun).failed);
+    sun.failBelow = Epoch - 50.0;
+    const IntegrationOutcome outcome = IntegrateWithTimeout(set, IntegrateBackward, 3, sun);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(set.start, Epoch - 40);
+    EXPECT_EQ(set.end, Epoch + 100);
+    EXPECT_EQ(set.records[0].states.rows, 8);
+    EXPECT_EQ(std::vector<double>(Row(set, 0, 2), Row(set, 0, 2) + 6), CeresEquatorial());
+    EXPECT_LT(WorstTwoBodyError(set, 0, CeresEquatorial(), Epoch - 40), 1e-13);
+}
+
+TEST(IntegrateStates, AFailureAtTheStartChangesNoTable)
+{
+    MinorPlanetSet set = TwoBodies();
+    SunAlone sun;
+    sun.failAbove = Epoch - 1.0;
+    const IntegrationOutcome outcome = IntegrateWithTimeout(set, IntegrateForward, 2, sun);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(set.start, Epoch);
+    EXPECT_EQ(set.end, Epoch);
+    EXPECT_EQ(set.records[0].states.rows, 1);
+}
+
+TEST(IntegrateStates, SharedPerBodySumsGiveTheSameFiguresAsOneThread)
+{
+    std::vector<MinorPlanetRecord> records;
+    for (int j = 0; j < 37; ++j)
+        records.push_back(Record(j + 1, "B", {CircularState(1.2 + 0.05 * j, 0.3 * j)}));
+    MinorPlanetSet one = SetAtEpoch(Epoch, records);
+    MinorPlanetSet four = one;
+    SunAlone sun;
+    ASSERT_FALSE(IntegrateStates(one, IntegrateForward, 2, 1.0, sun, 1).failed);
+    ASSERT_FALSE(IntegrateStates(four, IntegrateForward, 2, 1.0, sun, 4).failed);
+    for (std::size_t j = 0; j < records.size(); ++j)
+        EXPECT_EQ(one.records[j].states.data, four.records[j].states.data) << j;
+}
+
+}  // namespace
