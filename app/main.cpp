@@ -5,6 +5,7 @@
 
 #include "ephemeris/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
+#include "ephemeris/pages/precession_dialog.h"
 #include "minorplanets/minor_planet_startup.h"
 
 #include "platform/profile_settings.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
 
     // The position engine's orbital-elements frame.
     InstallElementVector();
+    // The "1-When" page's precession dialog.
+    InstallPrecessionDialog();
     LoadedSetStartup minorPlanets(QCoreApplication::applicationDirPath().toStdString());
     ScopedMinorPlanetStartup minorPlanetStartup(minorPlanets);
     // What the eclipse buttons of the worksheets compute.

@@ -5,18 +5,22 @@
 #include "ephemeris/moon_data_tables.h"
 #include "ephemeris/moon_orbital_reports.h"
 #include "ephemeris/moon_phases_report.h"
+#include "ephemeris/physical_sheets.h"
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
     switch (button) {
     case PlanetButton::Illumination:
-        return TableOutcome::NotAvailable;
+        WriteIlluminationSheet(writer, request.dates, request.planets);
+        return TableOutcome::Written;
 
     case PlanetButton::Rotations:
-        return TableOutcome::NotAvailable;
+        WriteRotationSheet(writer, request.dates, request.planets);
+        return TableOutcome::Written;
 
     case PlanetButton::SaturnRings:
-        return TableOutcome::NotAvailable;
+        WriteSaturnRingsSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::SunPhysical:
         return TableOutcome::NotAvailable;

@@ -8,6 +8,7 @@
 #include "core/text/decimal_text.h"
 #include "shell/pages/easter.h"
 #include "shell/pages/enter_edit.h"
+#include "shell/pages/precession_dialog_opener.h"
 #include "shell/frame/help_topics.h"
 #include "shell/pages/when_tables.h"
 #include "shell/worksheet/worksheet_document.h"
@@ -267,14 +268,16 @@ QWidget* WhenPageWidget::buildCommands()
                               action == &WhenPageWidget::siderealTime;
         (computes ? computations : layout)->addWidget(button);
     }
-    // The precession dialog comes with a later part of the program.
-    for (const char* text : {"Precession"}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), row);
-        button->setAutoDefault(false);
-        button->setObjectName(QString::fromLatin1(text));
-        button->setEnabled(false);
-        computations->addWidget(button);
-    }
+    // The precession dialog belongs to the ephemerides, which install its opener.
+    auto* precession = new QPushButton(QStringLiteral("Precession"), row);
+    precession->setAutoDefault(false);
+    precession->setObjectName(QStringLiteral("Precession"));
+    precession->setEnabled(InstalledPrecessionDialogOpener() != nullptr);
+    connect(precession, &QPushButton::clicked, this, [this] {
+        if (PrecessionDialogOpener* opener = InstalledPrecessionDialogOpener())
+            opener->Open(this);
+    });
+    computations->addWidget(precession);
     layout->addStretch(1);
     computations->addStretch(1);
     QPushButton* help = SmallButton(QString(), row);

@@ -522,7 +522,7 @@ private slots:
             QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Saturn Rings", "Seasons", "Physical", "Dawn, Dusk"}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical", "Dawn, Dusk"}) {
             prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(prompt.messages.size(), 1);
@@ -540,12 +540,57 @@ private slots:
         page->findChild<QPushButton*>("Illumination")->click();
         QCOMPARE(prompt.messages.value(0), QString("Pluto from 1700/01/01 to 2100/01/24 only"));
         QCOMPARE(PlanetSelection, (std::vector<BodyId>{MarsId}));
+        // The table of the planets left.
+        QCOMPARE(WorksheetCount(), 1);
+        QCOMPARE(NewestSheet().bodyIds, (std::vector<BodyId>{MarsId}));
         PlanetSelection.clear();
         prompt.messages.clear();
         page->findChild<QPushButton*>("Rotations")->click();
         QCOMPARE(prompt.messages, (QStringList{"Pluto from 1700/01/01 to 2100/01/24 only",
                                                "No planet selected or invalid selection"}));
-        QCOMPARE(WorksheetCount(), 0);
+        QCOMPARE(WorksheetCount(), 1);
+        AddDefaultPlanetSelection();
+    }
+
+    // Meeus, Astronomical Algorithms, example 42.a's date (1992 Nov 9, 0h TD).
+    void physicalEphemerisButtonsWriteTheirWorksheets()
+    {
+        StartInstant = InstantFromJD(TimeScaleTT, 2448935.5);
+        WhenPage->buildDateList();
+        setSteps(2);
+        PlanetSelection = {MarsId, JupiterId};
+        page->findChild<QPushButton*>("Illumination")->click();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), 1);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("Illumination of the Planets"));
+            QCOMPARE(TextAt(sheet, 0, 1), std::string("Ephemeris for Physical Observations"));
+            QCOMPARE(sheet.dateCount, 2);
+            QCOMPARE(sheet.groupCount, 2);
+            QCOMPARE(sheet.textTable.rows, 4);
+            QCOMPARE(sheet.textTable.columns, 9);
+            // Mars' illuminated fraction (Meeus 42.a: k = 0.901).
+            QCOMPARE(sheet.textTable.At(0, 6), std::string("0.901"));
+            QVERIFY(sheet.footerOn == 0 || !sheet.footerText.empty());
+        }
+        page->findChild<QPushButton*>("Rotations")->click();
+        QCOMPARE(WorksheetCount(), 2);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("Rotation of the Planets"));
+            QCOMPARE(sheet.textTable.columns, 8);
+        }
+        page->findChild<QPushButton*>("Saturn Rings")->click();
+        QCOMPARE(WorksheetCount(), 3);
+        {
+            WorksheetGrid& sheet = NewestSheet();
+            QCOMPARE(TextAt(sheet, 0, 0), std::string("The Rings of Saturn"));
+            QCOMPARE(sheet.textTable.rows, 2);
+            QCOMPARE(sheet.groupLabels, (std::vector<std::string>{"Saturn"}));
+        }
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        PlanetSelection.clear();
         AddDefaultPlanetSelection();
     }
 
