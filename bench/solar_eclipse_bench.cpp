@@ -2,13 +2,13 @@
 // list and its eclipse buttons do it: the Moon's latitude at each new Moon,
 // then the whole eclipse where a button shows; beside it the position
 // requests alone, to see their share.
-#include "tests/ephemeris/meeus_new_moon.h"
-
 #include "core/bodies/body_id.h"
 #include "core/chebyshev/chebyshev_columns.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
+#include "ephemeris/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/syzygy_latitude.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,23 +17,16 @@
 
 namespace {
 
-constexpr double ButtonLatitudeLimit = 0.0275858984551326;
 constexpr double From1900 = 2415020.5;
 constexpr double To2100 = 2488069.5;
 
-bool HasEclipseButton(double jdTT)
-{
-    double s[8];
-    if (ComputeBodyState(InstantFromJD(TimeScaleTT, jdTT), MoonId, EarthId, "0E00", s))
-        return false;
-    return std::fabs(std::asin(s[2] / std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]))) < ButtonLatitudeLimit;
-}
+bool HasEclipseButton(double jdTT) { return *SolarEclipseButtonText(MoonAbsoluteEclipticLatitude(jdTT)) != '\0'; }
 
 template <typename Visit>
 void ForEachNewMoon(Visit visit)
 {
     for (int k = -1237; k <= 1237; ++k) {
-        const double jd = meeus::NewMoon(k);
+        const double jd = MoonPhaseInstant(0, k);
         if (jd >= From1900 && jd < To2100)
             visit(jd);
     }

@@ -7,6 +7,9 @@
 class EphemerisEclipseActions : public EclipseActions {
 public:
     double ParseJDOrDate(const std::string& text, int scaleIndex) override;
+    // A new, empty solar eclipse, and its computation around a new Moon.
+    SolarEclipseRef NewSolarEclipse() override;
+    void ComputeSolarEclipse(SolarEclipse& eclipse, double jdTT) override;
     // Opens a new worksheet with the report of the lunar eclipse.
     void ReportLunarEclipse(double jdTT) override;
 };

@@ -2,10 +2,10 @@
 // shared by the local-circumstance and central-path tests.
 #pragma once
 
-#include "tests/ephemeris/meeus_new_moon.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/time_globals_guard.h"
 
+#include "ephemeris/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ protected:
         DeltaTMode = DeltaTUserDefined;
         UserDeltaTSeconds = 70.3;
         // Lunation 218 after 2000 Jan 6: 2017 Aug 21, 18:30 TT.
-        ComputeSolarEclipse(eclipse, meeus::NewMoon(218));
+        ComputeSolarEclipse(eclipse, MoonPhaseInstant(0, 218));
     }
 
     testing_support::EngineGlobalsGuard engine;

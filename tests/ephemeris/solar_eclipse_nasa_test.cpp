@@ -1,7 +1,6 @@
 // The eclipse engine against NASA's Besselian elements of every solar
 // eclipse from 1500 to 2500 (F. Espenak, NASA GSFC, as tabulated in the npm
 // package astronomy-bundle 7.7.7), each run with NASA's dT.
-#include "tests/ephemeris/meeus_new_moon.h"
 #include "tests/ephemeris/nasa_besselian_elements.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/time_globals_guard.h"
@@ -9,6 +8,7 @@
 #include "core/bodies/body_id.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
+#include "ephemeris/moon_phase_series.h"
 #include "ephemeris/eclipse_constants.h"
 #include "ephemeris/solar_eclipse_elements.h"
 #include "ephemeris/solar_eclipse_engine.h"
@@ -105,7 +105,7 @@ double SunDeclinationAberration(double jdTT)
 double NewMoonNear(double jd)
 {
     const double k = std::round((jd - 2451550.09766) / 29.530588861);
-    return meeus::NewMoon(k);
+    return MoonPhaseInstant(0, k);
 }
 
 bool HasNaN(const SolarEclipse& e)

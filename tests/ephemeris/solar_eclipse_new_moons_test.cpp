@@ -1,15 +1,13 @@
 // Every new Moon of 1900 to 2100 that the Moon-phases list offers an
 // eclipse button for (the Moon within 1.58 degrees of the ecliptic) is an
 // eclipse exactly when NASA lists one that day.
-#include "tests/ephemeris/meeus_new_moon.h"
 #include "tests/ephemeris/nasa_besselian_elements.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/time_globals_guard.h"
 
-#include "core/bodies/body_id.h"
-#include "core/engine/position_engine.h"
-#include "core/time/julian_day.h"
+#include "ephemeris/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/syzygy_latitude.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The phases list's limit on the Moon's ecliptic latitude for a button.
-constexpr double ButtonLatitudeLimit = 0.0275858984551326;
-
-double MoonEclipticLatitude(double jdTT)
-{
-    double s[8];
-    EXPECT_FALSE(ComputeBodyState(InstantFromJD(TimeScaleTT, jdTT), MoonId, EarthId, "0E00", s));
-    return std::asin(s[2] / std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2]));
-}
 
 TEST(SolarEclipseNewMoons, EclipseExactlyWhenNasaListsOne1900To2100)
 {
@@ -43,14 +31,14 @@ TEST(SolarEclipseNewMoons, EclipseExactlyWhenNasaListsOne1900To2100)
     int buttons = 0, matched = 0;
     // Lunations -1236 (1900 Jan) to 1237 (2100 Jan).
     for (int k = -1237; k <= 1237; ++k) {
-        const double newMoon = meeus::NewMoon(k);
+        const double newMoon = MoonPhaseInstant(0, k);
         if (newMoon < 2415020.5 || newMoon >= 2488069.5)
             continue;
         const nasa::Eclipse* nasaEclipse = nullptr;
         for (const nasa::Eclipse* n : listed)
             if (std::fabs(n->greatestRounded - newMoon) < 1.0)
                 nasaEclipse = n;
-        if (std::fabs(MoonEclipticLatitude(newMoon)) >= ButtonLatitudeLimit) {
+        if (*SolarEclipseButtonText(MoonAbsoluteEclipticLatitude(newMoon)) == '\0') {
             EXPECT_EQ(nasaEclipse, nullptr) << "no button for NASA's eclipse of " << nasaEclipse->Label();
             continue;
         }
