@@ -37,6 +37,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
+#include "tests/shell/app_test_folders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,10 +173,7 @@ std::string Fixed10(double value)
 class EphemerisPageTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir config;
-    QTemporaryDir work;
-    QString previousFolder;
-    RecordingPrompt prompt;
+    test_app::AppTestFolders folders;
     ScriptedBodies bodies;
     RecordingFileChooser files;
     std::unique_ptr<KelvaneApp> app;
@@ -201,12 +199,6 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        InstallUserPrompt(&prompt);
         InstallBodyChooser(&bodies);
         InstallFileChooser(&files);
         app = std::make_unique<KelvaneApp>(OpenUserProfile());
@@ -222,16 +214,14 @@ private slots:
     {
         app->exitInstance();
         app.reset();
-        InstallUserPrompt(nullptr);
         InstallBodyChooser(nullptr);
         InstallFileChooser(nullptr);
-        QDir::setCurrent(previousFolder);
     }
     void init()
     {
-        prompt.messages.clear();
-        prompt.questions.clear();
-        prompt.answers.clear();
+        folders.prompt.messages.clear();
+        folders.prompt.questions.clear();
+        folders.prompt.answers.clear();
         MainFrame->closeAllWorksheetWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UseAnalyticTheory = true;
@@ -255,7 +245,7 @@ private slots:
         QCOMPARE(page->frameText(), QString("Geocentric geometric coordinates, referred to J2000 Equator."));
         setSteps(5);
         page->findChild<QPushButton*>("Run")->click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(WorksheetCount(), 1);
         QCOMPARE(StepCount.current, 5);
         QVERIFY(DateList.size() >= 5u);
@@ -360,23 +350,23 @@ private slots:
         for (const char* steps : {"0", "-3"}) {
             page->stepsEdit()->setText(steps);
             page->singleDateBox()->setChecked(true);
-            prompt.messages.clear();
+            folders.prompt.messages.clear();
             page->findChild<QPushButton*>("Run")->click();
-            QCOMPARE(prompt.messages, QStringList{"The number of steps must be at least 1."});
+            QCOMPARE(folders.prompt.messages, QStringList{"The number of steps must be at least 1."});
             page->findChild<QPushButton*>("Geocentric")->click();
             page->findChild<QPushButton*>("Illumination")->click();
             page->findChild<QPushButton*>("Events")->click();
-            QCOMPARE(prompt.messages.size(), 4);
+            QCOMPARE(folders.prompt.messages.size(), 4);
         }
         page->stepsEdit()->setText("2.5");
-        prompt.messages.clear();
+        folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Run")->click();
-        QCOMPARE(prompt.messages, QStringList{"Please enter a whole number."});
+        QCOMPARE(folders.prompt.messages, QStringList{"Please enter a whole number."});
         setSteps(3);
         page->moonYearsEdit()->setText("0");
-        prompt.messages.clear();
+        folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Phases and Eclipses")->click();
-        QCOMPARE(prompt.messages, QStringList{"The number of years must be at least 1."});
+        QCOMPARE(folders.prompt.messages, QStringList{"The number of years must be at least 1."});
         page->moonYearsEdit()->setText("1");
         QCOMPARE(WorksheetCount(), before);
     }
@@ -410,7 +400,7 @@ private slots:
         setSteps(2);
         const int before = WorksheetCount();
         page->findChild<QPushButton*>("Run")->click();
-        QCOMPARE(prompt.messages, QStringList{"Pluto from 1700/01/01 to 2100/01/24 only"});
+        QCOMPARE(folders.prompt.messages, QStringList{"Pluto from 1700/01/01 to 2100/01/24 only"});
         QCOMPARE(WorksheetCount(), before);
         CentreBody = EarthId;
     }
@@ -457,7 +447,7 @@ private slots:
         page->chooseCoordinates();
         QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 2), std::string("O1"));
         page->findChild<QPushButton*>("Run")->click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(WorksheetCount(), 1);
         WorksheetGrid& sheet = NewestSheet();
         QCOMPARE(sheet.kind, KindJoinedDateMajor);
@@ -516,17 +506,17 @@ private slots:
             ChooseFamily(choice.family, choice.next);
             page->chooseCoordinates();
             QVERIFY(FrameCodeText(page->frameCode()).rfind(choice.code, 0) == 0);
-            prompt.messages.clear();
+            folders.prompt.messages.clear();
             const int before = WorksheetCount();
             page->findChild<QPushButton*>("Run")->click();
-            QCOMPARE(prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
+            QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
         for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical", "Dawn, Dusk"}) {
-            prompt.messages.clear();
+            folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
-            QCOMPARE(prompt.messages.size(), 1);
-            QVERIFY2(prompt.messages[0].endsWith("is not available yet."), qPrintable(prompt.messages[0]));
+            QCOMPARE(folders.prompt.messages.size(), 1);
+            QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
             QCOMPARE(WorksheetCount(), 0);
         }
     }
@@ -538,15 +528,15 @@ private slots:
         setSteps(2);
         PlanetSelection = {MarsId, PlutoId};
         page->findChild<QPushButton*>("Illumination")->click();
-        QCOMPARE(prompt.messages.value(0), QString("Pluto from 1700/01/01 to 2100/01/24 only"));
+        QCOMPARE(folders.prompt.messages.value(0), QString("Pluto from 1700/01/01 to 2100/01/24 only"));
         QCOMPARE(PlanetSelection, (std::vector<BodyId>{MarsId}));
         // The table of the planets left.
         QCOMPARE(WorksheetCount(), 1);
         QCOMPARE(NewestSheet().bodyIds, (std::vector<BodyId>{MarsId}));
         PlanetSelection.clear();
-        prompt.messages.clear();
+        folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Rotations")->click();
-        QCOMPARE(prompt.messages, (QStringList{"Pluto from 1700/01/01 to 2100/01/24 only",
+        QCOMPARE(folders.prompt.messages, (QStringList{"Pluto from 1700/01/01 to 2100/01/24 only",
                                                "No planet selected or invalid selection"}));
         QCOMPARE(WorksheetCount(), 1);
         AddDefaultPlanetSelection();
@@ -560,7 +550,7 @@ private slots:
         setSteps(2);
         PlanetSelection = {MarsId, JupiterId};
         page->findChild<QPushButton*>("Illumination")->click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(WorksheetCount(), 1);
         {
             WorksheetGrid& sheet = NewestSheet();
@@ -589,7 +579,7 @@ private slots:
             QCOMPARE(sheet.textTable.rows, 2);
             QCOMPARE(sheet.groupLabels, (std::vector<std::string>{"Saturn"}));
         }
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         PlanetSelection.clear();
         AddDefaultPlanetSelection();
     }
@@ -622,20 +612,20 @@ private slots:
         QCOMPARE(page->bodiesText(), QString("3 bodies selected"));
         chooseGeocentric({0, 0, 0});
         setSteps(2);
-        prompt.answers = {true};
+        folders.prompt.answers = {true};
         page->findChild<QPushButton*>("Run")->click();
-        QCOMPARE(prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nskip all?"});
-        QCOMPARE(prompt.messages, QStringList{"Invalid selection(s) removed"});
+        QCOMPARE(folders.prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nskip all?"});
+        QCOMPARE(folders.prompt.messages, QStringList{"Invalid selection(s) removed"});
         WorksheetGrid& skipped = NewestSheet();
         QCOMPARE(skipped.bodyIds, (std::vector<int>{MarsId, MarsId}));
         QCOMPARE(TextAt(skipped, 0, 0), std::string("Center : Earth, Plane: Equator [TestSet]"));
 
-        prompt.questions.clear();
-        prompt.messages.clear();
-        prompt.answers = {false};
+        folders.prompt.questions.clear();
+        folders.prompt.messages.clear();
+        folders.prompt.answers = {false};
         page->findChild<QPushButton*>("Run")->click();
-        QCOMPARE(prompt.questions.size(), 1);
-        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(folders.prompt.questions.size(), 1);
+        QVERIFY(folders.prompt.messages.isEmpty());
         WorksheetGrid& kept = NewestSheet();
         QCOMPARE(kept.bodyIds, (std::vector<int>{MarsId, 99, 199, MarsId, 99, 199}));
         SelectedBodies.clear();
@@ -660,7 +650,7 @@ private slots:
         page->fromYearEdit()->setText("1979");
         setSteps(1);
         page->findChild<QPushButton*>("Geocentric")->click();
-        QCOMPARE(prompt.messages, QStringList{"Ceres, Pallas, Juno and Vesta from 1979/11/23 to 2060/02/11 only"});
+        QCOMPARE(folders.prompt.messages, QStringList{"Ceres, Pallas, Juno and Vesta from 1979/11/23 to 2060/02/11 only"});
         QCOMPARE(WorksheetCount(), 0);
         QCOMPARE(PhenomenaBody, CeresId);
     }
@@ -680,7 +670,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("use JPL"));
         });
         page->findChild<QPushButton*>("Theory ...")->click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QVERIFY(!UseAnalyticTheory);
         QCOMPARE(JplFilePath, de405.toStdString());
         QCOMPARE(JplFileName, std::string("/UNIX.405"));
@@ -691,7 +681,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("use JPL"));
         });
         page->findChild<QPushButton*>("Theory ...")->click();
-        QCOMPARE(prompt.messages, QStringList{"Cannot open /nowhere/UNIX.406"});
+        QCOMPARE(folders.prompt.messages, QStringList{"Cannot open /nowhere/UNIX.406"});
         QVERIFY(UseAnalyticTheory);
         QVERIFY(NewWorksheet()->title.startsWith("VSOP grid "));
 

@@ -18,6 +18,7 @@
 #include "grid/cell_area_wnd.h"
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
+#include "tests/shell/app_test_folders.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -56,26 +57,9 @@ int WorksheetCount()
 class LunarEclipseButtonTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir config;
-    QTemporaryDir work;
-    QString previousFolder;
-    RecordingPrompt prompt;
+    test_app::AppTestFolders folders;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        InstallUserPrompt(&prompt);
-    }
-    void cleanupTestCase()
-    {
-        InstallUserPrompt(nullptr);
-        QDir::setCurrent(previousFolder);
-    }
 
     void fullMoonButtonOpensTheLunarEclipseReport()
     {
@@ -104,7 +88,7 @@ private slots:
         page->moonFromYearEdit()->setText("2000");
         page->moonYearsEdit()->setText("1");
         page->findChild<QPushButton*>("Phases and Eclipses")->click();
-        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         CKelvaneDoc* phasesDocument = CurrentDocument;
         QVERIFY(phasesDocument);
         WorksheetGrid& phases = *phasesDocument->worksheet;
@@ -142,7 +126,7 @@ private slots:
             QCOMPARE(TextAt(report, 0, 4 + i), std::string(rows[i]));
         QCOMPARE(RowCount(report), 10 + report.footerOn);  // the timing footer below
         QCOMPARE(WorksheetComputed, 1);
-        QVERIFY(prompt.messages.isEmpty());
+        QVERIFY(folders.prompt.messages.isEmpty());
 
         // The other buttons of the "Moon Phenomena" group write their tables
         // for the dates of "1-When".
@@ -161,7 +145,7 @@ private slots:
             auto* button = page->findChild<QPushButton*>(table.button);
             QVERIFY2(button, table.button);
             button->click();
-            QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+            QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
             QCOMPARE(WorksheetCount(), count + 1);
             WorksheetGrid& sheet = *CurrentDocument->worksheet;
             RelayoutSheet(sheet);

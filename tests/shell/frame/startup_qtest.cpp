@@ -11,6 +11,7 @@
 #include "platform/help_viewer.h"
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
+#include "tests/shell/app_test_folders.h"
 
 #include <QAction>
 #include <QDialog>
@@ -31,37 +32,17 @@
 class StartupTest : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir config;
-    QTemporaryDir work;
-    QString previousFolder;
-    RecordingPrompt prompt;
-    RecordingHelpViewer help;
+    test_app::AppTestFolders folders;
 
-    QString iniPath() const { return config.filePath("Kelvane8/Kelvane.ini"); }
+    QString iniPath() const { return folders.settingsFile(); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        previousFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        InstallUserPrompt(&prompt);
-        InstallHelpViewer(&help);
-    }
-    void cleanupTestCase()
-    {
-        InstallUserPrompt(nullptr);
-        InstallHelpViewer(nullptr);
-        QDir::setCurrent(previousFolder);
-    }
     void init()
     {
-        prompt = RecordingPrompt();
-        help.topics.clear();
+        folders.prompt = RecordingPrompt();
+        folders.help.topics.clear();
         QFile::remove(iniPath());
-        QFile::remove(work.filePath("station.ini"));
+        QFile::remove(folders.work.filePath("station.ini"));
     }
 
     void firstStartOpensNoWorksheetAndExitWritesEverything()
@@ -79,12 +60,12 @@ private slots:
             QCOMPARE(GraphHidden, 1);
             QCOMPARE(SheetVisible, 1);
             QCOMPARE(WorksheetComputed, 0);
-            QVERIFY(prompt.messages.isEmpty());  // the built-in help is there
+            QVERIFY(folders.prompt.messages.isEmpty());  // the built-in help is there
 
             // The working folder was stored at once; station.ini made.
             QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
-                     work.path());
-            QVERIFY(QFile::exists(work.filePath("station.ini")));
+                     folders.work.path());
+            QVERIFY(QFile::exists(folders.work.filePath("station.ini")));
             QCOMPARE(CurrentStationName, std::string("Paris Observatory"));
             QCOMPARE(CurrentStationRecord().altitude, 67);
 
@@ -97,7 +78,7 @@ private slots:
         QCOMPARE(ini.value("Kelvane8/DefaultStation").toString(), QString("Greenwich"));
         QCOMPARE(ini.value("Kelvane8/DefSteps").toString(), QString("10"));
         QCOMPARE(ini.value("astro/showCmd").toString(), QString("3"));
-        QFile stations(work.filePath("station.ini"));
+        QFile stations(folders.work.filePath("station.ini"));
         QVERIFY(stations.open(QIODevice::ReadOnly));
         QVERIFY(stations.readAll().startsWith("[default__]\r\nGreenwich\r\n[Greenwich]\r\n"));
         QVERIFY(!GraphFrame);
@@ -120,22 +101,22 @@ private slots:
     {
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        prompt.answers = {true};
+        folders.prompt.answers = {true};
         app.mainFrame()->command(Command::Unregister)->trigger();
-        QCOMPARE(prompt.questions.size(), 1);
-        QVERIFY(prompt.questions[0].startsWith("This command will remove all settings and\r\n"));
+        QCOMPARE(folders.prompt.questions.size(), 1);
+        QVERIFY(folders.prompt.questions[0].startsWith("This command will remove all settings and\r\n"));
         QCOMPARE(UnregisterOnExit, 1);
         QVERIFY(QFile::exists(iniPath()));
         app.exitInstance();
         QVERIFY(!QFile::exists(iniPath()));
-        QVERIFY(QFile::exists(work.filePath("station.ini")));
+        QVERIFY(QFile::exists(folders.work.filePath("station.ini")));
     }
 
     void unregisterNoKeepsTheSettings()
     {
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        prompt.answers = {false};
+        folders.prompt.answers = {false};
         app.mainFrame()->command(Command::Unregister)->trigger();
         QCOMPARE(UnregisterOnExit, 0);
         app.exitInstance();
@@ -169,7 +150,7 @@ private slots:
         app.mainFrame()->command(Command::CloseAllGrids)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(app.mainFrame()->worksheetArea()->subWindowList().isEmpty());
-        QVERIFY(prompt.questions.isEmpty());
+        QVERIFY(folders.prompt.questions.isEmpty());
         app.exitInstance();
     }
 
@@ -179,7 +160,7 @@ private slots:
         QVERIFY(app.initInstance());
         app.mainFrame()->command(Command::HelpTopics)->trigger();
         app.mainFrame()->command(Command::SelectionHelp)->trigger();
-        QCOMPARE(help.topics, (QStringList{"Kelvane.htm", "Selection.htm"}));
+        QCOMPARE(folders.help.topics, (QStringList{"Kelvane.htm", "Selection.htm"}));
         QVERIFY(QFile::exists(BuiltInHelpFolder() + "/Selection.htm"));
         app.exitInstance();
     }
@@ -189,11 +170,11 @@ private slots:
         QTemporaryDir noHelp;
         KelvaneApp app(OpenUserProfile(), noHelp.path());
         QVERIFY(app.initInstance());
-        QCOMPARE(prompt.messages.size(), 1);
-        QVERIFY(prompt.messages[0].contains("No Help available"));
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QVERIFY(folders.prompt.messages[0].contains("No Help available"));
         app.mainFrame()->command(Command::HelpTopics)->trigger();
-        QVERIFY(help.topics.isEmpty());
-        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(folders.help.topics.isEmpty());
+        QCOMPARE(folders.prompt.messages.size(), 1);
         app.exitInstance();
     }
 
@@ -226,9 +207,9 @@ private slots:
         }
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        QCOMPARE(QString::fromStdString(WorkingFolder), work.path());
+        QCOMPARE(QString::fromStdString(WorkingFolder), folders.work.path());
         app.exitInstance();
-        QVERIFY(QFile::exists(work.filePath("station.ini")));
+        QVERIFY(QFile::exists(folders.work.filePath("station.ini")));
         QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
                  QString("C:\\Kelvane"));
     }
