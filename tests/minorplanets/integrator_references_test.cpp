@@ -121,6 +121,11 @@ struct StellariumCase {
     double bound;  // AU
 };
 
+void PrintTo(const StellariumCase& body, std::ostream* out)
+{
+    *out << body.number << " " << body.name;
+}
+
 // Bodies of stellarium-data 0.22.2-1 (MPC elements at JD 2456800.5 to
 // 2458000.5, each a whole number of blocks before DatabaseEpoch) that
 // kstars-data also holds. Their two-body orbits miss the database by 0.005
