@@ -5,6 +5,7 @@
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/frame_description.h"
 #include "ephemeris/general_ephemeris.h"
+#include "ephemeris/satellite_events.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
@@ -575,6 +576,7 @@ void EphemerisPage::runSatelliteEvents()
     request.firstJdTT = InstantToTTJD(DateList.front());
     request.lastJdTT =
         request.firstJdTT + request.dateCount * SatelliteWindowDays[static_cast<std::size_t>(request.satellite)];
+    request.askContinue = [] { return Prompt().askYesNo(QString::fromLatin1(NoSatelliteEventQuestion)); };
     WorksheetWriter* sheet = nullptr;
     std::string title;
     const TableOutcome outcome = WriteSatelliteEventsTable(
