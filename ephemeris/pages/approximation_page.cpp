@@ -3,8 +3,8 @@
 #include "ephemeris/approximation_graphs.h"
 #include "ephemeris/frame_choice.h"
 #include "ephemeris/pages/frame_dialogs.h"
+#include "ephemeris/pages/minor_planet_items.h"
 
-#include "core/bodies/minor_planet_names.h"
 #include "core/time/julian_day.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
@@ -212,14 +212,7 @@ void ApproximationPage::fillBodyCombos()
         combo->clear();
         for (const auto& [text, id] : FixedBodies)
             combo->addItem(QString::fromLatin1(text), id);
-        for (int i = 0; i < LoadedMinorPlanetCount(); ++i) {
-            const std::optional<MinorPlanetEntry> entry = LoadedMinorPlanetEntry(i);
-            if (!entry)
-                continue;
-            char text[16];
-            std::snprintf(text, sizeof text, "%4d ", entry->number);
-            combo->addItem(QString::fromLatin1(text) + QString::fromStdString(entry->name), LoadedMinorPlanetId(i));
-        }
+        AddLoadedMinorPlanetItems(*combo);
     }
     target_->setCurrentIndex(0);
     centre_->setCurrentIndex(4);
