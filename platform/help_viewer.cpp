@@ -58,7 +58,8 @@ HelpViewer* InstallHelpViewer(HelpViewer* viewer)
     return std::exchange(installedViewer, viewer);
 }
 
-void RecordingHelpViewer::showTopic(QWidget*, const QString&, const QString& topic)
+void RecordingHelpViewer::showTopic(QWidget* owner, const QString&, const QString& topic)
 {
+    owners.append(owner);
     topics.append(topic);
 }

@@ -26,5 +26,6 @@ using ScopedHelpViewer = ScopedInstall<HelpViewer, &InstallHelpViewer>;
 class RecordingHelpViewer : public HelpViewer {
 public:
     void showTopic(QWidget* owner, const QString& folder, const QString& topic) override;
-    QStringList topics;  // every topic asked for, in order
+    QStringList topics;       // every topic asked for, in order
+    QList<QWidget*> owners;   // the owner of each
 };

@@ -17,7 +17,15 @@ class MessageBoxPrompt : public UserPrompt {
 public:
     void inform(const QString& text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), ProgramTitle(), text);
+        if (!text.contains(QLatin1Char('\t'))) {
+            QMessageBox::information(QApplication::activeWindow(), ProgramTitle(), text);
+            return;
+        }
+        // Tabs separate columns: shown as a table so the columns line up.
+        QMessageBox box(QMessageBox::Information, ProgramTitle(), TabbedTextAsTable(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setTextFormat(Qt::RichText);
+        box.exec();
     }
 
     bool askYesNo(const QString& text) override
@@ -31,6 +39,24 @@ public:
 UserPrompt* installedPrompt = nullptr;
 
 } // namespace
+
+QString TabbedTextAsTable(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (const QString& line : lines) {
+        html += QStringLiteral("<tr>");
+        QStringList cells = line.split(QLatin1Char('\t'));
+        while (cells.size() > 1 && cells.last().isEmpty())
+            cells.removeLast();
+        for (const QString& cell : cells)
+            html += QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">%1</td>").arg(cell.toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
 
 UserPrompt& Prompt()
 {

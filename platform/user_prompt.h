@@ -18,6 +18,11 @@ public:
     [[nodiscard]] virtual bool askYesNo(const QString& text) = 0;
 };
 
+// A message whose lines hold tab-separated columns as an HTML table: one
+// row a line, one cell a column (trailing tabs and line feeds dropped), so
+// that a message box lines the columns up as a tabbing message box would.
+QString TabbedTextAsTable(const QString& text);
+
 // The prompt in use: message boxes unless a test installed its own.
 UserPrompt& Prompt();
 // Installs a prompt (nullptr: back to message boxes) and returns the one it

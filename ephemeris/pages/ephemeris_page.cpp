@@ -331,7 +331,7 @@ void EphemerisPage::applyStepsRule()
     if (!grew)
         return;
     if (WhenPage)
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
     else
         DateList = BuildDates(StartInstant, DateSteps{}, StepCount.current, DateStrings);
 }

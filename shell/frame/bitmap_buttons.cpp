@@ -1,5 +1,8 @@
 #include "shell/frame/bitmap_buttons.h"
 
+#include "shell/frame/builtin_resources.h"
+#include "shell/frame/wzd_bitmap.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPalette>
@@ -7,30 +10,6 @@
 namespace {
 
 constexpr QRgb LightGrey = 0xFFC0C0C0;
-
-// The question mark, 20 x 20: '.' light grey, 'o' the disc, 'w' the mark.
-const char* const HelpPicture[20] = {
-    "....................",
-    ".......oooooo.......",
-    ".....oooooooooo.....",
-    "....oooooooooooo....",
-    "...ooooowwwwooooo...",
-    "..ooooowwwwwwoooo...",
-    "..oooowwooowwwoooo..",
-    ".ooooooooooowwooooo.",
-    ".oooooooooowwwooooo.",
-    ".ooooooooowwwoooooo.",
-    ".oooooooowwwooooooo.",
-    ".oooooooowwoooooooo.",
-    ".oooooooowwoooooooo.",
-    "..ooooooooooooooooo.",
-    "..oooooooowwooooooo.",
-    "...ooooooowwoooooo..",
-    "....oooooooooooo....",
-    ".....oooooooooo.....",
-    ".......oooooo.......",
-    "....................",
-};
 
 } // namespace
 
@@ -51,19 +30,17 @@ QPixmap LoadWithPalette(const QImage& image, bool replaceGrey)
 
 QImage HelpBitmap()
 {
-    QImage image(20, 20, QImage::Format_Indexed8);
-    QList<QRgb> table(16, 0xFF000000);
-    table[0] = LightGrey;
-    table[1] = qRgb(0, 0, 128);
-    table[2] = qRgb(255, 255, 255);
-    image.setColorTable(table);
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            const char c = HelpPicture[y][x];
-            image.setPixel(x, y, c == 'o' ? 1 : c == 'w' ? 2 : 0);
-        }
-    }
-    return image;
+    LoadBuiltInResources();
+    return QImage(BitmapResourcePath(HelpBitmapId));
+}
+
+void SetHelpButtonBitmap(QAbstractButton& button)
+{
+    CWzdBitmap bitmap;
+    if (bitmap.LoadWithPalette(HelpBitmapId, true))
+        return;  // the button keeps its text
+    button.setIcon(QIcon(bitmap.picture));
+    button.setIconSize(bitmap.picture.size());
 }
 
 void SetButtonBitmap(QAbstractButton& button, const QImage& image)

@@ -12,8 +12,12 @@ class QAbstractButton;
 // button-face colour; images without a table are left as they are.
 QPixmap LoadWithPalette(const QImage& image, bool replaceGrey);
 
-// The help buttons' picture: a question mark on light grey, 16 colours.
+// The help buttons' picture, bitmap 242 of the resources (16 colours, the
+// light grey still in it).
 QImage HelpBitmap();
+
+// Puts bitmap 242 on a help button, its grey turned into the face colour.
+void SetHelpButtonBitmap(QAbstractButton& button);
 
 // Puts the picture on the button (the grey turned into its face colour).
 void SetButtonBitmap(QAbstractButton& button, const QImage& image);

@@ -32,10 +32,13 @@ enum : int {
     FileClose = 57602,
     FileSave = 57603,
     FileSaveAs = 57604,
+    PrintSetup = 57606,
     FilePrint = 57607,
     Copy = 57634,
     WindowCascade = 57650,
     WindowTileHorizontal = 57651,
+    NextPane = 57680,      // Ctrl+F6: the next worksheet window
+    PreviousPane = 57681,  // Shift+F6: the previous one
     About = 57664,
     Exit = 57665,
     HelpTopics = 57667,

@@ -7,6 +7,7 @@
 #include "platform/help_viewer.h"
 #include "platform/user_prompt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -31,5 +32,8 @@ void ShowHelpTopic(const QString& topic)
 {
     if (HelpFilePath.isEmpty())
         return;
-    Help().showTopic(MainFrame, HelpFilePath, topic);
+    // Asked from a modal dialog, the help window belongs to the dialog: it
+    // comes in front of it and takes input while the dialog runs.
+    QWidget* modal = QApplication::activeModalWidget();
+    Help().showTopic(modal ? modal : MainFrame, HelpFilePath, topic);
 }

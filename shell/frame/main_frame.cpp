@@ -12,10 +12,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 
 MainFrameWindow::MainFrameWindow(ProfileSettings& profile, QWidget* parent)
     : QMainWindow(parent), profile_(profile)
@@ -42,11 +48,13 @@ MainFrameWindow::MainFrameWindow(ProfileSettings& profile, QWidget* parent)
     setCommandHandler(Command::SelectionSheet, [] { ShowSelectionSheet(); });
     setCommandHandler(Command::Graph, [] { ShowGraphWindow(); });
     setCommandHandler(Command::SelectionOnTop, [] { HideSheetAfterRun = HideSheetAfterRun ? 0 : 1; });
-    setCommandHandler(Command::WindowCascade, [this] { area_->cascadeSubWindows(); });
+    setCommandHandler(Command::WindowCascade, [this] { cascadeWorksheetWindows(); });
     setCommandHandler(Command::WindowTileHorizontal, [this] { tileWorksheetWindows(false); });
     setCommandHandler(Command::TileVertical, [this] { tileWorksheetWindows(true); });
     setCommandHandler(Command::PreviousWindow, [this] { area_->activatePreviousSubWindow(); });
     setCommandHandler(Command::NextWindow, [this] { area_->activateNextSubWindow(); });
+    setCommandHandler(Command::NextPane, [this] { area_->activateNextSubWindow(); });
+    setCommandHandler(Command::PreviousPane, [this] { area_->activatePreviousSubWindow(); });
     setCommandHandler(Command::FileClose, [this] { area_->closeActiveSubWindow(); });
     setCommandHandler(Command::SelectionHelp, [] { ShowHelpTopic(QStringLiteral("Selection.htm")); });
     setCommandHandler(Command::HelpTopics, [] { ShowHelpTopic(QStringLiteral("Kelvane.htm")); });
@@ -54,9 +62,11 @@ MainFrameWindow::MainFrameWindow(ProfileSettings& profile, QWidget* parent)
     connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         showMenusFor(active);
         refreshCommandStates();
+        refreshWindowList();
     });
     showMenusFor(nullptr);
     refreshCommandStates();
+    setAcceptDrops(true);
     MainFrame = this;
 }
 
@@ -137,7 +147,13 @@ void MainFrameWindow::buildCommands()
     addCommand(About, QStringLiteral("&About Kelvane..."));
     addCommand(PreviousWindow, QStringLiteral("Previous window"));
     addCommand(NextWindow, QStringLiteral("Next window"));
+    addCommand(NextPane, QStringLiteral("Next window\tCtrl+F6"), QKeySequence(Qt::CTRL | Qt::Key_F6));
+    addCommand(PreviousPane, QStringLiteral("Previous window\tShift+F6"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
     addCommand(SelectionHelp, QStringLiteral("Help on the selection sheets"));
+    // Served without menu items: a dropped file opens, Print Setup comes
+    // from the print dialogs.
+    addCommand(FileOpen, QStringLiteral("&Open..."));
+    addCommand(PrintSetup, QStringLiteral("P&rint Setup..."));
 
     command(PreviousWindow)->setToolTip(QStringLiteral("Previous worksheet"));
     command(NextWindow)->setToolTip(QStringLiteral("Next worksheet"));
@@ -163,6 +179,8 @@ void MainFrameWindow::refreshCommandStates()
             enabled = enabled && SelectionFrame != nullptr;
             break;
         case FileClose:
+        case NextPane:
+        case PreviousPane:
         case WindowCascade:
         case WindowTileHorizontal:
         case TileVertical:
@@ -192,8 +210,12 @@ QMdiSubWindow* MainFrameWindow::addWorksheetWindow(QWidget* view, const QString&
         if (area_->subWindowList().isEmpty())
             showMenusFor(nullptr);
         refreshCommandStates();
+        // The area forgets the window only after this signal.
+        QMetaObject::invokeMethod(this, &MainFrameWindow::refreshWindowList, Qt::QueuedConnection);
     });
+    connect(frame, &QWidget::windowTitleChanged, this, &MainFrameWindow::refreshWindowList);
     refreshCommandStates();
+    refreshWindowList();
     return frame;
 }
 
@@ -220,6 +242,31 @@ void MainFrameWindow::tileWorksheetWindows(bool vertical)
     }
 }
 
+void MainFrameWindow::cascadeWorksheetWindows()
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area_->subWindowList()) {
+        if (!window->isMinimized() && !window->isHidden())
+            windows.append(window);
+    }
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4;
+    const std::vector<QRect> rects = CascadeRects(static_cast<int>(windows.size()), area_->viewport()->rect(), step);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(rects[static_cast<size_t>(i)]);
+        windows[i]->raise();
+    }
+    if (!windows.isEmpty())
+        area_->setActiveSubWindow(windows.last());
+}
+
+int MainFrameWindow::toolbarBottom() const
+{
+    const auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar"));
+    const int below = toolbar && toolbar->isVisible() ? toolbar->geometry().bottom() + 1 : 0;
+    return geometry().top() + below;
+}
+
 void MainFrameWindow::setStatusPaneText(const QString& text)
 {
     statusPane_->setText(text);
@@ -229,6 +276,37 @@ void MainFrameWindow::setStatusPaneText(const QString& text)
 QString MainFrameWindow::statusPaneText() const
 {
     return statusPane_->text();
+}
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainFrameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainFrameWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(paths);
 }
 
 void MainFrameWindow::closeEvent(QCloseEvent* event)

@@ -32,6 +32,11 @@ public:
     QMdiSubWindow* addWorksheetWindow(QWidget* view, const QString& title);
     void closeAllWorksheetWindows();
     void tileWorksheetWindows(bool vertical);
+    // Cascades the worksheet windows, each of a size to work in.
+    void cascadeWorksheetWindows();
+
+    // The bottom of the toolbar, in screen coordinates.
+    int toolbarBottom() const;
 
     // The text of the status bar's second pane.
     void setStatusPaneText(const QString& text);
@@ -43,9 +48,13 @@ public:
 signals:
     // The window was closed (its placement is saved): the program ends.
     void closed();
+    // Files were dropped on the window.
+    void filesDropped(const QStringList& paths);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QAction* addCommand(int id, const QString& text, const QKeySequence& shortcut = {});
@@ -53,6 +62,9 @@ private:
     void buildMenus();
     void buildToolbar();
     void showMenusFor(QMdiSubWindow* active);
+    // The open worksheet windows at the end of the Window menu, the active
+    // one checked.
+    void refreshWindowList();
 
     ProfileSettings& profile_;
     QMdiArea* area_ = nullptr;
@@ -61,4 +73,6 @@ private:
     std::map<int, std::function<void()>> handlers_;
     QList<QMenu*> frameMenus_;      // while no worksheet is open
     QList<QMenu*> worksheetMenus_;  // while a worksheet window is active
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowListActions_;
 };

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -47,8 +50,40 @@ void MainFrameWindow::buildMenus()
                  {c(WindowCascade), c(WindowTileHorizontal), c(TileVertical), c(CloseAllGrids)}),
         MakeMenu(this, QStringLiteral("&Help"), {c(HelpTopics), c(About)}),
     };
+    windowMenu_ = worksheetMenus_[3];
     for (QMenu* menu : frameMenus_ + worksheetMenus_)
         connect(menu, &QMenu::aboutToShow, this, &MainFrameWindow::refreshCommandStates);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainFrameWindow::refreshWindowList);
+}
+
+void MainFrameWindow::refreshWindowList()
+{
+    for (QAction* action : windowListActions_) {
+        windowMenu_->removeAction(action);
+        delete action;
+    }
+    windowListActions_.clear();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : worksheetArea()->subWindowList()) {
+        if (!window->isHidden())  // a closed window is hidden until it goes
+            windows.append(window);
+    }
+    if (windows.isEmpty())
+        return;
+    windowListActions_.append(windowMenu_->addSeparator());
+    QMdiSubWindow* active = worksheetArea()->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        QAction* item = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == active);
+        QPointer<QMdiSubWindow> target(window);
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (target)
+                worksheetArea()->setActiveSubWindow(target);
+        });
+        windowListActions_.append(item);
+    }
 }
 
 void MainFrameWindow::showMenusFor(QMdiSubWindow* active)

@@ -53,10 +53,20 @@ void WriteMainPlacement(ProfileSettings& profile, const WindowPlacement& placeme
 
 QRect KeepOnScreen(QRect normal, QSize screen, QSize icon)
 {
-    const int left = std::min(normal.left(), screen.width() - icon.width());
-    const int top = std::min(normal.top(), screen.height() - icon.height());
+    // Nor above or left of the screen, where the title bar cannot be reached.
+    const int left = std::max(0, std::min(normal.left(), screen.width() - icon.width()));
+    const int top = std::max(0, std::min(normal.top(), screen.height() - icon.height()));
     normal.moveTo(left, top);
     return normal;
+}
+
+QRect FirstPlacement(QSize size, const QRect& owner, int lowestTop)
+{
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(owner.center());
+    if (placed.top() < lowestTop)
+        placed.moveTop(lowestTop);
+    return placed;
 }
 
 bool RestoreMainPlacement(QMainWindow& window, const ProfileSettings& profile)

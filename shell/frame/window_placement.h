@@ -20,9 +20,14 @@ struct WindowPlacement {
 [[nodiscard]] std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile);
 void WriteMainPlacement(ProfileSettings& profile, const WindowPlacement& placement);
 
-// Moves the rectangle (keeping its size) so that its top-left corner leaves
-// at least an icon's width and height of it on the screen.
+// Moves the rectangle (keeping its size) so that its top-left corner is on
+// the screen and leaves at least an icon's width and height of it there.
 QRect KeepOnScreen(QRect normal, QSize screen, QSize icon = QSize(32, 32));
+
+// Where a window of `size` first opens over its owner `owner`: centred on
+// it, but never higher than `lowestTop` (the bottom of the owner's toolbar),
+// so that it leaves the toolbar free.
+QRect FirstPlacement(QSize size, const QRect& owner, int lowestTop);
 
 // Applies the stored placement to the window and shows it; false (nothing
 // shown) when there is none, so the caller shows the window maximised.

@@ -1,5 +1,6 @@
 #include "shell/frame/window_tiling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -38,6 +39,26 @@ std::vector<QRect> TileRects(int count, const QRect& area, TileDirection directi
             else
                 rects.emplace_back(from, stripSpans[s].first, size, stripSpans[s].second);
         }
+    }
+    return rects;
+}
+
+std::vector<QRect> CascadeRects(int count, const QRect& area, int step)
+{
+    std::vector<QRect> rects;
+    if (count <= 0 || area.isEmpty())
+        return rects;
+    step = std::max(1, step);
+    // Each window keeps at least two thirds of the area, so a long cascade
+    // starts again at the top left rather than shrinking the windows.
+    const auto extent = [&](int length) {
+        return std::min(length, std::max(length * 2 / 3, length - (count - 1) * step));
+    };
+    const QSize size(extent(area.width()), extent(area.height()));
+    const int places = 1 + std::min((area.width() - size.width()) / step, (area.height() - size.height()) / step);
+    for (int i = 0; i < count; ++i) {
+        const int offset = (i % places) * step;
+        rects.emplace_back(area.topLeft() + QPoint(offset, offset), size);
     }
     return rects;
 }

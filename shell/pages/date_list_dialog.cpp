@@ -32,7 +32,7 @@ DateListDialog::DateListDialog(const std::vector<std::string>& dates, QWidget* p
     auto* help = new QPushButton(this);
     for (QPushButton* button : {open, save, help})
         button->setAutoDefault(false);
-    SetButtonBitmap(*help, HelpBitmap());
+    SetHelpButtonBitmap(*help);
     connect(open, &QPushButton::clicked, this, &DateListDialog::openFile);
     connect(save, &QPushButton::clicked, this, &DateListDialog::saveFile);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Steps.htm")); });

@@ -232,7 +232,7 @@ void OptionsPageWidget::buildControls()
     auto* help = new QPushButton(this);
     help->setObjectName(QStringLiteral("help"));
     help->setAutoDefault(false);
-    SetButtonBitmap(*help, HelpBitmap());
+    SetHelpButtonBitmap(*help);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("Options.htm")); });
     commands->addWidget(help, 2, 1, Qt::AlignRight);
     third->addLayout(commands);

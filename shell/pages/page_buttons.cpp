@@ -18,7 +18,7 @@ QPushButton* HelpTopicButton(const QString& topic, QWidget* parent)
     auto* help = new QPushButton(parent);
     help->setObjectName(QStringLiteral("help"));
     help->setAutoDefault(false);
-    SetButtonBitmap(*help, HelpBitmap());
+    SetHelpButtonBitmap(*help);
     QObject::connect(help, &QPushButton::clicked, help, [topic] { ShowHelpTopic(topic); });
     return help;
 }

@@ -197,9 +197,7 @@ void SelectionFrameWindow::restorePlacement()
         setGeometry(KeepOnScreen(QRect(left, top, right - left, bottom - top), screenSize));
         return;
     }
-    QRect placed(QPoint(0, 0), size());
-    placed.moveCenter(owner_.geometry().center());
-    move(placed.topLeft());
+    move(FirstPlacement(frameGeometry().size(), owner_.geometry(), owner_.toolbarBottom()).topLeft());
 }
 
 bool ParseFrameRect(const QString& text, int& left, int& top, int& right, int& bottom)

@@ -5,6 +5,7 @@
 #include "core/time/calendar.h"
 #include "core/time/instant_arithmetic.h"
 #include "core/time/julian_day.h"
+#include "core/time/mean_delta_t.h"
 #include "core/time/time_scales.h"
 
 #include <cmath>
@@ -67,6 +68,19 @@ std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count
         dates.push_back(current);
     }
     return dates;
+}
+
+Duration MeanDeltaTOfDates(int stepsMode, const std::vector<std::string>& list, const std::vector<Instant>& dates)
+{
+    std::vector<double> julianDays;
+    if (stepsMode == StepsFromList && !list.empty()) {
+        for (const std::string& text : list)
+            julianDays.push_back(LeadingNumber(text));
+    } else {
+        for (const Instant& t : dates)
+            julianDays.push_back(static_cast<double>(t.value - JD0Microseconds) / MicrosecondsPerDay);
+    }
+    return MeanDeltaTSeconds(julianDays) * MicrosecondsPerSecond;
 }
 
 Instant StartInstantForRule(int rule, Instant nowUT, const std::string& startDateText)

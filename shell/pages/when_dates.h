@@ -46,6 +46,11 @@ std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count
 // The number of dates BuildDates gives.
 int DateCount(const DateSteps& steps, int count, const std::vector<std::string>& list);
 
+// The mean dT in whole seconds (truncated toward zero) over the dates: the
+// Julian days of `list` in the list mode when it holds any, otherwise the
+// Julian days of `dates`, each in its own scale; 0 with no date.
+Duration MeanDeltaTOfDates(int stepsMode, const std::vector<std::string>& list, const std::vector<Instant>& dates);
+
 // The start instant a start rule gives at `nowUT` (NowUT(), the clock):
 // -1 the TT Julian day of `startDateText` (now when it holds no number),
 // 0..2 the start of the TT day, month, year; 3..5 the same in UT; 6..8 in

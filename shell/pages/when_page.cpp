@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -227,6 +228,8 @@ QWidget* WhenPageWidget::buildStepsBox()
     hoursEdit_ = new EnterEdit(box);
     minutesEdit_ = new EnterEdit(box);
     secondsEdit_ = new EnterEdit(box);
+    daysEdit_->setObjectName(QStringLiteral("stepDays"));
+    secondsEdit_->setObjectName(QStringLiteral("stepSeconds"));
     const std::pair<EnterEdit*, const char*> parts[] = {
         {daysEdit_, "days"}, {hoursEdit_, "h"}, {minutesEdit_, "m"}, {secondsEdit_, "s"}};
     for (const auto& [edit, unit] : parts) {
@@ -282,7 +285,7 @@ QWidget* WhenPageWidget::buildCommands()
     computations->addStretch(1);
     QPushButton* help = SmallButton(QString(), row);
     help->setObjectName(QStringLiteral("help"));
-    SetButtonBitmap(*help, HelpBitmap());
+    SetHelpButtonBitmap(*help);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("When_intro.htm")); });
     layout->addWidget(help);
     return row;
@@ -316,7 +319,7 @@ bool WhenPageWidget::killActive()
     if (!readControls())
         return false;
     syncStepCount();
-    buildDateList();
+    BuildDateList(*this);
     return true;
 }
 
@@ -326,13 +329,27 @@ void WhenPageWidget::syncStepCount()
         StepCount.current = stepsNumber_;
 }
 
-void WhenPageWidget::buildDateList()
+void BuildDateList(WhenPageWidget& page)
 {
-    DateList = BuildDates(StartInstant, steps_, StepCount.current, DateStrings);
-    if (steps_.mode == StepsFromList)
-        StepCount.current = DateCount(steps_, StepCount.current, DateStrings);
-    stepsNumber_ = StepCount.current;
-    writeControls();
+    DateList = BuildDates(StartInstant, page.steps_, StepCount.current, DateStrings);
+    if (page.steps_.mode == StepsFromList)
+        StepCount.current = DateCount(page.steps_, StepCount.current, DateStrings);
+    page.stepsNumber_ = StepCount.current;
+    if (DeltaTMode == DeltaTMean) {
+        // The mean follows the dates: a table of other dates must not keep
+        // the dT of an earlier span.
+        CurrentDeltaT = MeanDeltaTOfDates(page.steps_.mode, DateStrings, DateList);
+        page.dtText_ = Text(FormatDuration(CurrentDeltaT, "s"));
+    }
+    page.writeControls();
+}
+
+QString StepFieldText(double value)
+{
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
 }
 
 void WhenPageWidget::showWhenRows()
@@ -364,10 +381,10 @@ void WhenPageWidget::writeControls()
         radio->setChecked(true);
     yearsEdit_->setText(QString::number(steps_.years));
     monthsEdit_->setText(QString::number(steps_.months));
-    daysEdit_->setText(Text(FixedText(steps_.days, 1)));
+    daysEdit_->setText(StepFieldText(steps_.days));
     hoursEdit_->setText(QString::number(steps_.hours));
     minutesEdit_->setText(QString::number(steps_.minutes));
-    secondsEdit_->setText(Text(FixedText(steps_.seconds, 1)));
+    secondsEdit_->setText(StepFieldText(steps_.seconds));
 }
 
 bool WhenPageWidget::readControls()
@@ -502,19 +519,9 @@ void WhenPageWidget::applyDeltaT()
         return;
     DeltaTMode = dtMode_;
     if (DeltaTMode == DeltaTMean) {
-        std::vector<double> julianDays;
-        if (steps_.mode == StepsFromList && !DateStrings.empty()) {
-            for (const std::string& text : DateStrings)
-                julianDays.push_back(LeadingNumber(text));
-        } else {
-            // The mean is over the dates as they now stand.
-            syncStepCount();
-            DateList = BuildDates(StartInstant, steps_, StepCount.current, DateStrings);
-            for (const Instant& t : DateList)
-                julianDays.push_back(static_cast<double>(t.value - JD0Microseconds) / MicrosecondsPerDay);
-        }
-        CurrentDeltaT = MeanDeltaTSeconds(julianDays) * MicrosecondsPerSecond;
-        dtText_ = Text(FormatDuration(CurrentDeltaT, "s"));
+        // The mean is over the dates as they now stand.
+        syncStepCount();
+        BuildDateList(*this);
     } else if (DeltaTMode == DeltaTUserDefined) {
         UserDeltaTSeconds = LeadingNumber(Std(dtText_));
         CurrentDeltaT = std::llround(UserDeltaTSeconds * 1e6);
@@ -547,10 +554,12 @@ void WhenPageWidget::writeTable(void (*writer)(WorksheetWriter&, const std::vect
     if (!readControls())
         return;
     syncStepCount();
-    buildDateList();
+    BuildDateList(*this);
     CKelvaneDoc* doc = NewWorksheet();
+    // Under the wait cursor, with a progress window for a long run.
+    ComputationScope computation(*doc->worksheet);
     writer(*doc->worksheet, DateList, StepCount.current);
-    ShowComputedWorksheet(*doc->worksheet);
+    computation.End(false);
 }
 
 void WhenPageWidget::chooseDateList()

@@ -26,8 +26,6 @@ public:
     void setActive() override;
     bool killActive() override;
 
-    // Rebuilds DateList from StartInstant and the steps.
-    void buildDateList();
     // Shows StartInstant in the three rows (and dT in the automatic mode).
     void showWhenRows();
 
@@ -67,6 +65,8 @@ public:
 
 protected:
     void initialize() override;
+
+    friend void BuildDateList(WhenPageWidget& page);
 
 private:
     struct Row {
@@ -114,3 +114,12 @@ private:
 };
 
 extern WhenPageWidget* WhenPage;
+
+// Rebuilds DateList from StartInstant and the page's steps; in the list
+// mode StepCount becomes the number of listed dates. In the mean dT mode
+// the mean over the new dates becomes the current dT and the page's dT.
+void BuildDateList(WhenPageWidget& page);
+
+// The text of a step field: the shortest that reads back as the same
+// number, with at least one decimal ("1.0", "0.25", "0.0416667").
+QString StepFieldText(double value);

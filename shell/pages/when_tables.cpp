@@ -1,6 +1,7 @@
 #include "shell/pages/when_tables.h"
 
 #include "shell/stations/stations.h"
+#include "shell/worksheet/date_column_format.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include "core/time/calendar.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -74,13 +76,22 @@ void WriteDatesTable(WorksheetWriter& writer, const std::vector<Instant>& dates,
         writer.WriteStyledCell(i, 2, PresetStyle::Label, scales[i % 3]);
     writer.WriteStyledCell(6, 2, PresetStyle::SymbolLabel, "\u03B4T", "dT");
 
-    for (int i = 0; i < 3; ++i) {
-        WriteDateColumn(writer, dates, i, 3, rows, 1, static_cast<OutputTimeType>(2 * i));
-        WriteDateColumn(writer, dates, i + 3, 3, rows, 1, static_cast<OutputTimeType>(2 * i + 1));
+    // The texts of each column first (a column's form follows all its
+    // dates), then the rows: the second half of the progress.
+    const std::vector<Instant> shown(dates.begin(), dates.begin() + rows);
+    std::vector<std::string> texts[6];
+    for (int column = 0; column < 6; ++column) {
+        const int form = column < 3 ? 2 * column : 2 * (column - 3) + 1;
+        texts[column] = DateColumnTexts(shown, static_cast<OutputTimeType>(form));
+        writer.ReportProgress(static_cast<std::int64_t>(rows) * (column + 1) / 6, 2 * static_cast<std::int64_t>(rows));
     }
-    for (int j = 0; j < rows; ++j)
-        writer.WriteStyledCell(6, 3 + j, PresetStyle::RightLabel,
-                             FormatDuration(DeltaT(dates[static_cast<std::size_t>(j)]), "s.2"));
+    for (int j = 0; j < rows; ++j) {
+        const std::size_t at = static_cast<std::size_t>(j);
+        for (int column = 0; column < 6; ++column)
+            writer.WriteStyledCell(column, 3 + j, PresetStyle::Label, texts[column][at]);
+        writer.WriteStyledCell(6, 3 + j, PresetStyle::RightLabel, FormatDuration(DeltaT(dates[at]), "s.2"));
+        writer.ReportProgress(rows + j + 1, 2 * static_cast<std::int64_t>(rows));
+    }
 }
 
 void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count)
@@ -130,5 +141,6 @@ void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dat
         writer.WriteStyledCell(6, row, PresetStyle::Number, PadLeft(FixedText(times[1] * 3600.0, 4), 7));
         writer.WriteStyledCell(7, row, PresetStyle::Number, FixedText(std::trunc(k * x + 1.5), 1));
         writer.WriteStyledCell(8, row, PresetStyle::Number, FormatDuration(DaysAsDuration(transit), "hms.4"));
+        writer.ReportProgress(j + 1, rows);
     }
 }

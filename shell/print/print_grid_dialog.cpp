@@ -55,7 +55,7 @@ PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> p
     QPushButton* setup = NamedButton(this, QStringLiteral("Setup"), "setup");
     QPushButton* margins = NamedButton(this, QStringLiteral("Margins"), "margins");
     QPushButton* help = NamedButton(this, QString(), "help");
-    SetButtonBitmap(*help, HelpBitmap());
+    SetHelpButtonBitmap(*help);
 
     connect(scalingGroup, &QButtonGroup::idClicked, this, &PrintGridDialog::chooseScaling);
     connect(percent, &QSpinBox::valueChanged, this, &PrintGridDialog::percentChanged);
@@ -66,9 +66,15 @@ PrintGridDialog::PrintGridDialog(GridPrinter& printer, std::function<int(int)> p
     auto* layout = new QGridLayout(this);
     layout->addWidget(all, 0, 0);
     layout->addWidget(somePages, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("&from:"), this), 1, 1);
+    // With their edits as buddies the captions show their mnemonics (and
+    // Alt+F, Alt+T reach the edits) instead of the ampersands.
+    auto* fromCaption = new QLabel(QStringLiteral("&from:"), this);
+    fromCaption->setBuddy(from);
+    auto* toCaption = new QLabel(QStringLiteral("&to:"), this);
+    toCaption->setBuddy(to);
+    layout->addWidget(fromCaption, 1, 1);
     layout->addWidget(from, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("&to:"), this), 1, 3);
+    layout->addWidget(toCaption, 1, 3);
     layout->addWidget(to, 1, 4);
     layout->addWidget(new QLabel(QStringLiteral("the file has"), this), 2, 0);
     layout->addWidget(pages, 2, 1);

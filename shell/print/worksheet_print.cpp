@@ -1,5 +1,7 @@
 #include "shell/print/worksheet_print.h"
 
+#include "shell/frame/run_progress.h"
+#include "shell/frame/wait_cursor.h"
 #include "shell/print/print_grid_dialog.h"
 #include "shell/print/worksheet_print_settings.h"
 
@@ -30,10 +32,15 @@ bool PrintWorksheetPages(CellGrid& grid, QPrinter& printer, int from, int to)
         Prompt().inform(QStringLiteral("The printer could not be started."));
         return false;
     }
+    // Many pages take seconds: the wait cursor, and the progress once the
+    // run is long.
+    WaitCursor waiting;
+    RunProgress progress(grid.window(), QStringLiteral("Printing the worksheet ..."));
     for (int page = from; page <= to; ++page) {
         if (page > from)
             printer.newPage();
         grid.printer->PrintPage(page, painter);
+        progress.Step(page - from + 1, to - from + 1);
     }
     painter.end();
     return true;

@@ -1,6 +1,7 @@
 #include "shell/stations/stations.h"
 
 #include "shell/frame/app_settings.h"
+#include "shell/stations/station_text.h"
 
 #include "platform/text_file.h"
 
@@ -12,7 +13,12 @@ std::string DefaultStationName;
 
 StationRecord& CurrentStation()
 {
-    return Stations[CurrentStationName];
+    // An unknown name gets an empty record (kept and written at exit) whose
+    // angles are derived like any other's: latitude 0 with cos 1.
+    const auto [found, inserted] = Stations.try_emplace(CurrentStationName);
+    if (inserted)
+        ComputeStationAngles(found->second);
+    return found->second;
 }
 
 QString StationFilePath()

@@ -1,5 +1,6 @@
 // The computation around a worksheet's fill, as the grid answers it.
 #include "shell/frame/app_settings.h"
+#include "shell/frame/run_progress.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
@@ -10,6 +11,7 @@ void WorksheetGrid::BeginComputation()
         waitCursor_ = std::make_unique<WaitCursor>();
     HideGrid();
     StopwatchStart(computationClock_);
+    progress_.reset();
 }
 
 void WorksheetGrid::EndComputation(bool timingFooter)
@@ -20,11 +22,22 @@ void WorksheetGrid::EndComputation(bool timingFooter)
         else
             footerOn = 0;
     }
+    progress_.reset();
     waitCursor_.reset();
     ShowComputedWorksheet(*this);
 }
 
 void WorksheetGrid::AbandonComputation()
 {
+    progress_.reset();
     waitCursor_.reset();
+}
+
+void WorksheetGrid::ReportProgress(std::int64_t done, std::int64_t total)
+{
+    if (!waitCursor_)
+        return;  // not inside a computation
+    if (!progress_)
+        progress_ = std::make_unique<RunProgress>(window(), QStringLiteral("Computing the worksheet ..."));
+    progress_->Step(done, total);
 }

@@ -5,6 +5,7 @@
 #include "grid/cell_area_wnd.h"
 #include "grid/grid_sheet_state.h"
 #include "platform/file_dialogs.h"
+#include "platform/print_service.h"
 #include "platform/user_prompt.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
@@ -59,12 +60,13 @@ bool CKelvaneDoc::SaveTo(const QString& path)
 {
     if (!worksheet)
         return false;
-    LastSavedPath = path;
     QString error;
     if (!SaveWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
         TellFailure(path, error);
         return false;
     }
+    // Only a file that was written is where a later Append goes.
+    LastSavedPath = path;
     pathName = path;
     if (view) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
@@ -77,17 +79,18 @@ bool CKelvaneDoc::Append()
 {
     if (!worksheet)
         return false;
-    if (LastSavedPath.isEmpty()) {
-        const QString path = Files().appendFileName(QApplication::activeWindow(), QStringLiteral("Append"));
+    QString path = LastSavedPath;
+    if (path.isEmpty()) {
+        path = Files().appendFileName(QApplication::activeWindow(), QStringLiteral("Append"));
         if (path.isEmpty())
             return false;
-        LastSavedPath = path;
     }
     QString error;
-    if (!AppendWorksheetFile(LastSavedPath, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
-        TellFailure(LastSavedPath, error);
+    if (!AppendWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
+        TellFailure(path, error);
         return false;
     }
+    LastSavedPath = path;
     return true;
 }
 
@@ -191,6 +194,22 @@ CKelvaneDoc* NewWorksheet()
     return &view->document();
 }
 
+CKelvaneDoc* OpenWorksheetFile(const QString& path)
+{
+    // A worksheet reads nothing back: the window is empty and bears the
+    // file's name. It keeps no path, so a Save asks for one rather than
+    // writing the empty sheet over the file.
+    CKelvaneDoc* doc = NewWorksheet();
+    doc->title = QFileInfo(path).fileName();
+    if (doc->view) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(doc->view->parentWidget()))
+            frame->setWindowTitle(doc->title);
+        else
+            doc->view->setWindowTitle(doc->title);
+    }
+    return doc;
+}
+
 void ShowComputedWorksheet(WorksheetGrid& grid)
 {
     WorksheetComputed = 1;
@@ -223,6 +242,16 @@ void ConnectWorksheetCommands(MainFrameWindow& frame)
                 action(*view);
         });
     };
+    frame.setCommandHandler(Command::FileOpen, [&frame] {
+        const QString path = Files().openFileName(&frame, QStringLiteral("Open"));
+        if (!path.isEmpty())
+            OpenWorksheetFile(path);
+    });
+    frame.setCommandHandler(Command::PrintSetup, [&frame] { (void)Printing().setUp(&frame); });
+    QObject::connect(&frame, &MainFrameWindow::filesDropped, &frame, [](const QStringList& paths) {
+        for (const QString& path : paths)
+            OpenWorksheetFile(path);
+    });
     onView(Command::FileSave, [](CKelvaneView& v) { (void)v.document().Save(); });
     onView(Command::FileSaveAs, [](CKelvaneView& v) { (void)v.document().SaveAs(); });
     onView(Command::Append, [](CKelvaneView& v) { (void)v.document().Append(); });

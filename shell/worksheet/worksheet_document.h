@@ -70,6 +70,10 @@ private:
 // free-standing hidden window when there is none). Never null.
 CKelvaneDoc* NewWorksheet();
 
+// "Open" and a file dropped on the main window: a new, empty worksheet
+// titled by the file's name (a worksheet reads nothing back).
+CKelvaneDoc* OpenWorksheetFile(const QString& path);
+
 // The end of a writer's protocol: WorksheetComputed := 1 (Save, Append,
 // Print and Grid enabled), the grid shown, and the selection frame hidden
 // when HideSheetAfterRun is set.

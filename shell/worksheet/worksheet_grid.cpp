@@ -3,6 +3,7 @@
 #include "core/text/utf8_text.h"
 #include "grid/grid_sheet_state.h"
 #include "shell/frame/app_settings.h"
+#include "shell/frame/run_progress.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/worksheet/worksheet_buttons.h"
 #include "shell/worksheet/worksheet_clicks.h"
@@ -265,27 +266,40 @@ std::string CopiedCellText(const CellProperties& cell)
 std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
 {
     lastColumn = col;
-    readCell = CellProperties();
-    ReadCellResolved(col, row, readCell);
-    const std::string text = CopiedCellText(readCell);
-    const bool centred = (readCell.align & AlignCentre) != 0;
+    // A fresh cell: an assignment only overlays the set properties, so a
+    // reused one would keep the text of the cell read before it.
+    const CellProperties cell = CellAsDrawn(*this, col, row);
+    const std::string text = CopiedCellText(cell);
+    const bool centred = (cell.align & AlignCentre) != 0;
     const int columns = currentSheet->columnCount;
-    if (readCell.IsJoined()) {
-        if (readCell.joinOrigin == 0) {
-            // Inside a block: skip to its last column.
-            const int originCol = col + readCell.joinCols;
-            CellProperties origin;
-            ReadCell(originCol, row + readCell.joinRows, origin);
-            lastColumn = std::min(columns - 1, std::max(col, originCol + origin.joinCols));
-            return text;
-        }
-        lastColumn = std::min(columns - 1, col + readCell.joinCols);
-        int width = 0;
-        for (int c = col; c <= lastColumn; ++c)
-            width += ColumnTextWidth(c);
-        return PadCellText(text, width, centred);
+    if (!cell.IsJoined())
+        return PadCellText(text, ColumnTextWidth(col), centred);
+    if (cell.joinOrigin == 0) {
+        // Inside a block (the rows below its first): blank up to the block's
+        // last column, padded like the others so columns line up.
+        const int originCol = col + cell.joinCols;
+        CellProperties origin;
+        ReadCell(originCol, row + cell.joinRows, origin);
+        lastColumn = std::min(columns - 1, std::max(col, originCol + origin.joinCols));
+        return PadCellText(std::string(), ColumnsTextWidth(col, lastColumn), centred);
     }
-    return PadCellText(text, ColumnTextWidth(col), centred);
+    lastColumn = std::min(columns - 1, col + cell.joinCols);
+    return PadCellText(text, ColumnsTextWidth(col, lastColumn), centred);
+}
+
+int WorksheetGrid::ColumnsTextWidth(int firstCol, int lastCol)
+{
+    int width = 0;
+    for (int c = firstCol; c <= lastCol; ++c)
+        width += ColumnTextWidth(c);
+    return width;
+}
+
+CellProperties CellAsDrawn(CellGrid& grid, int col, int row)
+{
+    CellProperties cell;
+    grid.ReadCellResolved(col, row, cell);
+    return cell;
 }
 
 void WorksheetGrid::ChangeFontSize(int step)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class RunProgress;
 class WaitCursor;
 
 // Item data that marks a symbol heading (its third string is the plain name).
@@ -23,6 +24,10 @@ inline constexpr int SymbolHeadingItemData = 6;
 // The text a copy or a file shows for a cell as read: a symbol heading's
 // plain name, any other cell's text.
 std::string CopiedCellText(const CellProperties& cell);
+
+// The cell at (col, row) as drawn (ReadCellResolved), read into a fresh
+// cell so that nothing of an earlier read is left in it.
+CellProperties CellAsDrawn(CellGrid& grid, int col, int row);
 
 class WorksheetGrid : public CellGrid, public WorksheetWriter {
 public:
@@ -71,6 +76,9 @@ public:
     void BeginComputation() override;
     void EndComputation(bool timingFooter) override;
     void AbandonComputation() override;
+    void ReportProgress(std::int64_t done, std::int64_t total) override;
+    // The progress of the computation under way (null outside one).
+    RunProgress* Progress() const { return progress_.get(); }
 
     // ---- cell writing ----
     // Fills the style's text (data type text) and third string, stores it at
@@ -88,9 +96,11 @@ public:
     // The text of a cell as files show it: a symbol heading gives its plain
     // name; the first cell of a joined block is padded to the block's width
     // and `lastColumn` receives the block's last column (the cell's own
-    // column otherwise); other cells of a block come unpadded. Centred cells
-    // pad on the right, others on the left.
+    // column otherwise); a row of a block below its first gives blanks over
+    // the block's width. Centred cells pad on the right, others on the left.
     std::string PaddedCellText(int col, int row, int& lastColumn);
+    // The summed text widths of columns firstCol .. lastCol.
+    int ColumnsTextWidth(int firstCol, int lastCol);
 
     // The font height changed by `step` for this and every later worksheet.
     void ChangeFontSize(int step);
@@ -119,6 +129,7 @@ private:
     void ConfigureStyles();
 
     std::unique_ptr<WaitCursor> waitCursor_;
+    std::unique_ptr<RunProgress> progress_;
     Stopwatch computationClock_ = 0;
 };
 

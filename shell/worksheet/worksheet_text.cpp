@@ -42,11 +42,9 @@ std::string RectangleText(WorksheetGrid& grid, CopyBounds b, char separator)
     b.bottom = std::min(b.bottom, s.rowCount - 1);
 
     std::string text;
-    CellProperties cell;
     for (int row = b.top; row <= b.bottom; ++row) {
         for (int col = b.left; col <= b.right; ++col) {
-            cell = CellProperties();
-            grid.ReadCellResolved(col, row, cell);
+            const CellProperties cell = CellAsDrawn(grid, col, row);
             text += PadCellText(CopiedCellText(cell), grid.ColumnTextWidth(col), false);
             if (!(separator == '\t' && col == b.right))
                 text += separator;

@@ -169,6 +169,10 @@ public:
     virtual void EndComputation(bool timingFooter) = 0;
     // A computation that failed: the wait cursor off, the sheet left as it is.
     virtual void AbandonComputation() = 0;
+    // Between BeginComputation and its end: `done` of `total` rows are
+    // written. A worksheet window shows the progress of a long run and
+    // keeps repainting; other writers ignore it.
+    virtual void ReportProgress(std::int64_t done, std::int64_t total) {}
 
 protected:
     // The members StartSheet resets, and `columns` text widths of 1.

@@ -377,7 +377,7 @@ private slots:
         chooseGeocentric({0, 0, 0});
         DateStrings = {"2451545.0", "2451546.0", "2451547.5"};
         WhenPage->setStepsMode(StepsFromList);
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
         QCOMPARE(DateList.size(), 3u);
         setSteps(8);
         page->findChild<QPushButton*>("Run")->click();
@@ -387,7 +387,7 @@ private slots:
         DateStrings.clear();
         WhenPage->setStepsMode(StepsInDuration);
         setSteps(5);
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
     }
 
     void plutoCentreOutsideItsWindowIsRefused()
@@ -396,7 +396,7 @@ private slots:
         chooseGeocentric({0, 0, 0});
         CentreBody = PlutoId;
         StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);  // 1585
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
         setSteps(2);
         const int before = WorksheetCount();
         page->findChild<QPushButton*>("Run")->click();
@@ -524,7 +524,7 @@ private slots:
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()
     {
         StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
         setSteps(2);
         PlanetSelection = {MarsId, PlutoId};
         page->findChild<QPushButton*>("Illumination")->click();
@@ -546,7 +546,7 @@ private slots:
     void physicalEphemerisButtonsWriteTheirWorksheets()
     {
         StartInstant = InstantFromJD(TimeScaleTT, 2448935.5);
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
         setSteps(2);
         PlanetSelection = {MarsId, JupiterId};
         page->findChild<QPushButton*>("Illumination")->click();

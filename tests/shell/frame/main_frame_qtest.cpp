@@ -4,12 +4,26 @@
 #include "shell/frame/main_frame.h"
 #include "shell/frame/window_placement.h"
 
+#include "platform/file_dialogs.h"
+#include "platform/help_viewer.h"
+#include "shell/frame/help_topics.h"
+#include "platform/print_service.h"
 #include "platform/profile_settings.h"
+#include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
+#include "grid/grid_sheet_state.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -94,8 +108,9 @@ private slots:
                               "Approximations\tCtrl+5", "Options\tCtrl+6", "&Timings",
                               "Selection On Top", "Unit separators", "Font size increase",
                               "Font size decrease"}));
-        QCOMPARE(ItemsOf(frame, "&Window"),
-                 (QStringList{"&Cascade", "Tile &Horizontal", "Tine &Vertical", "Close All Grids"}));
+        // The open windows follow the four commands.
+        QCOMPARE(ItemsOf(frame, "&Window"), (QStringList{"&Cascade", "Tile &Horizontal", "Tine &Vertical",
+                                                         "Close All Grids", "", "&1 Kelvan1"}));
 
         frame.closeAllWorksheetWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -186,6 +201,147 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(frame.worksheetArea()->subWindowList().isEmpty());
         QVERIFY(!frame.command(Command::TileVertical)->isEnabled());
+    }
+
+    void cascadeKeepsUsefulSizes()
+    {
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        frame.resize(900, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        for (int i = 1; i <= 3; ++i)
+            frame.addWorksheetWindow(new QLabel("sheet"), QString("Kelvan%1").arg(i));
+        frame.command(Command::WindowCascade)->trigger();
+        const QSize area = frame.worksheetArea()->viewport()->size();
+        const QList<QMdiSubWindow*> windows = frame.worksheetArea()->subWindowList();
+        for (int i = 0; i < windows.size(); ++i) {
+            QVERIFY(!windows[i]->isMaximized());
+            QVERIFY2(windows[i]->width() >= area.width() * 2 / 3, qPrintable(QString::number(windows[i]->width())));
+            QVERIFY2(windows[i]->height() >= area.height() * 2 / 3, qPrintable(QString::number(windows[i]->height())));
+            if (i > 0) {
+                QVERIFY(windows[i]->x() > windows[i - 1]->x());
+                QVERIFY(windows[i]->y() > windows[i - 1]->y());
+            }
+        }
+        QCOMPARE(frame.worksheetArea()->activeSubWindow(), windows.last());
+    }
+
+    void windowMenuListsTheWindowsAndTheKeysMoveOn()
+    {
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        for (int i = 1; i <= 3; ++i)
+            frame.addWorksheetWindow(new QLabel("sheet"), QString("Kelvan%1").arg(i));
+        QMdiArea& area = *frame.worksheetArea();
+        const QList<QMdiSubWindow*> windows = area.subWindowList();
+        const QStringList items = ItemsOf(frame, "&Window");
+        QCOMPARE(items.mid(4), (QStringList{"", "&1 Kelvan1", "&2 Kelvan2", "&3 Kelvan3"}));
+        QCOMPARE(frame.command(Command::NextPane)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
+        QCOMPARE(frame.command(Command::PreviousPane)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+        QCOMPARE(area.activeSubWindow(), windows[2]);
+        frame.command(Command::NextPane)->trigger();
+        QCOMPARE(area.activeSubWindow(), windows[0]);
+        frame.command(Command::PreviousPane)->trigger();
+        QCOMPARE(area.activeSubWindow(), windows[2]);
+
+        // Choosing a listed window activates it, and the list shows it checked.
+        QMenu* windowMenu = nullptr;
+        for (QAction* action : frame.menuBar()->actions()) {
+            if (action->text() == "&Window")
+                windowMenu = action->menu();
+        }
+        QVERIFY(windowMenu);
+        windowMenu->actions()[6]->trigger();
+        QCOMPARE(area.activeSubWindow(), windows[1]);
+        QVERIFY(windowMenu->actions()[6]->isChecked());
+        QVERIFY(!windowMenu->actions()[7]->isChecked());
+
+        windows[0]->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(ItemsOf(frame, "&Window").mid(4), (QStringList{"", "&1 Kelvan2", "&2 Kelvan3"}));
+    }
+
+    // Open and a dropped file give an empty worksheet named after the file,
+    // and the file itself is never written.
+    void openAndDroppedFilesGiveEmptyWorksheets()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saved.txt");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Title\r\n");
+        }
+        RecordingFileChooser chooser;
+        ScopedFileChooser scopedChooser(chooser);
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        ConnectWorksheetCommands(frame);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QMdiArea& area = *frame.worksheetArea();
+
+        chooser.answers << path;
+        QVERIFY(frame.command(Command::FileOpen)->isEnabled());
+        frame.command(Command::FileOpen)->trigger();
+        QCOMPARE(area.subWindowList().size(), 1);
+        QCOMPARE(area.subWindowList()[0]->windowTitle(), QString("saved.txt"));
+        CKelvaneView* view = ActiveWorksheetView();
+        QVERIFY(view);
+        QVERIFY(view->document().pathName.isEmpty());
+        QCOMPARE(view->grid().currentSheet->rowCount, 0);
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&frame, &drop);
+        QCOMPARE(area.subWindowList().size(), 2);
+        QCOMPARE(area.activeSubWindow()->windowTitle(), QString("saved.txt"));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Title\r\n"));
+    }
+
+    // Help asked from a modal dialog opens in front of the dialog.
+    void helpFromADialogBelongsToTheDialog()
+    {
+        RecordingHelpViewer help;
+        ScopedHelpViewer scoped(help);
+        HelpFilePath = QStringLiteral(":/help");
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        frame.show();
+        ShowHelpTopic("Kelvane.htm");
+        QCOMPARE(help.owners.last(), static_cast<QWidget*>(&frame));
+        QDialog dialog(&frame);
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            ShowHelpTopic("Menus.htm");
+            dialog.accept();
+        });
+        dialog.exec();
+        QCOMPARE(help.topics.last(), QString("Menus.htm"));
+        QCOMPARE(help.owners.last(), static_cast<QWidget*>(&dialog));
+        HelpFilePath.clear();
+    }
+
+    void printSetupOpensThePrinterSetUp()
+    {
+        QTemporaryDir dir;
+        PdfPrintService printing(dir.filePath("out.pdf"));
+        ScopedPrintService scoped(printing);
+        MemoryProfileSettings profile;
+        MainFrameWindow frame(profile);
+        ConnectWorksheetCommands(frame);
+        frame.command(Command::PrintSetup)->trigger();
+        QCOMPARE(printing.setUps, 1);
     }
 
     void placementSurvivesCloseAndRestore()

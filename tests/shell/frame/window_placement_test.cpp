@@ -56,6 +56,41 @@ TEST(MainPlacement, WindowBeyondTheScreenIsPulledBackWithItsSize)
     EXPECT_EQ(KeepOnScreen(QRect(10, 20, 400, 300), QSize(800, 800)), QRect(10, 20, 400, 300));
 }
 
+TEST(MainPlacement, WindowLeftOfOrAboveTheScreenComesBackOntoIt)
+{
+    // The rectangle "-051 -016 0592 0558" once stored for the selection frame.
+    EXPECT_EQ(KeepOnScreen(QRect(QPoint(-51, -16), QPoint(591, 557)), QSize(1024, 768)),
+              QRect(0, 0, 643, 574));
+    EXPECT_EQ(KeepOnScreen(QRect(-300, 200, 400, 300), QSize(800, 800)), QRect(0, 200, 400, 300));
+}
+
+TEST(MainPlacement, FirstPlacementLeavesTheToolbarFree)
+{
+    // Centred on its owner when that is below the toolbar anyway ...
+    EXPECT_EQ(FirstPlacement(QSize(200, 100), QRect(0, 0, 1000, 800), 60), QRect(400, 350, 200, 100));
+    // ... and moved down to the toolbar's bottom when it would cover it.
+    EXPECT_EQ(FirstPlacement(QSize(600, 760), QRect(0, 0, 1000, 800), 60), QRect(200, 60, 600, 760));
+}
+
+TEST(Tiling, CascadeKeepsEveryWindowAtTwoThirdsOfTheArea)
+{
+    const QRect area(0, 0, 900, 600);
+    // Three windows: the area less two steps.
+    EXPECT_EQ(CascadeRects(3, area, 30),
+              (std::vector<QRect>{QRect(0, 0, 840, 540), QRect(30, 30, 840, 540), QRect(60, 60, 840, 540)}));
+    // Many windows: two thirds of the area, starting again at the top left
+    // once the next would leave it.
+    const std::vector<QRect> many = CascadeRects(20, area, 30);
+    ASSERT_EQ(many.size(), 20u);
+    for (const QRect& r : many) {
+        EXPECT_EQ(r.size(), QSize(600, 400));
+        EXPECT_TRUE(area.contains(r));
+    }
+    EXPECT_EQ(many[6].topLeft(), QPoint(180, 180));
+    EXPECT_EQ(many[7].topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(CascadeRects(0, area, 30).empty());
+}
+
 TEST(Tiling, VerticalTilesSideBySideHorizontalOneAboveTheOther)
 {
     const QRect area(0, 0, 900, 600);

@@ -144,6 +144,24 @@ private slots:
         QCOMPARE(FrameRectText(-5, 7, 300, 10000), QString("-005 0007 0300 10000"));
     }
 
+    // A rectangle once stored by the program itself, left of and above the
+    // screen: the frame comes back onto the screen with its size.
+    void offScreenPlacementComesBack()
+    {
+        profile->write("astro", "sRect", "-051 -016 0592 0558");
+        selection()->restorePlacement();
+        QCOMPARE(selection()->geometry(), QRect(0, 0, 643, 574));
+    }
+
+    // At the first start (no stored rectangle) the frame leaves the main
+    // window's toolbar free.
+    void firstPlacementLeavesTheToolbarFree()
+    {
+        QVERIFY(frame->toolbarBottom() > frame->geometry().top());
+        QVERIFY2(selection()->frameGeometry().top() >= frame->toolbarBottom(),
+                 qPrintable(QString("%1 < %2").arg(selection()->frameGeometry().top()).arg(frame->toolbarBottom())));
+    }
+
     void closingTheMainWindowStoresThePlacement()
     {
         frame->close();

@@ -147,6 +147,49 @@ private slots:
         QVERIFY(!page->killActive());
     }
 
+    // A step typed with more decimals than one survives being shown and
+    // read back: one hour as 0.0416667 day, a quarter of a second.
+    void fractionalStepsKeepTheirValue()
+    {
+        auto* days = page->findChild<QLineEdit*>("stepDays");
+        auto* seconds = page->findChild<QLineEdit*>("stepSeconds");
+        QVERIFY(days && seconds);
+        page->stepsNumberEdit()->setText("3");
+        days->setText("0.0416667");
+        QVERIFY(page->killActive());
+        QVERIFY(page->killActive());  // the shown text is read again
+        QCOMPARE(days->text(), QString("0.0416667"));
+        QCOMPARE(DateList[2].value - DateList[1].value, DurationFromDays(0.0416667));
+
+        days->setText("0.25");
+        QVERIFY(page->killActive());
+        QVERIFY(page->killActive());
+        QCOMPARE(DateList[1].value - DateList[0].value, MicrosecondsPerDay / 4);
+
+        days->setText("1");
+        seconds->setText("0.25");
+        QVERIFY(page->killActive());
+        QVERIFY(page->killActive());
+        QCOMPARE(days->text(), QString("1.0"));
+        QCOMPARE(seconds->text(), QString("0.25"));
+        QCOMPARE(DateList[1].value - DateList[0].value, MicrosecondsPerDay + 250'000);
+    }
+
+    // In the mean mode every new date list brings its own mean.
+    void meanDeltaTFollowsTheDateList()
+    {
+        library.deltaT = [](double jd) { return jd < 2451545.5 ? 63.8 : 120.9; };
+        page->stepsNumberEdit()->setText("2");
+        page->setDeltaTChoice(DeltaTMean);
+        Click(*page, "Apply");
+        QCOMPARE(CurrentDeltaT, 92 * MicrosecondsPerSecond);  // (63.8 + 120.9) / 2
+        page->stepsNumberEdit()->setText("1");
+        QVERIFY(page->killActive());
+        QCOMPARE(CurrentDeltaT, 63 * MicrosecondsPerSecond);
+        QCOMPARE(page->deltaTEdit()->text(), QString("63"));
+        library.deltaT = nullptr;
+    }
+
     void meanAndUserDefinedDeltaT()
     {
         library.deltaT = [](double jd) { return jd < 2451545.5 ? 63.8 : 64.1; };

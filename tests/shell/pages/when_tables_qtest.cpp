@@ -15,11 +15,30 @@
 
 #include "tests/support/recording_ephemlib.h"
 
+#include "core/time/clock.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <string>
+
+namespace {
+
+// A clock that moves on 50 ms at every reading: a run of a few hundred rows
+// then lasts long enough for its progress window.
+class TickingClock : public Clock {
+public:
+    std::int64_t MicrosecondsSinceUnixEpoch() const override { return now += 50'000; }
+    std::clock_t ProcessorTicks() const override { return 0; }
+    mutable std::int64_t now = 0;
+};
+
+} // namespace
 
 class WhenTablesTest : public QObject {
     Q_OBJECT
@@ -117,6 +136,47 @@ private slots:
         }
         QVERIFY(prompt.messages.isEmpty());
         InstallUserPrompt(nullptr);
+    }
+
+    // A long run: the wait cursor is on, a progress window shows after a
+    // second, and timers and paints are served while the table is written.
+    void longRunShowsTheWaitCursorAndItsProgress()
+    {
+        testing_support::RecordingEphemLib library;
+        TickingClock clock;
+        ScopedClock scopedClock(clock);
+        StartRule = 10;
+        WhenPageWidget page;
+        page.ensureInitialized();
+        page.stepsNumberEdit()->setText("200");
+        int served = 0;
+        bool waitCursor = false;
+        int progressShown = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            ++served;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitCursor = waitCursor || (cursor && cursor->shape() == Qt::WaitCursor);
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* progress = qobject_cast<QProgressDialog*>(window); progress && progress->isVisible())
+                    progressShown = std::max(progressShown, progress->value());
+            }
+        });
+        for (const char* name : {"Show Dates", "Sidereal Time"}) {
+            served = 0;
+            waitCursor = false;
+            progressShown = 0;
+            timer.start();
+            page.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+            timer.stop();
+            QVERIFY2(served > 0, name);
+            QVERIFY2(waitCursor, name);
+            QVERIFY2(progressShown > 0, name);
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                QVERIFY(!qobject_cast<QProgressDialog*>(window) || !window->isVisible());
+        }
     }
 
 };

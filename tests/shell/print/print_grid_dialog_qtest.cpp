@@ -5,6 +5,7 @@
 #include "grid/grid_printer.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -50,6 +51,22 @@ private slots:
         dialog.percent->setValue(60);
         QCOMPARE(scales, (QList<int>{50, 60}));
         QCOMPARE(WorksheetPrint.printScale, 60);
+    }
+
+    // The captions show their mnemonic letter, not an ampersand: each has
+    // its edit as buddy.
+    void pageCaptionsShowTheirMnemonics()
+    {
+        GridPrinter printer;
+        PrintGridDialog dialog(printer, [](int) { return 5; });
+        int captions = 0;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text() == "&from:" || label->text() == "&to:") {
+                ++captions;
+                QVERIFY2(label->buddy() != nullptr, qPrintable(label->text()));
+            }
+        }
+        QCOMPARE(captions, 2);
     }
 
     void startsFromTheSavedSettings()

@@ -88,6 +88,10 @@ TEST_F(StationsInWorkingFolder, CurrentStationReachesTheCore)
     EXPECT_EQ(Stations.count("Nowhere"), 0u);
     CurrentStation();  // the shell's lookup inserts an empty record
     EXPECT_EQ(Stations.count("Nowhere"), 1u);
+    // ... whose derived values the core then sees: never sin = cos = 0.
+    EXPECT_EQ(CurrentStationRecord().latitudeDegrees, 0.0);
+    EXPECT_EQ(CurrentStationRecord().sinLatitude, 0.0);
+    EXPECT_EQ(CurrentStationRecord().cosLatitude, 1.0);
 }
 
 TEST_F(StationsInWorkingFolder, FileWithoutDefaultSectionKeepsTheSettingsDefault)

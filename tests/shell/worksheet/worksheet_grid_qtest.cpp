@@ -69,6 +69,8 @@ private slots:
     void appendTwiceAndWhenItAsks();
     void saveIntoReadOnlyFolderKeepsOldFile();
     void copyRectangularSelection();
+    void unwrittenAndJoinedCellsInSavesAndCopies();
+    void failedSaveLeavesAppendAsking();
     void firstDataRowBelongsToItsWorksheet();
     void fontSizeChangesLastForLaterSheets();
     void newWorksheetTitles();
@@ -315,6 +317,11 @@ void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
     }
     chmod(QFile::encodeName(dir.path()).constData(), 0555);
     chmod(QFile::encodeName(path).constData(), 0644);
+    // The failed save leaves no path behind: Append asks, here for the
+    // same file, and fails again.
+    RecordingFileChooser chooser;
+    ScopedFileChooser scopedChooser(chooser);
+    chooser.answers << path;
     bool saved = false, appended = false;
     {
         testing_support::OrdinaryUserFileRights ordinary;
@@ -324,6 +331,8 @@ void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     QVERIFY(!saved);
     QVERIFY(!appended);
+    QCOMPARE(chooser.asked(), 1);
+    QVERIFY(LastSavedPath.isEmpty());
     QCOMPARE(prompt.messages.size(), 2);
     QVERIFY(prompt.messages[0].contains("could not be written"));
     QCOMPARE(FileBytes(path), QByteArray("old contents\r\n"));
@@ -351,6 +360,55 @@ void WorksheetGridTest::copyRectangularSelection()
 
     sheet.view->SelectAll();
     QVERIFY(QString::fromStdString(SheetToText(g, ',')).startsWith("Title,"));
+}
+
+// A row with an unwritten middle cell and a label joined over two rows: the
+// empty cell stays empty, the lower row of the tall label is blank over the
+// label's width, and the joined title is copied once.
+void WorksheetGridTest::unwrittenAndJoinedCellsInSavesAndCopies()
+{
+    TestSheet sheet;
+    WorksheetGrid& g = *sheet;
+    g.kind = KindPlainTable;
+    StartSheet(g, 3, 4);
+    SetTitleLine(g, "Title", 0);
+    g.WriteStyledCell(0, 1, g.labelStyle, "Alpha");
+    g.WriteStyledCell(2, 1, g.labelStyle, "Gamma");
+    g.WriteStyledCell(0, 2, g.labelStyle, "Tall");
+    g.MergeCellRange(0, 2, 0, 3);
+    g.WriteStyledCell(1, 2, g.numberStyle, "1.5");
+    g.WriteStyledCell(2, 2, g.numberStyle, "2.5");
+    g.WriteStyledCell(1, 3, g.numberStyle, "3.5");
+    g.WriteStyledCell(2, 3, g.numberStyle, "4.5");
+    // Widths: column 0 "Alpha" 5, column 1 "1.5" 3, column 2 "Gamma" 5.
+    QCOMPARE(QString::fromStdString(SheetFileText(g, ',')), QString("Title        \r\n"
+                                                                    "Alpha,   ,Gamma\r\n"
+                                                                    " Tall,1.5,  2.5\r\n"
+                                                                    "     ,3.5,  4.5\r\n"));
+    SelectAllCells(g);
+    const QStringList copied = QString::fromStdString(SheetToText(g, ',')).split("\r\n");
+    QCOMPARE(copied[0], QString("Title,   ,     ,"));
+    QCOMPARE(copied[1], QString("Alpha,   ,Gamma,"));
+}
+
+void WorksheetGridTest::failedSaveLeavesAppendAsking()
+{
+    QTemporaryDir dir;
+    RecordingPrompt prompt;
+    ScopedUserPrompt scopedPrompt(prompt);
+    RecordingFileChooser chooser;
+    ScopedFileChooser scopedChooser(chooser);
+    TestSheet sheet;
+    WriteSmallTable(*sheet);
+    // A folder that does not exist: the save fails.
+    QVERIFY(!sheet.view->document().SaveTo(dir.filePath("missing/table.txt")));
+    QVERIFY(LastSavedPath.isEmpty());
+    const QString log = dir.filePath("log.txt");
+    chooser.answers << log;
+    QVERIFY(sheet.view->document().Append());
+    QCOMPARE(chooser.asked(), 1);
+    QVERIFY(FileBytes(log).startsWith("Title"));
+    QCOMPARE(LastSavedPath, log);
 }
 
 void WorksheetGridTest::firstDataRowBelongsToItsWorksheet()

@@ -1,0 +1,39 @@
+// The progress of a long computation on the UI thread: after the first
+// second a progress window shows how far it is, and at most ten times a
+// second the pending paint and timer events are processed so that the
+// windows keep repainting. User input waits until the run is over.
+#pragma once
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+class RunProgress {
+public:
+    // `owner` holds the progress window when one is needed.
+    RunProgress(QWidget* owner, QString label);
+    ~RunProgress();
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    // `done` of `total` steps are finished. Cheap between two updates.
+    void Step(std::int64_t done, std::int64_t total);
+
+    // The progress window, once the run has taken a second (else null).
+    QProgressDialog* Window() const { return window_.data(); }
+
+    static constexpr std::int64_t ShowAfterMicroseconds = 1'000'000;
+    static constexpr std::int64_t UpdateEveryMicroseconds = 100'000;
+
+private:
+    QWidget* owner_ = nullptr;
+    QString label_;
+    std::int64_t started_ = 0;
+    std::int64_t lastUpdate_ = 0;
+    QPointer<QProgressDialog> window_;
+};
