@@ -49,6 +49,17 @@ std::string AngleText(const char* code, double radians)
     return FormatAngle(code, AngleFromDecimal(radians * DegreesPerRadian));
 }
 
+// The Sun's longitude, latitude and distance from the Earth in the frame of
+// the code; false when the position is void.
+bool SunSpherical(Instant tt, const char* code, double out[3])
+{
+    double state[8];
+    if (ComputeBodyState(tt, SunId, EarthId, code, state))
+        return false;
+    CartesianToSpherical(state, out, SphericalRadians);
+    return true;
+}
+
 int RowCount(const WorksheetWriter& writer, const std::vector<Instant>& dates)
 {
     return std::clamp(writer.dateCount, 0, static_cast<int>(dates.size()));
@@ -68,11 +79,9 @@ int CarringtonRotationNumber(double jd, double L0)
 std::optional<SunPhysicalData> SunPhysicalDataAt(Instant t)
 {
     const Instant tt = ConvertToTT(t);
-    double state[8];
-    if (ComputeBodyState(tt, SunId, EarthId, "0ENA", state))
-        return std::nullopt;
     double sun[3];
-    CartesianToSpherical(state, sun, SphericalRadians);
+    if (!SunSpherical(tt, "0ENA", sun))
+        return std::nullopt;
     const double lambda = sun[0];
     const double R = sun[2];
     const double jd = InstantToTTJD(tt);
@@ -95,11 +104,9 @@ std::optional<SunPhysicalData> SunPhysicalDataAt(Instant t)
     d.P = std::atan(-std::cos(lambda0) * std::tan(epsilon)) + std::atan(-c * TanI);
     d.carringtonRotation = CarringtonRotationNumber(jd, d.L0);
 
-    double topocentric[8];
-    if (ComputeBodyState(tt, SunId, EarthId, "T0NA", topocentric))
-        return std::nullopt;
     double equatorial[3];
-    CartesianToSpherical(topocentric, equatorial, SphericalRadians);
+    if (!SunSpherical(tt, "T0NA", equatorial))
+        return std::nullopt;
     const double alpha = equatorial[0];
     const double delta = equatorial[1];
     const StationRecord& station = CurrentStationRecord();

@@ -1,6 +1,7 @@
 // The Sun's buttons of the "3-Ephemeris" page in the running main window:
 // "Seasons" and "Physical" write their worksheets.
 #include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/main_window_sheets.h"
 
 #include "ephemeris/pages/ephemeris_page.h"
 
@@ -30,22 +31,6 @@
 
 #include <memory>
 
-namespace {
-
-int WorksheetCount()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
-}
-
-WorksheetGrid& NewestSheet()
-{
-    WorksheetGrid& grid = *CurrentDocument->worksheet;
-    RelayoutSheet(grid);
-    return grid;
-}
-
-}  // namespace
 
 class SunTablesTest : public QObject {
     Q_OBJECT
@@ -93,8 +78,8 @@ private slots:
     {
         runFrom(2019, 2, "Seasons");
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
-        QCOMPARE(WorksheetCount(), 1);
-        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(sheet.kind, KindTextReport);
         QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>> SUN - The Seasons (Universal Time)"));
         QCOMPARE(TextAt(sheet, 5, 1), std::string("Automn"));
@@ -108,8 +93,8 @@ private slots:
     {
         runFrom(2020, 3, "Physical");
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
-        QCOMPARE(WorksheetCount(), 1);
-        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(sheet.kind, KindJoinedDateMajor);
         QCOMPARE(sheet.dateCount, 3);
         QCOMPARE(sheet.textTable.rows, 3);
