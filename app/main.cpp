@@ -7,6 +7,7 @@
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/precession_dialog.h"
 #include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/pages/minor_planets_page.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -38,8 +39,10 @@ int main(int argc, char* argv[])
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
-    if (SelectionSheet)
+    if (SelectionSheet) {
         InstallEphemerisPage(*SelectionSheet);
+        InstallMinorPlanetsPage(*SelectionSheet);
+    }
     RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();
