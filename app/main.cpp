@@ -1,6 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 #include "shell/pages/selection_frame.h"
 
+#include "ephemeris/pages/approximation_page.h"
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     if (SelectionSheet) {
         InstallEphemerisPage(*SelectionSheet);
         InstallMinorPlanetsPage(*SelectionSheet);
+        InstallApproximationPage(*SelectionSheet);
     }
     RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
