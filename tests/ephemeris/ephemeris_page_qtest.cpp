@@ -490,12 +490,6 @@ private slots:
             {QStringLiteral("Topocentric Data ..."),
              [] {
                  WhenDialog(QStringLiteral("Topocentric data"),
-                            [](QDialog& d) { ClickButton(d, QStringLiteral("Rising, Transit, Setting")); });
-             },
-             "R", "Rising, transit, setting"},
-            {QStringLiteral("Topocentric Data ..."),
-             [] {
-                 WhenDialog(QStringLiteral("Topocentric data"),
                             [](QDialog& d) { ClickButton(d, QStringLiteral("Navigation Data")); });
              },
              "N", "Topocentric data for navigation"},
@@ -512,7 +506,7 @@ private slots:
             QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical", "Dawn, Dusk"}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical"}) {
             folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(folders.prompt.messages.size(), 1);
