@@ -257,73 +257,57 @@ double RiseSetComputation::HorizonAltitude(const double state[TopocentricValueCo
     return f;
 }
 
-int RiseSetComputation::RisingSetting(double out[DayResultCount])
+void RiseSetComputation::ForEachCrossing(const std::function<double(const double*)>& g,
+                                         const std::function<void(double, const double*, bool)>& found)
 {
     int n = 8;
     while (n > 0 && records_[static_cast<std::size_t>(n)].jd == NoEvent)
         --n;
     const double first = records_[0].jd;
     const double last = records_[static_cast<std::size_t>(n)].jd;
-    const auto evaluate = [this](double t, double v[TopocentricValueCount]) -> std::optional<double> {
+    const auto evaluate = [this, &g](double t, double v[TopocentricValueCount]) -> std::optional<double> {
         if (TopocentricStateAt(t, v))
             return std::nullopt;
-        return HorizonAltitude(v);
+        return g(v);
     };
-
-    int bits = 0;
-    int risings = 0;
-    int settings = 0;
     for (int i = 0; i < n; ++i) {
         const DayRecord& a = records_[static_cast<std::size_t>(i)];
         const DayRecord& b = records_[static_cast<std::size_t>(i + 1)];
-        const double fa = HorizonAltitude(a.state);
-        const double fb = HorizonAltitude(b.state);
-        if (fa * fb > 0.0)
+        const double ga = g(a.state);
+        const double gb = g(b.state);
+        if (ga * gb > 0.0)
             continue;
         double state[TopocentricValueCount];
-        const std::optional<double> t = FindCrossing(a.jd, fa, b.jd, fb, evaluate, state);
-        if (!t || (*t - last) * (*t - first) > 0.0)
-            continue;
-        const double azimuth = state[8] * DegreesPerRadian;
-        const bool rising = fa < 0.0;
-        int& count = rising ? risings : settings;
-        const int slot = (rising ? 0 : 4) + (count == 0 ? 0 : 2);
-        out[slot] = *t;
-        out[slot + 1] = azimuth;
-        if (count > 0)
-            bits |= rising ? TwoRisings : TwoSettings;
-        ++count;
+        const std::optional<double> t = FindCrossing(a.jd, ga, b.jd, gb, evaluate, state);
+        if (t && (*t - last) * (*t - first) <= 0.0)
+            found(*t, state, ga < 0.0);
     }
+}
+
+int RiseSetComputation::RisingSetting(double out[DayResultCount])
+{
+    int bits = 0;
+    int risings = 0;
+    int settings = 0;
+    ForEachCrossing([this](const double* v) { return HorizonAltitude(v); },
+                    [&](double t, const double* state, bool rising) {
+                        int& count = rising ? risings : settings;
+                        const int slot = (rising ? 0 : 4) + (count == 0 ? 0 : 2);
+                        out[slot] = t;
+                        out[slot + 1] = state[8] * DegreesPerRadian;
+                        if (count > 0)
+                            bits |= rising ? TwoRisings : TwoSettings;
+                        ++count;
+                    });
     return bits;
 }
 
 void RiseSetComputation::TwilightTimes(double out[TwilightResultCount])
 {
     std::fill(out, out + TwilightResultCount, NoEvent);
-    int n = 8;
-    while (n > 0 && records_[static_cast<std::size_t>(n)].jd == NoEvent)
-        --n;
-    const double first = records_[0].jd;
-    const double last = records_[static_cast<std::size_t>(n)].jd;
     for (int j = 0; j < 3; ++j) {
         const double depth = TwilightDepths[j];
-        const auto evaluate = [this, depth](double t, double v[TopocentricValueCount]) -> std::optional<double> {
-            if (TopocentricStateAt(t, v))
-                return std::nullopt;
-            return v[7] + depth;
-        };
-        for (int i = 0; i < n; ++i) {
-            const DayRecord& a = records_[static_cast<std::size_t>(i)];
-            const DayRecord& b = records_[static_cast<std::size_t>(i + 1)];
-            const double ga = a.state[7] + depth;
-            const double gb = b.state[7] + depth;
-            if (ga * gb > 0.0)
-                continue;
-            double state[TopocentricValueCount];
-            const std::optional<double> t = FindCrossing(a.jd, ga, b.jd, gb, evaluate, state);
-            if (!t || (*t - last) * (*t - first) > 0.0)
-                continue;
-            out[ga < 0.0 ? j : 9 - j] = *t;
-        }
+        ForEachCrossing([depth](const double* v) { return v[7] + depth; },
+                        [&](double t, const double*, bool dawn) { out[dawn ? j : 9 - j] = t; });
     }
 }

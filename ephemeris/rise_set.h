@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cfloat>
+#include <functional>
 
 // The value of an absent event.
 inline constexpr double NoEvent = DBL_MAX;
@@ -73,6 +74,10 @@ public:
 private:
     // Altitude of the upper limb with 34' of horizon refraction (radians).
     double HorizonAltitude(const double state[TopocentricValueCount]) const;
+    // Each crossing of zero by g (of a state) within the day, between the
+    // sorted records, with the state there and whether g rises through it.
+    void ForEachCrossing(const std::function<double(const double*)>& g,
+                         const std::function<void(double, const double*, bool)>& found);
 
     ChebyshevPiece piece_;
     // The equation of the equinoxes (hours) over the piece's interval: the

@@ -2,6 +2,8 @@
 // running main window for a week at the default station, and the Sun's
 // "Dawn, Dusk" button: the worksheets they write.
 #include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/pages/scripted_bodies.h"
+#include "tests/ephemeris/pages/when_dialog.h"
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/frame_choice.h"
@@ -40,47 +42,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `act` on the modal dialog of that object name once it is open.
-void WhenDialog(const QString& name, std::function<void(QDialog&)> act)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, act, tries, poll] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name) {
-            act(*dialog);
-            return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-void ClickButton(QDialog& dialog, const QString& name)
-{
-    auto* button = dialog.findChild<QPushButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    button->click();
-}
-
-class ScriptedBodies : public BodyChooser {
-public:
-    std::deque<BodyChoice> answers;
-    std::optional<BodyChoice> chooseBodies(QWidget*, const QString&, bool, const std::vector<BodyId>&) override
-    {
-        if (answers.empty())
-            return std::nullopt;
-        BodyChoice choice = answers.front();
-        answers.pop_front();
-        return choice;
-    }
-    std::optional<std::vector<BodyId>> choosePlanets(QWidget*, const std::vector<BodyId>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 WorksheetGrid& NewestSheet()
 {
