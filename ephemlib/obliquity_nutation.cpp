@@ -1,9 +1,9 @@
 // Mean obliquity and nutation under the two models, with their rates.
 #include "ephemlib/precession_models.h"
 
-#include <erfa.h>
+#include "ephemlib/recent_values.h"
 
-#include <array>
+#include <erfa.h>
 
 namespace ephemlib {
 
@@ -22,33 +22,11 @@ double Obliquity1980RatePerCentury(double t)
 // that the rounding of the series stays far below that.
 constexpr double kNutationStep = 1.0 / 128.0;
 
-// The nutations last computed on this thread, by model and exact date: the
-// operations of one request, and the requests for several bodies at one
-// date, ask for the same instant's nutation again and again.
-class RecentNutations {
-public:
-    const NutationAngles* Find(Model model, TwoPartDate d) const
-    {
-        for (const Entry& e : entries_)
-            if (e.filled && e.model == model && e.whole == d.whole && e.fraction == d.fraction) return &e.angles;
-        return nullptr;
-    }
-
-    void Add(Model model, TwoPartDate d, NutationAngles angles)
-    {
-        entries_[next_] = {true, model, d.whole, d.fraction, angles};
-        next_ = (next_ + 1) % entries_.size();
-    }
-
-private:
-    struct Entry {
-        bool filled = false;
-        Model model = Model::Iers;
-        double whole = 0.0, fraction = 0.0;
-        NutationAngles angles;
-    };
-    std::array<Entry, 8> entries_{};
-    std::size_t next_ = 0;
+// The nutations last computed on this thread, by model and exact date.
+struct NutationKey {
+    Model model;
+    double whole, fraction;
+    bool operator==(const NutationKey&) const = default;
 };
 
 NutationAngles ComputeNutation(Model model, TwoPartDate d)
@@ -83,10 +61,11 @@ double MeanObliquityRate(Model model, TwoPartDate d)
 
 NutationAngles Nutation(Model model, TwoPartDate d)
 {
-    thread_local RecentNutations recent;
-    if (const NutationAngles* known = recent.Find(model, d)) return *known;
+    thread_local RecentValues<NutationKey, NutationAngles, 8> recent;
+    const NutationKey key{model, d.whole, d.fraction};
+    if (const NutationAngles* known = recent.Find(key)) return *known;
     const NutationAngles n = ComputeNutation(model, d);
-    recent.Add(model, d, n);
+    recent.Add(key, n);
     return n;
 }
 
