@@ -4,7 +4,7 @@
 // circumstances after the "Observer Position" dialog, the central path and
 // the world map in the graphics window.
 #include "tests/shell/modal_driver.h"
-#include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/ephemeris_page.h"
@@ -42,23 +42,6 @@
 #include <QTest>
 
 namespace {
-
-QPoint PointOfCell(WorksheetGrid& g, QWidget& area, int col, int row)
-{
-    for (int y = 2; y < area.height(); y += 4)
-        for (int x = 2; x < area.width(); x += 4) {
-            int c = -1, r = -1;
-            GridRect rect;
-            if (g.HitTestCell(x, y, c, r, rect) == 0 && c == col && r == row)
-                return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        }
-    return QPoint(-1, -1);
-}
-
-int WorksheetCount()
-{
-    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
-}
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
