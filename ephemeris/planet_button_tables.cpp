@@ -6,6 +6,9 @@
 #include "ephemeris/moon_orbital_reports.h"
 #include "ephemeris/moon_phases_report.h"
 #include "ephemeris/physical_sheets.h"
+#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/seasons.h"
+#include "ephemeris/sun_physical.h"
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
@@ -23,13 +26,16 @@ TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonReque
         return TableOutcome::Written;
 
     case PlanetButton::SunPhysical:
-        return TableOutcome::NotAvailable;
+        WriteSunPhysicalSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::Seasons:
-        return TableOutcome::NotAvailable;
+        WriteSeasonsSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::DawnDusk:
-        return TableOutcome::NotAvailable;
+        WriteTwilightSheet(writer, request.dates, request.station);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonGeocentric:
         ReportMoonGeocentric(writer, request.dates);
