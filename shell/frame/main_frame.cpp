@@ -75,6 +75,9 @@ MainFrameWindow::~MainFrameWindow()
     // Worksheets still open are closed by the base destructor, after the
     // menus are gone: their activation must not reach the menus then.
     disconnect(area_, nullptr, this, nullptr);
+    // Nor their own going, which would reach the commands already gone.
+    for (QMdiSubWindow* window : area_->subWindowList())
+        disconnect(window, nullptr, this, nullptr);
     if (MainFrame == this)
         MainFrame = nullptr;
 }

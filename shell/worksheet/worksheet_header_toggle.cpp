@@ -8,10 +8,11 @@ void ToggleHeaderUnit(WorksheetGrid& grid, int column, int row, int down)
 {
     if (!down)
         return;
-    grid.readCell = CellProperties();
-    grid.ReadCell(column, -1, grid.readCell);
+    // A fresh cell: a header without text must not read an earlier cell's.
+    CellProperties header;
+    grid.ReadCell(column, -1, header);
     DisplayUnits units = CurrentDisplayUnits();
-    const HeaderToggle toggle = ToggleHeaderText(column, grid.kind, grid.readCell.text.toStdString(), units,
+    const HeaderToggle toggle = ToggleHeaderText(column, grid.kind, header.text.toStdString(), units,
                                                  grid.dateDisplay, grid.dateCount, grid.groupCount);
     if (!toggle.handled)
         return;

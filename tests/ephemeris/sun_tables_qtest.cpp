@@ -42,7 +42,7 @@ private:
     void runFrom(int year, int steps, const char* button)
     {
         StartInstant = InstantFromCalendar(year, 3, 1, 0, 0, 0.0, TimeScaleUT);
-        WhenPage->buildDateList();
+        BuildDateList(*WhenPage);
         SelectionSheet->setCurrentIndex(PageIndexWhen);
         SelectionSheet->setCurrentIndex(PageIndexEphemeris);
         page->stepsEdit()->setText(QString::number(steps));
