@@ -13,11 +13,14 @@ void BM_Planet(benchmark::State& state)
     std::vector<double> d{2451545.0, 0.0};
     double st[6];
     double fraction = 0.0;
+    int day = 0;
     for (auto _ : state) {
-        // A new date each time, inside every body's window.
+        // A new date each time, inside every body's window (the state's
+        // iteration count does not move inside the loop).
         fraction += 0.37;
         if (fraction >= 1.0) fraction -= 1.0;
-        d[0] = 2451545.0 + static_cast<double>(state.iterations() % 7000);
+        day = (day + 1) % 7000;
+        d[0] = 2451545.0 + day;
         d[1] = fraction;
         benchmark::DoNotOptimize(Planet(d, body, st));
         benchmark::DoNotOptimize(st);

@@ -13,13 +13,19 @@
 // Jupiter's mean heliocentric orbit, J. Meeus, Astronomical Algorithms,
 // table 31.B (J2000 ecliptic).
 // Integration: Gragg-Bulirsch-Stoer steps of fixed length (40 to 60 per
-// period) from the epoch; velocities come from the integration.
+// period) from the epoch; velocities come from the integration. The states
+// at every kCheckpointSteps-th step on either side of the epoch are kept
+// once reached, so that a date costs at most that many steps; a state
+// resumed from a checkpoint is the same to the bit as one integrated from
+// the epoch.
 #include "impl.h"
 #include "satellite_support.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace ephemlib::impl {
 
@@ -184,6 +190,48 @@ State ExtrapolatedStep(Rate rate, double t0, const State& y0, double H)
     return table[kColumns - 1][kColumns - 1];
 }
 
+// The states at the start of one moon's steps in one direction from the
+// epoch, every kCheckpointSteps steps, as far as any date has asked; shared
+// by every caller.
+class Checkpoints {
+public:
+    static constexpr long kCheckpointSteps = 8;
+
+    // The state after `steps` whole steps of length h from the epoch state y0.
+    template <class Advance>
+    State After(long steps, const State& y0, double h, Advance advance)
+    {
+        long from = 0;
+        State y = y0;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (states_.empty()) states_.push_back(y0);
+            const long wanted = steps / kCheckpointSteps;
+            while (static_cast<long>(states_.size()) <= wanted) {
+                const long first = (static_cast<long>(states_.size()) - 1) * kCheckpointSteps;
+                State next = states_.back();
+                for (long k = first; k < first + kCheckpointSteps; ++k) next = advance(k, h, next);
+                states_.push_back(next);
+            }
+            from = wanted * kCheckpointSteps;
+            y = states_[static_cast<std::size_t>(wanted)];
+        }
+        for (long k = from; k < steps; ++k) y = advance(k, h, y);
+        return y;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<State> states_;
+};
+
+// Index: moon, then 0 after the epoch, 1 before it.
+Checkpoints& MoonCheckpoints(int moon, bool backward)
+{
+    static Checkpoints checkpoints[4][2];
+    return checkpoints[moon][backward ? 1 : 0];
+}
+
 } // namespace
 
 bool JupiterFaint(double jdTT, int n, double st[6])
@@ -204,19 +252,20 @@ bool JupiterFaint(double jdTT, int n, double st[6])
     const double stepLength = m.periodDays / m.stepsPerPeriod;
     const double whole = std::floor(std::fabs(span) / stepLength);
     const double h = span < 0 ? -stepLength : stepLength;
-    State y{r[0], r[1], r[2], v[0], v[1], v[2]};
-    auto advance = [&](double t0, double H) {
+    auto step = [&](double t0, double H, const State& y) {
         const SunOverStep sun(orbit, t0, H);
         auto rate = [&](double t, const State& s) {
             const Derivative d = Accelerations(sun.At(t), Vec3{s[0], s[1], s[2]}, Vec3{s[3], s[4], s[5]}, pole);
             return State{d.velocity[0],     d.velocity[1],     d.velocity[2],
                          d.acceleration[0], d.acceleration[1], d.acceleration[2]};
         };
-        y = ExtrapolatedStep(rate, t0, y, H);
+        return ExtrapolatedStep(rate, t0, y, H);
     };
-    for (double k = 0; k < whole; ++k) advance(kEpoch + k * h, h);
+    auto wholeStep = [&](long k, double H, const State& y) { return step(kEpoch + static_cast<double>(k) * H, H, y); };
+    const State epochState{r[0], r[1], r[2], v[0], v[1], v[2]};
+    State y = MoonCheckpoints(n, span < 0).After(static_cast<long>(whole), epochState, h, wholeStep);
     const double rest = span - whole * h;
-    if (rest != 0.0) advance(kEpoch + whole * h, rest);
+    if (rest != 0.0) y = step(kEpoch + whole * h, rest, y);
     r = Vec3{y[0], y[1], y[2]};
     v = Vec3{y[3], y[4], y[5]};
     // J2000 ecliptic to the J2000 equator.

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int ProgressEveryLines = 4096;
+constexpr int ProgressEveryLines = 256;
 constexpr int ExcludedLastNumber = 4;
 constexpr std::streamoff CountOffset = 4;
 

@@ -21,6 +21,23 @@ public:
         return QFileDialog::getSaveFileName(parent, title, QStringLiteral("*.*"), QString(), nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     }
+    QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    }
+    QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filter, const QString& defaultSuffix) override
+    {
+        QFileDialog dialog(parent, title, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (!suggested.isEmpty())
+            dialog.selectFile(suggested);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
+    }
 };
 
 FileChooser* installedChooser = nullptr;
@@ -60,4 +77,17 @@ QString RecordingFileChooser::appendFileName(QWidget*, const QString& title)
 {
     titles.append(title);
     return NextAnswer(answers);
+}
+
+QString RecordingFileChooser::openFilteredFileName(QWidget* parent, const QString& title, const QString& filter)
+{
+    filters.append(filter);
+    return openFileName(parent, title);
+}
+
+QString RecordingFileChooser::saveFilteredFileName(QWidget* parent, const QString& title, const QString& start,
+                                                   const QString& filter, const QString&)
+{
+    filters.append(filter);
+    return saveFileName(parent, title, start);
 }

@@ -20,6 +20,19 @@ public:
     // A file to add to: it need not exist, and an existing one is taken
     // without asking.
     virtual QString appendFileName(QWidget* parent, const QString& title) = 0;
+
+    // The same with a name filter in Qt's form ("Data Files (*.dat *.txt);;
+    // All Files (*)"); the save dialog also adds `defaultSuffix` to a name
+    // typed without one. By default the filter and suffix are not offered.
+    virtual QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter)
+    {
+        return openFileName(parent, title);
+    }
+    virtual QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                         const QString& filter, const QString& defaultSuffix)
+    {
+        return saveFileName(parent, title, suggested);
+    }
 };
 
 FileChooser& Files();
@@ -33,6 +46,9 @@ public:
     QString openFileName(QWidget* parent, const QString& title) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;
     QString appendFileName(QWidget* parent, const QString& title) override;
+    QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filter, const QString& defaultSuffix) override;
 
     // How many dialogs were asked for.
     int asked() const { return static_cast<int>(titles.size()); }
@@ -40,4 +56,5 @@ public:
     QStringList answers;     // front first; empty texts once used up
     QStringList titles;      // every dialog asked for
     QStringList suggested;   // what each save dialog started from
+    QStringList filters;     // the filter of each filtered dialog
 };

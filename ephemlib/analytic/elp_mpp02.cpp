@@ -1,5 +1,6 @@
 #include "ephemlib/analytic/elp_mpp02.h"
 
+#include "ephemlib/analytic/series_columns.h"
 #include "ephemlib/analytic/series_table.h"
 #include "ephemlib/analytic/spherical_state.h"
 
@@ -49,23 +50,53 @@ void EvaluateCoordinate(const CoordinateSeries& c, double t, double& value, doub
     }
 }
 
+// Longitude, latitude and distance (and their rates, per century) of the
+// mean ecliptic of date at T centuries, to the J2000 equator of DE405;
+// `table` gives the mean longitude W1.
+void ToJ2000Equator(const SeriesTable& table, double t, double l, double dl, double b, double db, double r, double dr, double st[6]);
+
 } // namespace
 
 void ElpMoonState(double days, double st[6])
 {
-    ElpMoonState(kElpMpp02De405, days, st);
+    const SeriesColumns& columns = ElpMpp02Columns();
+    const double t = days / kDaysPerCentury;
+    double l, dl, b, db, r, dr;
+    EvaluateColumnsCoordinate(columns, 0, t, l, &dl);
+    EvaluateColumnsCoordinate(columns, 1, t, b, &db);
+    EvaluateColumnsCoordinate(columns, 2, t, r, &dr);
+    ToJ2000Equator(kElpMpp02De405, t, l, dl, b, db, r, dr, st);
+}
+
+void ElpMoonPosition(double days, double p[3])
+{
+    const SeriesColumns& columns = ElpMpp02Columns();
+    const double t = days / kDaysPerCentury;
+    double l, b, r;
+    EvaluateColumnsCoordinate(columns, 0, t, l, nullptr);
+    EvaluateColumnsCoordinate(columns, 1, t, b, nullptr);
+    EvaluateColumnsCoordinate(columns, 2, t, r, nullptr);
+    double st[6];
+    ToJ2000Equator(kElpMpp02De405, t, l, 0.0, b, 0.0, r, 0.0, st);
+    for (int k = 0; k < 3; ++k) p[k] = st[k];
 }
 
 void ElpMoonState(const SeriesTable& table, double days, double st[6])
 {
     const double t = days / kDaysPerCentury;
-
-    double w1, dw1;
-    Polynomial(table.extra, table.extraCount, t, w1, dw1);
     double l, dl, b, db, r, dr;
     EvaluateCoordinate(table.coordinate[0], t, l, dl);
     EvaluateCoordinate(table.coordinate[1], t, b, db);
     EvaluateCoordinate(table.coordinate[2], t, r, dr);
+    ToJ2000Equator(table, t, l, dl, b, db, r, dr, st);
+}
+
+namespace {
+
+void ToJ2000Equator(const SeriesTable& table, double t, double l, double dl, double b, double db, double r, double dr, double st[6])
+{
+    double w1, dw1;
+    Polynomial(table.extra, table.extraCount, t, w1, dw1);
     l = w1 + l * kArcsecond;
     dl = (dw1 + dl * kArcsecond) / kDaysPerCentury;
     b *= kArcsecond;
@@ -106,5 +137,7 @@ void ElpMoonState(const SeriesTable& table, double days, double st[6])
         st[k + 2] = 0.397776981701 * y + 0.917482137607 * z;
     }
 }
+
+} // namespace
 
 } // namespace ephemlib::analytic

@@ -10,8 +10,11 @@ namespace ephemlib::analytic {
 // equator, at `days` TDB days from JD 2451545.0, from the whole table.
 void ElpMoonState(double days, double st[6]);
 
-// The same from `table` (kElpMpp02De405, possibly truncated: amplitudes are
-// arcseconds for longitude and latitude, km for the distance).
+// The position alone (km), as ElpMoonState gives it.
+void ElpMoonPosition(double days, double p[3]);
+
+// The same as ElpMoonState from `table` (kElpMpp02De405, possibly truncated: amplitudes are
+// arcseconds for longitude and latitude, km for the distance), summed term by term.
 void ElpMoonState(const SeriesTable& table, double days, double st[6]);
 
 } // namespace ephemlib::analytic

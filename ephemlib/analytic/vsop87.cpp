@@ -1,5 +1,6 @@
 #include "ephemlib/analytic/vsop87.h"
 
+#include "ephemlib/analytic/series_columns.h"
 #include "ephemlib/analytic/series_table.h"
 #include "ephemlib/analytic/spherical_state.h"
 
@@ -42,6 +43,8 @@ void EvaluateCoordinate(const CoordinateSeries& c, double t, double& value, doub
     }
 }
 
+void EclipticToEquator(double l, double b, double r, double p[3]);
+
 } // namespace
 
 void VsopEclipticToEquator(const double in[3], double out[3])
@@ -53,6 +56,17 @@ void VsopEclipticToEquator(const double in[3], double out[3])
     out[2] = 0.397776982902 * y + 0.917482137087 * z;
 }
 
+namespace {
+
+// Spherical ecliptic coordinates to the rectangular FK5 J2000 equator.
+void EclipticToEquator(double l, double b, double r, double p[3])
+{
+    const double ecliptic[3] = {r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l), r * std::sin(b)};
+    VsopEclipticToEquator(ecliptic, p);
+}
+
+} // namespace
+
 const SeriesTable& Vsop87Table(int planet)
 {
     return *kPlanets[planet - 1];
@@ -60,12 +74,12 @@ const SeriesTable& Vsop87Table(int planet)
 
 void Vsop87State(int planet, double days, double st[6])
 {
-    const SeriesTable& table = *kPlanets[planet - 1];
+    const SeriesColumns& columns = Vsop87Columns(planet);
     const double t = days / kDaysPerMillennium;
     double l, dl, b, db, r, dr;
-    EvaluateCoordinate<true>(table.coordinate[0], t, l, dl);
-    EvaluateCoordinate<true>(table.coordinate[1], t, b, db);
-    EvaluateCoordinate<true>(table.coordinate[2], t, r, dr);
+    EvaluateColumnsCoordinate(columns, 0, t, l, &dl);
+    EvaluateColumnsCoordinate(columns, 1, t, b, &db);
+    EvaluateColumnsCoordinate(columns, 2, t, r, &dr);
     dl /= kDaysPerMillennium;
     db /= kDaysPerMillennium;
     dr /= kDaysPerMillennium;
@@ -76,6 +90,17 @@ void Vsop87State(int planet, double days, double st[6])
     VsopEclipticToEquator(velocity, st + 3);
 }
 
+void Vsop87PlanetPosition(int planet, double days, double p[3])
+{
+    const SeriesColumns& columns = Vsop87Columns(planet);
+    const double t = days / kDaysPerMillennium;
+    double l, b, r;
+    EvaluateColumnsCoordinate(columns, 0, t, l, nullptr);
+    EvaluateColumnsCoordinate(columns, 1, t, b, nullptr);
+    EvaluateColumnsCoordinate(columns, 2, t, r, nullptr);
+    EclipticToEquator(l, b, r, p);
+}
+
 void Vsop87Position(const SeriesTable& table, double days, double p[3])
 {
     const double t = days / kDaysPerMillennium;
@@ -83,9 +108,7 @@ void Vsop87Position(const SeriesTable& table, double days, double p[3])
     EvaluateCoordinate<false>(table.coordinate[0], t, l, unused);
     EvaluateCoordinate<false>(table.coordinate[1], t, b, unused);
     EvaluateCoordinate<false>(table.coordinate[2], t, r, unused);
-    const double ecliptic[3] = {r * std::cos(b) * std::cos(l), r * std::cos(b) * std::sin(l),
-                                r * std::sin(b)};
-    VsopEclipticToEquator(ecliptic, p);
+    EclipticToEquator(l, b, r, p);
 }
 
 } // namespace ephemlib::analytic

@@ -16,11 +16,15 @@ inline constexpr int kVsopPlanetCount = 8;
 // The velocity is the derivative of the series.
 void Vsop87State(int planet, double days, double st[6]);
 
+// The position alone (AU) from the full series of `planet` (1..8), as
+// Vsop87State gives it.
+void Vsop87PlanetPosition(int planet, double days, double p[3]);
+
 // The full series of `planet` (1..8).
 const SeriesTable& Vsop87Table(int planet);
 
 // The position alone (AU) from `table` (a planet's series, possibly
-// truncated), for callers that need no velocity.
+// truncated), summed term by term: for callers that need no velocity.
 void Vsop87Position(const SeriesTable& table, double days, double p[3]);
 
 // VSOP87 ecliptic and equinox J2000 to the FK5 J2000 equator, as given
