@@ -19,15 +19,17 @@ QSize ScreenSize()
     return screen ? screen->geometry().size() : QSize(800, 600);
 }
 
-// One axis of a stored placement held to the screens: the length (at most
-// the screens' own) and the start that keeps it all on them.
+// One axis of a stored placement held to the screens: the length at most
+// the screens' own, the start on them with at least an icon's length of the
+// window inside (as KeepOnScreen leaves it).
 bool HoldToScreens(int from, int to, int screenStart, int screenLength, int& start, int& length)
 {
+    constexpr long long Icon = 32;
     const long long wanted = static_cast<long long>(to) - from;
     if (wanted <= 0)
         return false;
     length = static_cast<int>(std::min<long long>(wanted, screenLength));
-    const long long last = static_cast<long long>(screenStart) + screenLength - length;
+    const long long last = static_cast<long long>(screenStart) + screenLength - std::min<long long>(Icon, length);
     start = static_cast<int>(std::clamp<long long>(from, screenStart, std::max<long long>(screenStart, last)));
     return true;
 }
