@@ -2,6 +2,7 @@
 // in days (a double), the rest the list's text. Every date read is a finite
 // number, and the saved text of the list reads back as the same list (when
 // no frame took a date below JD 0).
+#include "tests/fuzz/fuzz_support.h"
 #include "shell/pages/date_list_text.h"
 
 #include "core/text/decimal_text.h"
@@ -13,15 +14,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,6 +2,7 @@
 // they hold, the reader either refuses the file or opens it; every state it
 // then gives for any date and series is finite, and a date outside the
 // file's span is refused.
+#include "tests/fuzz/fuzz_support.h"
 #include "ephemlib/jpl_file.h"
 
 #include <cmath>
@@ -14,18 +15,13 @@
 
 #include <unistd.h>
 
-namespace {
+using fuzz::Check;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 const std::string& ScratchPath()
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("kelvane-jpl-fuzz-" + std::to_string(::getpid()))).string();
+    static const std::string path = fuzz::ScratchPath("jpl");
     return path;
 }
 

@@ -1,5 +1,6 @@
 // Fuzz harness of the matrix archive form. A matrix read from any bytes has
 // exactly rows x columns elements, and written back it reads the same.
+#include "tests/fuzz/fuzz_support.h"
 #include "core/math/binary_stream.h"
 #include "core/math/matrix.h"
 
@@ -11,13 +12,9 @@
 #include <sstream>
 #include <string>
 
-namespace {
+using fuzz::Check;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 bool SameBits(double a, double b)
 {

@@ -1,7 +1,8 @@
 // Runs a fuzz harness without a fuzzing engine: every file of the folders
 // named on the command line, its prefixes and copies of it with one byte
-// changed (all of them within the first 4 KiB, a sample beyond). A harness
-// that finds a fault aborts.
+// changed (all of them within the first 4 KiB, a sample beyond), and each
+// file of its "reproducers" subfolder once as it is. A harness that finds a
+// fault aborts.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -73,6 +74,16 @@ int main(int argc, char* argv[])
             runs += Replay(entry.path());
             ++seeds;
         }
+        // Reproducers of faults found: each file as it is, once.
+        std::filesystem::directory_iterator reproducers(std::filesystem::path(argv[k]) / "reproducers", error);
+        for (const auto& entry : error ? std::filesystem::directory_iterator() : reproducers) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            Run(std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+            ++runs;
+        }
+        error.clear();
     }
     std::printf("%d seeds, %d inputs\n", seeds, runs);
     if (seeds == 0) {

@@ -2,6 +2,7 @@
 // user's folder may hold it. The program reads it, writes every value back
 // in its own form, and that file reads back through QSettings as exactly
 // the values read, all of them texts.
+#include "tests/fuzz/fuzz_support.h"
 #include "platform/profile_settings.h"
 
 #include <QDir>
@@ -14,17 +15,13 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace {
+using fuzz::Check;
 
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 QString ScratchPath(const char* name)
 {
-    return QDir::temp().filePath(QStringLiteral("kelvane-settings-fuzz-%1-%2").arg(::getpid()).arg(QLatin1String(name)));
+    return QString::fromStdString(fuzz::ScratchPath(name));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Fuzz harness of station.ini. Whatever a file holds, what the program
 // writes from it reads back as the same stations, with nothing skipped, and
 // writes again byte for byte.
+#include "tests/fuzz/fuzz_support.h"
 #include "shell/stations/station_file.h"
 
 #include <cstddef>
@@ -9,15 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

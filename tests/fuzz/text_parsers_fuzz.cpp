@@ -1,6 +1,7 @@
 // Fuzz harness of the date, angle and duration parsers: any text gives an
 // answer (the sanitizer build checks that no step of the way is undefined),
 // and a date is never before JD 0.
+#include "tests/fuzz/fuzz_support.h"
 #include "core/text/date_parse.h"
 #include "core/text/sexagesimal_parse.h"
 #include "core/text/time_text.h"
@@ -12,15 +13,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
