@@ -1,6 +1,7 @@
 #include "shell/frame/kelvane_app.h"
 #include "shell/pages/selection_frame.h"
 
+#include "ephemeris/pages/approximation_page.h"
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "ephemeris/osculating_elements.h"
@@ -38,8 +39,10 @@ int main(int argc, char* argv[])
     KelvaneApp app(OpenUserProfile());
     if (!app.initInstance())
         return 1;
-    if (SelectionSheet)
+    if (SelectionSheet) {
         InstallEphemerisPage(*SelectionSheet);
+        InstallApproximationPage(*SelectionSheet);
+    }
     RepeatTerminationAfterStartUp();
     const int result = QApplication::exec();
     const int exitCode = app.exitInstance();

@@ -87,6 +87,8 @@ struct SatelliteEventsRequest {
     double lastJdTT = 0.0;
     int satellite = 0;  // index of the satellite combo: Io .. Iapetus
     int dateCount = 1;
+    // Asked once when the window has no event: true to go on with the next.
+    std::function<bool()> askContinue;
 };
 
 // Looks for the events first; only when there are some, takes a worksheet

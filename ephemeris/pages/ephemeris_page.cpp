@@ -5,9 +5,11 @@
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/frame_description.h"
 #include "ephemeris/general_ephemeris.h"
+#include "ephemeris/satellite_events.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
+#include "ephemeris/pages/minor_planet_items.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/frame/wait_cursor.h"
@@ -271,14 +273,7 @@ void EphemerisPage::fillPlanetCombo()
     planetCombo_->clear();
     for (const auto& [text, id] : FixedPlanetItems)
         planetCombo_->addItem(QString::fromLatin1(text), id);
-    for (int i = 0; i < LoadedMinorPlanetCount(); ++i) {
-        const std::optional<MinorPlanetEntry> entry = LoadedMinorPlanetEntry(i);
-        if (!entry)
-            continue;
-        char text[32];
-        std::snprintf(text, sizeof text, "%4d ", entry->number);
-        planetCombo_->addItem(QString::fromLatin1(text) + Text(entry->name), LoadedMinorPlanetId(i));
-    }
+    AddLoadedMinorPlanetItems(*planetCombo_);
     planetCombo_->setCurrentIndex(0);
 }
 
@@ -575,6 +570,7 @@ void EphemerisPage::runSatelliteEvents()
     request.firstJdTT = InstantToTTJD(DateList.front());
     request.lastJdTT =
         request.firstJdTT + request.dateCount * SatelliteWindowDays[static_cast<std::size_t>(request.satellite)];
+    request.askContinue = [] { return Prompt().askYesNo(QString::fromLatin1(NoSatelliteEventQuestion)); };
     WorksheetWriter* sheet = nullptr;
     std::string title;
     const TableOutcome outcome = WriteSatelliteEventsTable(

@@ -1,0 +1,50 @@
+#include "ephemeris/satellite_events.h"
+
+#include "core/engine/notify.h"
+#include "ephemeris/satellite_event_geometry.h"
+#include "ephemeris/satellite_event_search.h"
+
+#include <algorithm>
+#include <iterator>
+
+std::vector<SatelliteEvent> SatelliteEventList;
+
+bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue)
+{
+    return FindSatelliteEvents(JD0, JD1, s, askContinue, SatelliteEventModel{});
+}
+
+bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue,
+                         const SatelliteEventModel& model)
+{
+    if (s < 0 || s >= SatelliteEventSatelliteCount || !(JD1 > JD0))
+        return false;
+    SatellitePlanetFigure = s < 4 ? JupiterFigure : SaturnFigure;
+    const double length = JD1 - JD0;
+    const double limit = JD1 + SatelliteEventSearchLimitDays;
+    bool asked = false;
+    while (true) {
+        SatelliteEventGeometry geometry;
+        BuildSatelliteEventGeometry(geometry, s, JD0, JD1, model);
+        std::vector<SatelliteEvent> sight = FindOccultationEvents(geometry, s, JD0, JD1);
+        std::vector<SatelliteEvent> shadow = FindShadowEvents(geometry, s, JD0, JD1);
+        if (!sight.empty() || !shadow.empty()) {
+            SatelliteEventList.clear();
+            std::merge(sight.begin(), sight.end(), shadow.begin(), shadow.end(),
+                       std::back_inserter(SatelliteEventList),
+                       [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
+            return true;
+        }
+        if (!asked) {
+            asked = true;
+            if (!askContinue || !askContinue())
+                return false;
+        }
+        if (JD1 >= limit) {
+            Notify(NoSatelliteEventInLimitMessage);
+            return false;
+        }
+        JD0 = JD1;
+        JD1 += length;
+    }
+}

@@ -1,0 +1,152 @@
+// In the running program: the "5-Approximation" page of the selection
+// sheet, its Blue approximation of the Sun from the Earth, the worksheets
+// of its coefficients, test and evaluation, and its graphs.
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/pages/approximation_page.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/graph/graph_curves.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "platform/profile_settings.h"
+#include "platform/user_prompt.h"
+#include "tests/shell/app_test_folders.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+int WorksheetCount()
+{
+    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
+}
+
+} // namespace
+
+class ApproximationPageTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+
+    template <class T>
+    static T* Child(QWidget* page, const char* name)
+    {
+        T* child = page->findChild<T*>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+
+private slots:
+    void sunFromTheEarthThroughThePage()
+    {
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        struct Closing {
+            KelvaneApp& app;
+            ~Closing()
+            {
+                if (MainFrame) {
+                    MainFrame->closeAllWorksheetWindows();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    MainFrame->close();
+                }
+                app.exitInstance();
+            }
+        } closing{app};
+        HideSheetAfterRun = 0;
+        BlueComputed = RedComputed = 0;
+        QVERIFY(SelectionSheet);
+        InstallApproximationPage(*SelectionSheet);
+        ShowSheetPage(Command::PageApproximations);
+        auto* page = qobject_cast<ApproximationPage*>(SelectionSheet->page(PageIndexApproximation));
+        QVERIFY(page);
+        QCOMPARE(SelectionSheet->tabText(PageIndexApproximation), QString("5-Approximation"));
+
+        // The fixed bodies, then the loaded set; Sun from the Earth at first.
+        auto* target = Child<QComboBox>(page, "target");
+        auto* centre = Child<QComboBox>(page, "centre");
+        QVERIFY(target->count() >= 17);
+        QCOMPARE(target->itemText(16), QString("4 Vesta"));
+        QCOMPARE(target->itemData(16).toInt(), 1300);
+        QCOMPARE(target->currentText(), QString("Sun"));
+        QCOMPARE(centre->currentText(), QString("Earth"));
+        QCOMPARE(Child<QLineEdit>(page, "frameText")->text(), QString("Geometric J2000 equator"));
+        if (target->count() > 17)
+            QCOMPARE(target->itemData(17).toInt(), 99);
+
+        // Compute the Blue approximation from JD 2451545.0 TT over 10 days.
+        Child<QLineEdit>(page, "startText")->setText("2451545.0");
+        Child<QComboBox>(page, "scale")->setCurrentIndex(0);
+        const int before = WorksheetCount();
+        Child<QPushButton>(page, "blueCompute")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), before + 1);
+        QVERIFY(CurrentDocument);
+        WorksheetGrid& coefficients = *CurrentDocument->worksheet;
+        QCOMPARE(coefficients.kind, KindPlainTable);
+        QCOMPARE(TextAt(coefficients, 0, 0), std::string("Approximation by Chebyshev Polynomials (Blue)"));
+        QCOMPARE(TextAt(coefficients, 0, 3), std::string("c "));
+        QCOMPARE(TextAt(coefficients, 2, 3), std::string("Variance"));
+        QCOMPARE(TextAt(coefficients, 0, 4), std::string("01"));
+        QCOMPARE(BlueComputed, static_cast<unsigned char>(1));
+        QCOMPARE(WorksheetComputed, 1);
+
+        // The numerical test: differences far below 1e-8 AU.
+        Child<QPushButton>(page, "blueTest")->click();
+        QCOMPARE(WorksheetCount(), before + 2);
+        WorksheetGrid& test = *CurrentDocument->worksheet;
+        QCOMPARE(test.kind, KindJoinedDateMajor);
+        RelayoutSheet(test);
+        QCOMPARE(TextAt(test, 0, 0), std::string("Test of Chebyshev Polynomials (Blue)"));
+        QCOMPARE(test.textTable.rows, 10);
+        for (int row = 0; row < 10; ++row)
+            QVERIFY(std::fabs(std::stod(test.textTable.At(row, 0))) < 1e-8);
+
+        // The evaluation of XYZ, laid out as state rows.
+        Child<QPushButton>(page, "blueEvaluate")->click();
+        QCOMPARE(WorksheetCount(), before + 3);
+        WorksheetGrid& evaluation = *CurrentDocument->worksheet;
+        QCOMPARE(evaluation.kind, KindEphemerisEquator);
+        RelayoutSheet(evaluation);
+        QCOMPARE(TextAt(evaluation, 0, 0), std::string("Evaluation of Chebyshev Polynomials (Blue)"));
+        QCOMPARE(evaluation.ephemerisResults.rows, 10);
+
+        // The drawings.
+        GraphAvailable = 0;
+        Child<QPushButton>(page, "blueDraw")->click();
+        QCOMPARE(GraphAvailable, 1);
+        QVERIFY(GraphCurves.bluePresent);
+        Child<QPushButton>(page, "redDraw")->click();
+        QCOMPARE(folders.prompt.messages.back(), QString("Red is not computed"));
+        Child<QPushButton>(page, "blueGraphTest")->click();
+        QVERIFY(GraphFrame);
+        QCOMPARE(GraphFrame->windowTitle(), QString("Evaluation minus Computation"));
+        QVERIFY(GraphCurves.differenceMode);
+
+        // "<<>>" turns the start into a date, and back.
+        Child<QPushButton>(page, "<<>>")->click();
+        QVERIFY2(Child<QLineEdit>(page, "startText")->text().startsWith("2000/01/01 12"),
+                 qPrintable(Child<QLineEdit>(page, "startText")->text()));
+        Child<QPushButton>(page, "<<>>")->click();
+        QCOMPARE(Child<QLineEdit>(page, "startText")->text(), QString("    2451545.00000"));
+
+        // Help.
+        page->findChild<QPushButton*>("help")->click();
+        QCOMPARE(folders.help.topics.back(), QString("Approximations.htm"));
+    }
+};
+
+QTEST_MAIN(ApproximationPageTest)
+#include "approximation_page_qtest.moc"
