@@ -86,12 +86,7 @@ QString NotAvailableMessage(const QString& table)
 
 bool ReadWhole(const QLineEdit* edit, int& value)
 {
-    double number = 0.0;
-    if (!ReadNumberField(edit->text(), number) || number != static_cast<double>(static_cast<long long>(number))
-        || number < -2147483647.0 || number > 2147483647.0)
-        return false;
-    value = static_cast<int>(number);
-    return true;
+    return ReadWholeNumberField(edit->text(), value);
 }
 
 StationLines CurrentStationLines()
@@ -375,6 +370,7 @@ EphemerisTableRequest EphemerisPage::tableRequest(const std::string& suffix) con
     request.subtitleLine = subtitleLine_;
     request.suffix = suffix;
     request.satelliteIndex = satelliteIndex_;
+    request.station = CurrentStationLines();
     return request;
 }
 
