@@ -13,15 +13,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 using fuzz::Check;
 
 namespace {
 
+// A new name for every run: QSettings keeps what it read of a file and may
+// take a rewritten file of the same size and time for the one it read.
 QString ScratchPath(const char* name)
 {
-    return QString::fromStdString(fuzz::ScratchPath(name));
+    static unsigned long long run = 0;
+    return QString::fromStdString(fuzz::ScratchPath(std::to_string(++run) + name));
 }
 
 } // namespace
