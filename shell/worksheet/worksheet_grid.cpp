@@ -304,7 +304,7 @@ CellProperties CellAsDrawn(CellGrid& grid, int col, int row)
 
 void WorksheetGrid::ChangeFontSize(int step)
 {
-    CellFontHeight = ClampedFontHeight(CellFontHeight + step);
+    CellFontHeight = ClampedFontHeight(ClampedFontHeight(CellFontHeight) + step);
     if (CellFontHeight + 1 >= 1 && CellFontHeight + 1 <= 1024)
         currentSheet->defaultRowHeight = CellFontHeight + 1;
     MakeFonts();
