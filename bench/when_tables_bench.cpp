@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,16 +41,24 @@ std::vector<Instant> Dates()
     return BuildDates(InstantFromJD(TimeScaleTT, 2451545.0), steps, Rows, {});
 }
 
-// Seconds taken by `fill` writing into a fresh worksheet.
-double SecondsToFill(const std::function<void(WorksheetGrid&)>& fill)
+struct Seconds {
+    double wall = 0;
+    double processor = 0;  // what a loaded machine does not blur
+};
+
+// The time `fill` takes writing into a fresh worksheet.
+Seconds SecondsToFill(const std::function<void(WorksheetGrid&)>& fill)
 {
     CKelvaneDoc* doc = NewWorksheet();
     std::unique_ptr<CKelvaneView> view(doc->view);
     view->setAttribute(Qt::WA_DeleteOnClose, false);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t ticks = std::clock();
     fill(*doc->worksheet);
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(end - start).count();
+    Seconds taken;
+    taken.processor = static_cast<double>(std::clock() - ticks) / CLOCKS_PER_SEC;
+    taken.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return taken;
 }
 
 // One nutation a date and nine number cells a row, as the sidereal table
@@ -70,17 +79,24 @@ void BM_WhenTablesOf100000Dates(benchmark::State& state)
 {
     App();
     const std::vector<Instant> dates = Dates();
-    double dates_s = 0, sidereal_s = 0, floor_s = 0;
+    Seconds shown, sidereal, floor;
+    const auto add = [](Seconds& sum, Seconds s) {
+        sum.wall += s.wall;
+        sum.processor += s.processor;
+    };
     for (auto _ : state) {
-        dates_s += SecondsToFill([&](WorksheetGrid& g) { WriteDatesTable(g, dates, Rows); });
-        sidereal_s += SecondsToFill([&](WorksheetGrid& g) { WriteSiderealTable(g, dates, Rows); });
-        floor_s += SecondsToFill([&](WorksheetGrid& g) { NutationAndFill(g, dates); });
+        add(shown, SecondsToFill([&](WorksheetGrid& g) { WriteDatesTable(g, dates, Rows); }));
+        add(sidereal, SecondsToFill([&](WorksheetGrid& g) { WriteSiderealTable(g, dates, Rows); }));
+        add(floor, SecondsToFill([&](WorksheetGrid& g) { NutationAndFill(g, dates); }));
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["ShowDates_s"] = dates_s / n;
-    state.counters["Sidereal_s"] = sidereal_s / n;
-    state.counters["Floor_s"] = floor_s / n;
-    state.counters["SiderealOverFloor"] = floor_s > 0 ? sidereal_s / floor_s : 0.0;
+    state.counters["ShowDates_s"] = shown.wall / n;
+    state.counters["ShowDates_cpu_s"] = shown.processor / n;
+    state.counters["Sidereal_s"] = sidereal.wall / n;
+    state.counters["Sidereal_cpu_s"] = sidereal.processor / n;
+    state.counters["Floor_s"] = floor.wall / n;
+    state.counters["Floor_cpu_s"] = floor.processor / n;
+    state.counters["SiderealOverFloor_cpu"] = floor.processor > 0 ? sidereal.processor / floor.processor : 0.0;
 }
 BENCHMARK(BM_WhenTablesOf100000Dates)->Unit(benchmark::kSecond)->Iterations(1);
 
