@@ -228,8 +228,6 @@ QWidget* WhenPageWidget::buildStepsBox()
     hoursEdit_ = new EnterEdit(box);
     minutesEdit_ = new EnterEdit(box);
     secondsEdit_ = new EnterEdit(box);
-    daysEdit_->setObjectName(QStringLiteral("stepDays"));
-    secondsEdit_->setObjectName(QStringLiteral("stepSeconds"));
     const std::pair<EnterEdit*, const char*> parts[] = {
         {daysEdit_, "days"}, {hoursEdit_, "h"}, {minutesEdit_, "m"}, {secondsEdit_, "s"}};
     for (const auto& [edit, unit] : parts) {

@@ -151,8 +151,8 @@ private slots:
     // read back: one hour as 0.0416667 day, a quarter of a second.
     void fractionalStepsKeepTheirValue()
     {
-        auto* days = page->findChild<QLineEdit*>("stepDays");
-        auto* seconds = page->findChild<QLineEdit*>("stepSeconds");
+        auto* days = page->findChild<QLineEdit*>("stepdays");
+        auto* seconds = page->findChild<QLineEdit*>("steps");
         QVERIFY(days && seconds);
         page->stepsNumberEdit()->setText("3");
         days->setText("0.0416667");
