@@ -82,7 +82,7 @@ ConvertFileDlg::ConvertFileDlg(QWidget* parent)
     auto* filters = new QGridLayout;
     for (int row = 0; row < 2; ++row) {
         filters->addWidget(filterBoxes_[static_cast<std::size_t>(row)], row, 0);
-        filters->addWidget(limitEdits_[static_cast<std::size_t>(row)], row, 1);
+        filters->addWidget(limitEdits_[static_cast<std::size_t>(row)], row, 2);
     }
     const int headingRow = 2;
     filters->addWidget(new QLabel(QStringLiteral("LESS|EQUAL "), this), headingRow, 1, 1, 2);
