@@ -8,6 +8,7 @@
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/precession_dialog.h"
 #include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/pages/minor_planets_page.h"
 
 #include "platform/profile_settings.h"
 #include "platform/termination_signals.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         return 1;
     if (SelectionSheet) {
         InstallEphemerisPage(*SelectionSheet);
+        InstallMinorPlanetsPage(*SelectionSheet);
         InstallApproximationPage(*SelectionSheet);
     }
     RepeatTerminationAfterStartUp();

@@ -1,6 +1,7 @@
 #include "minorplanets/minor_planet_set.h"
 
-#include <filesystem>
+#include "minorplanets/minor_planet_page_texts.h"
+
 #include <memory>
 
 MinorPlanetSet* LoadedMinorPlanetSet = nullptr;
@@ -29,8 +30,6 @@ void DestroyLoadedMinorPlanetSet()
 
 std::string MinorPlanetSetName()
 {
-    std::string name = std::filesystem::path(MinorPlanetFilePath).stem().string();
-    if (LoadedMinorPlanetSet != nullptr && LoadedMinorPlanetSet->integrated != 0)
-        name += "(I)";
-    return name;
+    return MinorPlanetSetTitle(MinorPlanetFilePath, LoadedMinorPlanetSet != nullptr && LoadedMinorPlanetSet->integrated != 0)
+        .setName;
 }

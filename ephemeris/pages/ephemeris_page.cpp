@@ -86,12 +86,7 @@ QString NotAvailableMessage(const QString& table)
 
 bool ReadWhole(const QLineEdit* edit, int& value)
 {
-    double number = 0.0;
-    if (!ReadNumberField(edit->text(), number) || number != static_cast<double>(static_cast<long long>(number))
-        || number < -2147483647.0 || number > 2147483647.0)
-        return false;
-    value = static_cast<int>(number);
-    return true;
+    return ReadWholeNumberField(edit->text(), value);
 }
 
 StationLines CurrentStationLines()

@@ -1,0 +1,41 @@
+#include "minorplanets/pages/integration_progress.h"
+
+#include "shell/frame/wait_cursor.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <chrono>
+#include <thread>
+
+TimedIntegration RunIntegrationWithProgress(QWidget* parent, int blocks,
+                                            const std::function<IntegrationOutcome(const IntegrationProgress&)>& integrate)
+{
+    WaitCursor wait;
+    QProgressDialog progress(QStringLiteral("Integrating ..."), QString(), 0, std::max(1, blocks), parent);
+    progress.setObjectName(QStringLiteral("integrationProgress"));
+    progress.setWindowTitle(QStringLiteral("Integrate"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setValue(0);
+
+    QEventLoop loop;
+    QPointer<QProgressDialog> shown(&progress);
+    TimedIntegration result;
+    const auto started = std::chrono::steady_clock::now();
+    std::thread worker([&] {
+        result.outcome = integrate([&](int done, int) {
+            QMetaObject::invokeMethod(
+                &loop, [shown, done] { if (shown) shown->setValue(done); }, Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    // Progress updates still queued are for a window about to close.
+    QCoreApplication::sendPostedEvents(&loop);
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return result;
+}

@@ -1,0 +1,429 @@
+#include "minorplanets/pages/minor_planets_page.h"
+
+#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration_reset.h"
+#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/minor_planet_page_texts.h"
+#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/pages/integration_progress.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/time/calendar.h"
+#include "ephemeris/moon_report_text.h"
+#include "shell/frame/app_settings.h"
+#include "shell/frame/wait_cursor.h"
+#include "shell/pages/enter_edit.h"
+#include "shell/pages/number_field.h"
+#include "shell/pages/page_buttons.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/pages/when_dates.h"
+#include "shell/worksheet/worksheet_source.h"
+#include "shell/worksheet/worksheet_writer.h"
+
+#include "platform/file_dialogs.h"
+#include "platform/user_prompt.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QLineEdit* ReadOnlyText(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QRadioButton* Radio(const QString& text, QButtonGroup* group, int id, QWidget* parent)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(QString(text).remove(QLatin1Char('&')));
+    group->addButton(radio, id);
+    return radio;
+}
+
+QPushButton* TopicButton(const QString& topic, const QString& name, QWidget* parent)
+{
+    QPushButton* button = HelpTopicButton(topic, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+const char* const StepSizes[] = {"0.125", "0.250", "0.500", "1.000", "2.000", "5.000"};
+
+bool ReadWhole(const QLineEdit* edit, int& value)
+{
+    return ReadWholeNumberField(edit->text(), value);
+}
+
+MinorPlanetSet& LoadedSet()
+{
+    if (LoadedMinorPlanetSet == nullptr)
+        CreateLoadedMinorPlanetSet();
+    return *LoadedMinorPlanetSet;
+}
+
+} // namespace
+
+MinorPlanetsPage::MinorPlanetsPage(QWidget* parent) : SettingsPage(QStringLiteral("4-Minor Planets"), parent)
+{
+    setObjectName(QStringLiteral("CMore"));
+    buildControls();
+}
+
+void MinorPlanetsPage::buildControls()
+{
+    auto* layout = new QGridLayout(this);
+
+    auto* files = new QGroupBox(QStringLiteral("File Management"), this);
+    auto* filesLayout = new QGridLayout(files);
+    fileEdit_ = ReadOnlyText(QStringLiteral("currentFile"), files);
+    countEdit_ = ReadOnlyText(QStringLiteral("bodyCount"), files);
+    countEdit_->setMaximumWidth(70);
+    QPushButton* convert = CommandButton(QStringLiteral("Convert data"), files);
+    QPushButton* load = CommandButton(QStringLiteral("Load a Binary File"), files);
+    QPushButton* makeDefault = CommandButton(QStringLiteral("Set As Default"), files);
+    filesLayout->addWidget(new QLabel(QStringLiteral("The Current Binary"), files), 0, 0);
+    filesLayout->addWidget(fileEdit_, 0, 1, 1, 3);
+    filesLayout->addWidget(new QLabel(QStringLiteral("contains"), files), 1, 0);
+    filesLayout->addWidget(countEdit_, 1, 1);
+    filesLayout->addWidget(new QLabel(QStringLiteral("bodies"), files), 1, 2);
+    filesLayout->addWidget(convert, 2, 0);
+    filesLayout->addWidget(load, 2, 1);
+    filesLayout->addWidget(makeDefault, 2, 2);
+    filesLayout->addWidget(TopicButton(QStringLiteral("Minor_intro.htm"), QStringLiteral("helpIntro"), files), 2, 3,
+                           Qt::AlignRight);
+
+    auto* view = new QGroupBox(QStringLiteral("Data View / Edit at  ..."), this);
+    auto* viewLayout = new QGridLayout(view);
+    dateChoice_ = new QButtonGroup(view);
+    originEdit_ = ReadOnlyText(QStringLiteral("origin"), view);
+    fromEdit_ = ReadOnlyText(QStringLiteral("from"), view);
+    toEdit_ = ReadOnlyText(QStringLiteral("to"), view);
+    viewLayout->addWidget(Radio(QStringLiteral("Origin"), dateChoice_, 0, view), 0, 0);
+    viewLayout->addWidget(originEdit_, 0, 1, 1, 2);
+    viewLayout->addWidget(Radio(QStringLiteral("From"), dateChoice_, 1, view), 1, 0);
+    viewLayout->addWidget(fromEdit_, 1, 1, 1, 2);
+    viewLayout->addWidget(Radio(QStringLiteral("To"), dateChoice_, 2, view), 2, 0);
+    viewLayout->addWidget(toEdit_, 2, 1, 1, 2);
+    dateChoice_->button(0)->setChecked(true);
+    QPushButton* reset = CommandButton(QStringLiteral("Reset"), view);
+    QPushButton* visibility = CommandButton(QStringLiteral("Visibility on"), view);
+    visibilityDate_ = new EnterEdit(view);
+    visibilityDate_->setObjectName(QStringLiteral("visibilityDate"));
+    visibilityDate_->setText(QStringLiteral("(Y/M/D or JD)"));
+    QPushButton* parameters = CommandButton(QStringLiteral("Parameters"), view);
+    QPushButton* approaches = CommandButton(QStringLiteral("Approaches"), view);
+    QPushButton* oppositions = CommandButton(QStringLiteral("Oppositions for the Year"), view);
+    year_ = new EnterEdit(view);
+    year_->setObjectName(QStringLiteral("year"));
+    year_->setMaximumWidth(70);
+    QPushButton* posVel = CommandButton(QStringLiteral("Pos/Vel"), view);
+    QPushButton* elements = CommandButton(QStringLiteral("Elements"), view);
+    viewLayout->addWidget(reset, 0, 3);
+    viewLayout->addWidget(visibility, 3, 0);
+    viewLayout->addWidget(visibilityDate_, 3, 1, 1, 2);
+    viewLayout->addWidget(parameters, 4, 0);
+    viewLayout->addWidget(approaches, 4, 1);
+    viewLayout->addWidget(posVel, 4, 2);
+    viewLayout->addWidget(elements, 4, 3);
+    viewLayout->addWidget(oppositions, 5, 0, 1, 2);
+    viewLayout->addWidget(year_, 5, 2);
+    viewLayout->addWidget(TopicButton(QStringLiteral("MinorTools.htm"), QStringLiteral("helpTools"), view), 5, 3,
+                          Qt::AlignRight);
+
+    integrationGroup_ = new QGroupBox(QStringLiteral("Integration"), this);
+    integrationGroup_->setObjectName(QStringLiteral("integration"));
+    auto* integrationLayout = new QGridLayout(integrationGroup_);
+    stepsEdit_ = new QLineEdit(integrationGroup_);
+    stepsEdit_->setObjectName(QStringLiteral("steps"));
+    stepsEdit_->setMaximumWidth(70);
+    stepsEdit_->setText(QStringLiteral("1"));
+    auto* directionBox = new QGroupBox(QStringLiteral("Direction"), integrationGroup_);
+    auto* directionLayout = new QHBoxLayout(directionBox);
+    direction_ = new QButtonGroup(directionBox);
+    directionLayout->addWidget(Radio(QStringLiteral("Backward"), direction_, IntegrateBackward, directionBox));
+    directionLayout->addWidget(Radio(QStringLiteral("Forward"), direction_, IntegrateForward, directionBox));
+    direction_->button(IntegrateBackward)->setChecked(true);
+    stepSize_ = new QComboBox(integrationGroup_);
+    stepSize_->setObjectName(QStringLiteral("stepSize"));
+    for (const char* size : StepSizes)
+        stepSize_->addItem(QString::fromLatin1(size));
+    stepSize_->setCurrentText(QStringLiteral("1.000"));
+    QPushButton* integrate = CommandButton(QStringLiteral("Integrate"), integrationGroup_);
+    auto* note = new QLabel(QStringLiteral("Integration results are stored as rectangular\n heliocentric coordinates "
+                                           "at 20 days intervals.\nOne STEP is 100 days."),
+                            integrationGroup_);
+    integrationLayout->addWidget(stepsEdit_, 0, 0);
+    integrationLayout->addWidget(new QLabel(QStringLiteral("STEPS"), integrationGroup_), 0, 1);
+    integrationLayout->addWidget(directionBox, 0, 2, 2, 1);
+    integrationLayout->addWidget(new QLabel(QStringLiteral("Step Size"), integrationGroup_), 1, 0);
+    auto* size = new QHBoxLayout;
+    size->addWidget(stepSize_);
+    size->addWidget(new QLabel(QStringLiteral("Days"), integrationGroup_));
+    integrationLayout->addLayout(size, 1, 1);
+    integrationLayout->addWidget(note, 2, 0, 1, 3);
+    integrationLayout->addWidget(integrate, 3, 0);
+    integrationLayout->addWidget(
+        TopicButton(QStringLiteral("_integrate.htm"), QStringLiteral("helpIntegrate"), integrationGroup_), 3, 2,
+        Qt::AlignRight);
+
+    layout->addWidget(files, 0, 0, 1, 2);
+    layout->addWidget(view, 1, 0);
+    layout->addWidget(integrationGroup_, 1, 1);
+
+    connect(convert, &QPushButton::clicked, this, &MinorPlanetsPage::convertData);
+    connect(load, &QPushButton::clicked, this, &MinorPlanetsPage::loadBinaryFile);
+    connect(makeDefault, &QPushButton::clicked, this, &MinorPlanetsPage::setAsDefault);
+    connect(reset, &QPushButton::clicked, this, &MinorPlanetsPage::resetIntegration);
+    connect(integrate, &QPushButton::clicked, this, &MinorPlanetsPage::integrateMinorPlanets);
+    connect(visibility, &QPushButton::clicked, this, &MinorPlanetsPage::reportVisibility);
+    connect(parameters, &QPushButton::clicked, this, &MinorPlanetsPage::reportParameters);
+    connect(approaches, &QPushButton::clicked, this, &MinorPlanetsPage::reportApproaches);
+    connect(oppositions, &QPushButton::clicked, this, &MinorPlanetsPage::reportOppositions);
+    connect(posVel, &QPushButton::clicked, this, &MinorPlanetsPage::reportPosVel);
+    connect(elements, &QPushButton::clicked, this, &MinorPlanetsPage::reportElements);
+    for (EnterEdit* field : {visibilityDate_, year_})
+        connect(field, &EnterEdit::enterPressed, this, [this] { enterPressedIn(QApplication::focusWidget()); });
+    countEdit_->setText(QStringLiteral("0"));
+}
+
+QLineEdit* MinorPlanetsPage::stepsEdit() const
+{
+    return stepsEdit_;
+}
+
+QLineEdit* MinorPlanetsPage::visibilityDateEdit() const
+{
+    return visibilityDate_;
+}
+
+QLineEdit* MinorPlanetsPage::yearEdit() const
+{
+    return year_;
+}
+
+void MinorPlanetsPage::initialize()
+{
+    countEdit_->setText(QString::number(MinorPlanetCount));
+    if (!DefaultMinorPlanetFilePath.empty() && !MinorPlanetFilePath.empty()) {
+        fillMinorPlanetDates();
+        setTitle(MinorPlanetFilePath);
+    }
+}
+
+void MinorPlanetsPage::setActive()
+{
+    if (!DateList.empty()) {
+        const DecomposedDateFields fields = CalendarFieldsOf(DateList.front());
+        year_->setText(QString::number(fields.sign * fields.year));
+    }
+    integrationGroup_->setTitle(UseAnalyticTheory ? QStringLiteral("Integration (using VSOP)")
+                                                  : QStringLiteral("Integration (using JPL)"));
+}
+
+void MinorPlanetsPage::setTitle(const std::string& path)
+{
+    const bool integrated = LoadedMinorPlanetSet != nullptr && LoadedMinorPlanetSet->integrated != 0;
+    fileEdit_->setText(Text(MinorPlanetSetTitle(path, integrated).fileText));
+}
+
+void MinorPlanetsPage::fillMinorPlanetDates()
+{
+    const MinorPlanetDateTexts dates = MinorPlanetDates(LoadedSet());
+    originEdit_->setText(Text(dates.origin));
+    fromEdit_->setText(Text(dates.from));
+    toEdit_->setText(Text(dates.to));
+    dateChoice_->button(0)->setChecked(true);
+}
+
+void MinorPlanetsPage::showLoadedSet()
+{
+    fillMinorPlanetDates();
+    countEdit_->setText(QString::number(MinorPlanetCount));
+    setTitle(MinorPlanetFilePath);
+}
+
+double MinorPlanetsPage::chosenDate() const
+{
+    return ChosenMinorPlanetDate(LoadedSet(), std::max(0, dateChoice_->checkedId()));
+}
+
+bool MinorPlanetsPage::readNumbers(int& steps, int& year) const
+{
+    if (!ReadWhole(stepsEdit_, steps) || !ReadWhole(year_, year)) {
+        Prompt().inform(QStringLiteral("Please enter a whole number."));
+        return false;
+    }
+    return true;
+}
+
+void MinorPlanetsPage::convertData()
+{
+    Prompt().inform(QStringLiteral("The conversion of catalogues is not available yet."));
+}
+
+void MinorPlanetsPage::loadBinaryFile()
+{
+    const QString chosen = Files().openFileName(this, QStringLiteral("Load a Binary File"));
+    if (chosen.isEmpty())
+        return;
+    const std::string path = QFileInfo(chosen).absoluteFilePath().toStdString();
+    WaitCursor wait;
+    if (LoadMinorPlanetFile(LoadedSet(), path))
+        return;
+    MinorPlanetFilePath = path;
+    if (DefaultMinorPlanetFilePath.empty())
+        DefaultMinorPlanetFilePath = MinorPlanetFilePath;
+    showLoadedSet();
+}
+
+void MinorPlanetsPage::setAsDefault()
+{
+    DefaultMinorPlanetFilePath = MinorPlanetFilePath;
+}
+
+bool MinorPlanetsPage::saveLoadedSet(const QString& failureMessage)
+{
+    std::string reason;
+    if (!SaveMinorPlanetFile(MinorPlanetFilePath, LoadedSet(), &reason))
+        return true;
+    Prompt().inform(failureMessage + QStringLiteral("\n") + Text(MinorPlanetFilePath) + QStringLiteral("\n")
+                    + Text(reason));
+    return false;
+}
+
+void MinorPlanetsPage::resetIntegration()
+{
+    MinorPlanetSet& set = LoadedSet();
+    if (set.integrated == 0)
+        return;
+    const double t = chosenDate();
+    if (!Prompt().askYesNo(Text(PrintfText("Delete all data\nExcept\tat %.1f ?", t))))
+        return;
+    // The kept set replaces the loaded one only once its file is written.
+    MinorPlanetSet kept = SetKeptAt(set, t);
+    std::string reason;
+    if (SaveMinorPlanetFile(MinorPlanetFilePath, kept, &reason)) {
+        Prompt().inform(QStringLiteral("File not found !"));
+        return;
+    }
+    set = std::move(kept);
+    showLoadedSet();
+}
+
+void MinorPlanetsPage::integrateMinorPlanets()
+{
+    int steps = 0, year = 0;
+    if (!readNumbers(steps, year))
+        return;
+    const int direction = std::max(0, direction_->checkedId());
+    const double stepDays = stepSize_->currentText().toDouble();
+    MinorPlanetSet& set = LoadedSet();
+    std::unique_ptr<OrbitForceSource> forces;
+    if (UseAnalyticTheory)
+        forces = std::make_unique<AnalyticOrbitPerturbers>();
+    else
+        forces = std::make_unique<JplOrbitPerturbers>();
+    const TimedIntegration run =
+        RunIntegrationWithProgress(this, steps, [&](const IntegrationProgress& progress) {
+            return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress);
+        });
+    if (run.outcome.failed)
+        Prompt().inform(Text(run.outcome.message));
+    else
+        Prompt().inform(Text(PrintfText("Integration completed in %.2f seconds", run.seconds)));
+    // A refused run changed nothing; a run that stopped keeps the blocks it did.
+    if (!run.outcome.failed || run.outcome.blocksDone > 0)
+        (void)saveLoadedSet(QStringLiteral("Minor Planets : the integrated set could not be saved!"));
+    showLoadedSet();
+}
+
+void MinorPlanetsPage::computeSheet(bool timingFooter, const std::function<void(WorksheetWriter&)>& fill)
+{
+    WorksheetWriter& writer = NewWorksheetWriter();
+    ComputationScope scope(writer);
+    fill(writer);
+    scope.End(timingFooter);
+}
+
+void MinorPlanetsPage::reportVisibility()
+{
+    Prompt().inform(QStringLiteral("The table \"Visibility on\" is not available yet."));
+}
+
+void MinorPlanetsPage::reportOppositions()
+{
+    Prompt().inform(QStringLiteral("The table \"Oppositions for the Year\" is not available yet."));
+}
+
+void MinorPlanetsPage::reportParameters()
+{
+    const double t = chosenDate();
+    const std::string fileText = fileEdit_->text().toStdString();
+    computeSheet(false, [&](WorksheetWriter& writer) { WriteParametersSheet(LoadedSet(), t, fileText, writer); });
+}
+
+void MinorPlanetsPage::reportApproaches()
+{
+    const double t = chosenDate();
+    std::vector<ApproachCandidate> candidates;
+    {
+        WaitCursor wait;
+        candidates = ApproachCandidates(LoadedSet(), t);
+    }
+    if (candidates.empty()) {
+        Prompt().inform(QStringLiteral("No Earth crossing object\nin the current file"));
+        return;
+    }
+    const std::string fileText = fileEdit_->text().toStdString();
+    computeSheet(false, [&](WorksheetWriter& writer) {
+        WriteApproachesSheet(LoadedSet(), candidates, t, fileText, writer);
+    });
+}
+
+void MinorPlanetsPage::reportPosVel()
+{
+    const double t = chosenDate();
+    computeSheet(false, [&](WorksheetWriter& writer) { WritePosVelSheet(LoadedSet(), t, MinorPlanetFilePath, writer); });
+}
+
+void MinorPlanetsPage::reportElements()
+{
+    const double t = chosenDate();
+    computeSheet(false,
+                 [&](WorksheetWriter& writer) { WriteElementsSheet(LoadedSet(), t, MinorPlanetFilePath, writer); });
+}
+
+void MinorPlanetsPage::enterPressedIn(QObject* field)
+{
+    if (field == year_)
+        reportOppositions();
+    else if (field == visibilityDate_)
+        reportVisibility();
+}
+
+void InstallMinorPlanetsPage(SelectionSheetWidget& sheet)
+{
+    sheet.setPage(PageIndexMinorPlanets, new MinorPlanetsPage);
+}

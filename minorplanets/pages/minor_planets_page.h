@@ -1,0 +1,93 @@
+// The "4-Minor Planets" page: which minor-planet file is loaded and the
+// span its states cover; the file commands (convert a catalogue, load a
+// binary file, make it the default, reset the integration), the numerical
+// integration, and the six worksheets of the loaded set.
+#pragma once
+
+#include "shell/pages/settings_page.h"
+
+#include <functional>
+#include <string>
+
+class EnterEdit;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class SelectionSheetWidget;
+class WorksheetWriter;
+
+class MinorPlanetsPage : public SettingsPage {
+    Q_OBJECT
+public:
+    explicit MinorPlanetsPage(QWidget* parent = nullptr);
+
+    void setActive() override;
+
+    // The page's commands.
+    void convertData();
+    void loadBinaryFile();
+    void setAsDefault();
+    void resetIntegration();
+    void integrateMinorPlanets();
+    void reportVisibility();
+    void reportParameters();
+    void reportApproaches();
+    void reportOppositions();
+    void reportPosVel();
+    void reportElements();
+
+    // The controls, for tests.
+    QLineEdit* fileEdit() const { return fileEdit_; }
+    QLineEdit* countEdit() const { return countEdit_; }
+    QLineEdit* originEdit() const { return originEdit_; }
+    QLineEdit* fromEdit() const { return fromEdit_; }
+    QLineEdit* toEdit() const { return toEdit_; }
+    QButtonGroup* dateChoice() const { return dateChoice_; }
+    QLineEdit* stepsEdit() const;
+    QButtonGroup* direction() const { return direction_; }
+    QComboBox* stepSize() const { return stepSize_; }
+    QLineEdit* visibilityDateEdit() const;
+    QLineEdit* yearEdit() const;
+    QGroupBox* integrationGroup() const { return integrationGroup_; }
+
+protected:
+    void initialize() override;
+
+private:
+    void buildControls();
+    // The file line, the body count and the dates from the loaded set.
+    void showLoadedSet();
+    // The file line of the path; the short set name follows the path.
+    void setTitle(const std::string& path);
+    void fillMinorPlanetDates();
+    // The date the Origin/From/To choice names.
+    double chosenDate() const;
+    // Reads the year and the steps; false, with a message, when one is not
+    // a whole number.
+    bool readNumbers(int& steps, int& year) const;
+    // Saves the loaded set over the current file; false, with a message,
+    // when it cannot be written (the file is then left as it was).
+    bool saveLoadedSet(const QString& failureMessage);
+    // A worksheet filled by `fill` under the wait cursor, shown with or
+    // without the timing footer.
+    void computeSheet(bool timingFooter, const std::function<void(WorksheetWriter&)>& fill);
+    void enterPressedIn(QObject* field);
+
+    QLineEdit* fileEdit_ = nullptr;
+    QLineEdit* countEdit_ = nullptr;
+    QLineEdit* originEdit_ = nullptr;
+    QLineEdit* fromEdit_ = nullptr;
+    QLineEdit* toEdit_ = nullptr;
+    QButtonGroup* dateChoice_ = nullptr;
+    QLineEdit* stepsEdit_ = nullptr;
+    QButtonGroup* direction_ = nullptr;
+    QComboBox* stepSize_ = nullptr;
+    EnterEdit* visibilityDate_ = nullptr;
+    EnterEdit* year_ = nullptr;
+    QGroupBox* integrationGroup_ = nullptr;
+};
+
+// Puts the page in the selection sheet in place of its placeholder.
+void InstallMinorPlanetsPage(SelectionSheetWidget& sheet);

@@ -1,0 +1,183 @@
+// The Elements, Pos/Vel, Parameters and Approaches worksheets of a set of
+// three bodies of the JPL Small-Body Database (kstars-data's asteroids.dat,
+// JD 2459800.5), on the recording writer.
+#include "minorplanets/minor_planet_sheets.h"
+#include "sheet_test_bodies.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/text/show_units.h"
+#include "ephemeris/moon_report_text.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/recording_worksheet_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using namespace sheet_tests;
+using testing_support::RecordingWorksheetWriter;
+
+class MinorPlanetSheetsTest : public ::testing::Test {
+protected:
+    testing_support::EngineGlobalsGuard engine;
+    ScopedShowUnits units{true};
+    LoadedSheetSet loaded{KstarsSet()};
+    RecordingWorksheetWriter writer;
+};
+
+TEST_F(MinorPlanetSheetsTest, ElementsReproduceTheDatabaseElementsToPrintPrecision)
+{
+    WriteElementsSheet(loaded.Set(), KstarsEpoch, "/data/kstars.bin", writer);
+    EXPECT_EQ(writer.kind, KindTextReport);
+    EXPECT_EQ(writer.columns, 11);
+    EXPECT_EQ(writer.rows, 6);
+    EXPECT_EQ(writer.TitleTexts(), (std::vector<std::string>{"/data/kstars.bin, JD2459800.5, 2022/08/09",
+                                                             "Sort<> : (Ctrl UP, Alt DOWN)+click"}));
+    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"<n>", "<Name>", "<a>", "<e>", "<i>", "\u03A9", "\u03C9",
+                                                            "M", "<H>", "<G>", "<Diam>"}));
+    EXPECT_EQ(writer.StyleAt(5, 2), PresetStyle::SymbolLabel);
+    EXPECT_EQ(writer.CopiedText(5, 2), "OMEGA");
+    EXPECT_EQ(writer.CopiedText(6, 2), "omega");
+    EXPECT_EQ(writer.StyleAt(2, 2), PresetStyle::Heading);
+    EXPECT_EQ(writer.sortHeaderRow, 2);
+    EXPECT_EQ(writer.sortColumnTypes, (std::vector<int>{1, 1, 2, 2, 2, 0, 0, 0, 2, 2, 2}));
+    for (std::size_t k = 0; k < KstarsBodies.size(); ++k) {
+        const KstarsBody& body = KstarsBodies[k];
+        std::vector<std::string> expected = {PrintfText("%4d", body.number), body.name,
+                                             PrintfText("%.8f", body.elements[0]),
+                                             PrintfText("%.8f", body.elements[1])};
+        for (int e = 2; e < 6; ++e)
+            expected.push_back(PrintfText("%.7f", body.elements[static_cast<std::size_t>(e)]));
+        expected.push_back(PrintfText("%.2f", body.H));
+        expected.push_back(PrintfText("%.2f", body.G));
+        expected.push_back(body.diameter == 0.0 ? "    " : PrintfText("%.1f", body.diameter));
+        EXPECT_EQ(writer.RowTexts(3 + static_cast<int>(k)), expected) << body.name;
+    }
+    EXPECT_TRUE(writer.writesOutside.empty());
+}
+
+TEST_F(MinorPlanetSheetsTest, ElementsAtAnotherDateFollowTheTwoBodyOrbit)
+{
+    // 100 days on, a, e and the angles but M stay; M grows by n x 100 days.
+    WriteElementsSheet(loaded.Set(), KstarsEpoch + 100.0, "x", writer);
+    const KstarsBody& eros = KstarsBodies[0];
+    EXPECT_EQ(writer.Text(2, 3), PrintfText("%.8f", eros.elements[0]));
+    EXPECT_EQ(writer.Text(4, 3), PrintfText("%.7f", eros.elements[2]));
+    const double n = 0.01720209895 / std::pow(eros.elements[0], 1.5) * 180.0 / std::numbers::pi;
+    const double M = std::fmod(eros.elements[5] + 100.0 * n, 360.0);
+    EXPECT_NEAR(std::stod(writer.Text(7, 3)), M, 1e-6);
+}
+
+TEST_F(MinorPlanetSheetsTest, PosVelShowsTheStoredStatesAtTheirEpoch)
+{
+    WritePosVelSheet(loaded.Set(), KstarsEpoch, "/data/kstars.bin", writer);
+    EXPECT_EQ(writer.columns, 12);
+    EXPECT_EQ(writer.epochJd, KstarsEpoch);
+    EXPECT_EQ(writer.TitleTexts().front(), "/data/kstars.bin, JD2459800.5, 2022/08/09");
+    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"<n>", "<Name>", "X", "Y", "Z", "X'", "Y'", "Z'", "<R>",
+                                                            "<H>", "<G>", "<Diam>"}));
+    EXPECT_EQ(writer.sortColumnTypes, (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2}));
+    for (int k = 0; k < 3; ++k) {
+        const MinorPlanetRecord& record = loaded.Set().records[static_cast<std::size_t>(k)];
+        const std::vector<double>& s = record.states.data;
+        std::vector<std::string> expected = {PrintfText("%4d", record.number), record.name};
+        for (int c = 0; c < 6; ++c)
+            expected.push_back(PrintfText("%.10f", s[static_cast<std::size_t>(c)]));
+        expected.push_back(PrintfText("%.3f", std::sqrt(s[0] * s[0] + s[1] * s[1] + s[2] * s[2])));
+        expected.push_back(PrintfText("%.2f", record.H));
+        expected.push_back(PrintfText("%.2f", record.G));
+        expected.push_back(record.diameter == 0.0 ? "    " : PrintfText("%.1f", record.diameter));
+        EXPECT_EQ(writer.RowTexts(3 + k), expected) << record.name;
+    }
+}
+
+TEST_F(MinorPlanetSheetsTest, ParametersGivePerihelionAphelionAndPeriodWithBlankUnknowns)
+{
+    WriteParametersSheet(loaded.Set(), KstarsEpoch, "kstars.bin (Not integrated)", writer);
+    EXPECT_EQ(writer.kind, KindPlainTable);
+    EXPECT_EQ(writer.TitleTexts(),
+              (std::vector<std::string>{"JD2459800.5, 2022/08/09, Parameters kstars.bin (Not integrated)",
+                                        "Sort<> : (Ctrl UP, Alt DOWN)+click"}));
+    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"<n>", "<Name>", "<q>", "<Q>", "<Period>", "<H>", "<G>",
+                                                            "<Diam>"}));
+    EXPECT_EQ(writer.StyleAt(0, 2), PresetStyle::Title);
+    EXPECT_EQ(writer.sortColumnTypes, (std::vector<int>{1, 1, 2, 2, 2, 2, 2, 2}));
+    // The database's q of Eros is 1.133372529087914 AU; the period is
+    // a^1.5 years of 2 pi / k days.
+    const auto& eros = KstarsBodies[0].elements;
+    EXPECT_EQ(writer.RowTexts(3),
+              (std::vector<std::string>{"   433", "Eros", "1.13337253", PrintfText("%.8f", eros[0] * (1.0 + eros[1])),
+                                        PrintfText("%.8f", std::pow(eros[0], 1.5)), "10.31", "0.46", "16.8"}));
+    // Hygiea's G is unknown (0) and shows blank; Soyuz-Apollo has no diameter.
+    EXPECT_EQ(writer.Text(2, 4), "2.79114264");
+    EXPECT_EQ(writer.Text(6, 4), " ");
+    EXPECT_EQ(writer.Text(7, 5), "    ");
+    EXPECT_EQ(writer.Text(2, 5), "2.57457010");
+}
+
+TEST_F(MinorPlanetSheetsTest, ErosApproachesTheEarthsOrbitAtItsDescendingNode)
+{
+    // The nodes lie at the argument of perihelion (178.9 degrees from
+    // perihelion) and opposite: the descending node is 0.1334 AU outside
+    // the Earth's orbit, the ascending one 0.7828 AU (above 0.3: not shown).
+    // JPL's minimum orbit distance is 0.150 AU; the longitude of the node
+    // in the argument's place would give 0.2313.
+    const std::vector<ApproachCandidate> candidates = ApproachCandidates(loaded.Set(), KstarsEpoch);
+    ASSERT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates[0].index, 0);
+    WriteApproachesSheet(loaded.Set(), candidates, KstarsEpoch, "kstars.bin (Not integrated)", writer);
+    EXPECT_EQ(writer.TitleTexts(), (std::vector<std::string>{
+                                       "JD2459800.5, 2022/08/09, Approaching Objects kstars.bin (Not integrated)"}));
+    EXPECT_EQ(writer.RowTexts(1), (std::vector<std::string>{"<n>", "<Name>", "<M+>", "<M->", "<N+>", "<N->", "<Min>"}));
+    EXPECT_EQ(writer.RowTexts(2),
+              (std::vector<std::string>{"   433", "Eros", "------", "------", "------", "0.1334", "0.1334"}));
+    EXPECT_EQ(writer.rows, 3);
+    EXPECT_EQ(writer.sortHeaderRow, 1);
+    EXPECT_TRUE(writer.sortColumnTypes.empty());
+}
+
+// An orbit at right angles to the ecliptic's reference line whose point at
+// the latus rectum is 1.53 AU out and whose perihelion (1.02 AU) stands
+// sin i AU above the Earth's orbit.
+ApproachCandidate SteepCandidate(double inclination)
+{
+    ApproachCandidate candidate;
+    candidate.elements.a = 2.04;
+    candidate.elements.e = 0.5;
+    candidate.elements.i = inclination;
+    candidate.elements.perihelion = std::numbers::pi / 2.0;
+    return candidate;
+}
+
+TEST(MinorPlanetApproaches, ADistanceOfExactlyThreeTenthsListsTheBodyAndOneAboveDoesNot)
+{
+    double inclination = std::asin(0.3);
+    while (std::sin(inclination) < 0.3)
+        inclination = std::nextafter(inclination, 1.0);
+    while (std::sin(inclination) > 0.3)
+        inclination = std::nextafter(inclination, 0.0);
+    ASSERT_EQ(std::sin(inclination), 0.3);
+    double above = inclination;
+    while (std::sin(above) <= 0.3)
+        above = std::nextafter(above, 1.0);
+
+    MinorPlanetSet set;
+    set.records.resize(2);
+    set.records[0].number = 1;
+    set.records[0].name = "at";
+    set.records[1].number = 2;
+    set.records[1].name = "above";
+    std::vector<ApproachCandidate> candidates = {SteepCandidate(inclination), SteepCandidate(above)};
+    candidates[1].index = 1;
+    RecordingWorksheetWriter writer;
+    WriteApproachesSheet(set, candidates, 2451545.0, "f", writer);
+    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"     1", "at", "0.3000", "------", "------", "------",
+                                                            "0.3000"}));
+    EXPECT_EQ(writer.rows, 3);
+    EXPECT_TRUE(writer.Text(1, 3).empty());
+}
+
+}  // namespace

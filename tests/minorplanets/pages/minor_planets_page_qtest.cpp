@@ -1,0 +1,392 @@
+// The "4-Minor Planets" page in the running program, started on a fresh
+// home folder: the default set the build writes is loaded, the Elements
+// sheet gives the database's elements of (433) Eros, and the page's file
+// commands load, integrate and reset sets; pictures of the page and of a
+// sheet are checked to show their contents.
+#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/pages/minor_planets_page.h"
+
+#include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/worksheet_support.h"
+
+#include "core/engine/analytic_theory.h"
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "platform/file_dialogs.h"
+#include "platform/profile_settings.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using namespace minor_planet_tests;
+
+int WorksheetCount()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
+}
+
+WorksheetGrid& NewestSheet()
+{
+    WorksheetGrid& grid = *CurrentDocument->worksheet;
+    RelayoutSheet(grid);
+    return grid;
+}
+
+std::string Printf(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Distinct colours of a picture, sampled every third pixel.
+int ColourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+MinorPlanetSet TwoCircularBodies()
+{
+    return SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
+                                  Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
+}
+
+} // namespace
+
+class MinorPlanetsPageTest : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir home;
+    std::unique_ptr<test_app::AppTestFolders> folders;
+    std::unique_ptr<LoadedSetStartup> startup;
+    std::unique_ptr<ScopedMinorPlanetStartup> installed;
+    RecordingFileChooser files;
+    std::unique_ptr<KelvaneApp> app;
+    MinorPlanetsPage* page = nullptr;
+
+    QPushButton* button(const char* name) const
+    {
+        auto* found = page->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no button %s", name);
+        return found;
+    }
+    // A small set saved in the working folder and loaded through the page.
+    QString loadSmallSet(const QString& name, const MinorPlanetSet& set)
+    {
+        const QString path = folders->work.filePath(name);
+        std::string reason;
+        if (SaveMinorPlanetFile(path.toStdString(), set, &reason))
+            qWarning("%s", reason.c_str());
+        files.answers << path;
+        button("Load a Binary File")->click();
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        folders = std::make_unique<test_app::AppTestFolders>();
+        InstallFileChooser(&files);
+        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
+        startup = std::make_unique<LoadedSetStartup>(programFolder.toStdString());
+        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        QVERIFY(SelectionSheet);
+        InstallMinorPlanetsPage(*SelectionSheet);
+        ShowSheetPage(Command::PageMinorPlanets);
+        page = qobject_cast<MinorPlanetsPage*>(SelectionSheet->page(PageIndexMinorPlanets));
+        QVERIFY(page);
+        QCOMPARE(SelectionSheet->tabText(PageIndexMinorPlanets), QString("4-Minor Planets"));
+    }
+    void cleanupTestCase()
+    {
+        app->exitInstance();
+        app.reset();
+        installed.reset();
+        startup.reset();
+        InstallFileChooser(nullptr);
+        folders.reset();
+    }
+    void init()
+    {
+        folders->prompt.messages.clear();
+        folders->prompt.questions.clear();
+        folders->prompt.answers.clear();
+        MainFrame->closeAllWorksheetWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UseAnalyticTheory = true;
+    }
+
+    // Must run first: it reads the set the program started with.
+    void theDefaultSetIsLoadedAndItsElementsAreTheDatabases()
+    {
+        QVERIFY2(folders->prompt.messages.isEmpty(), qPrintable(folders->prompt.messages.join('|')));
+        QCOMPARE(DefaultMinorPlanetFilePath, std::string("LargestAsteroids.bin"));
+        QCOMPARE(MinorPlanetCount, 6297);
+        QCOMPARE(page->fileEdit()->text(), QString("LargestAsteroids.bin (Not integrated)"));
+        QCOMPARE(page->countEdit()->text(), QString("6297"));
+        QCOMPARE(page->originEdit()->text(), QString("2459800.5 2022/08/09"));
+        QCOMPARE(page->fromEdit()->text(), QString());
+        QCOMPARE(page->dateChoice()->checkedId(), 0);
+
+        button("Elements")->click();
+        QCOMPARE(WorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(TextAt(sheet, 0, 0), MinorPlanetFilePath + ", JD2459800.5, 2022/08/09");
+        QCOMPARE(TextAt(sheet, 5, 2), std::string("\u03A9"));
+        QCOMPARE(RowCount(sheet), 6297 + 3);
+        int eros = -1;
+        for (int row = 3; row < RowCount(sheet) && eros < 0; ++row)
+            if (TextAt(sheet, 0, row) == " 433")
+                eros = row;
+        QVERIFY(eros > 0);
+        // asteroids.dat: a 1.4581505451557, e .2227328427416296, i
+        // 10.82795835269297, om 304.2910556026917, w 178.9325148860407, ma
+        // 358.8212586092838, H 10.31, G 0.46, diameter 16.84.
+        const std::vector<std::string> expected = {
+            " 433",         "Eros",         Printf("%.8f", 1.4581505451557), Printf("%.8f", .2227328427416296),
+            Printf("%.7f", 10.82795835269297), Printf("%.7f", 304.2910556026917), Printf("%.7f", 178.9325148860407),
+            Printf("%.7f", 358.8212586092838), "10.31", "0.46", "16.8"};
+        for (int col = 0; col < 11; ++col)
+            QCOMPARE(TextAt(sheet, col, eros), expected[static_cast<std::size_t>(col)]);
+
+        // The sheet's picture shows its title box and cells.
+        CKelvaneView* view = CurrentDocument->view;
+        QVERIFY(view);
+        const QImage image = view->grab().toImage();
+        QVERIFY(image.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/minor_planet_elements.png")));
+        QVERIFY(image.width() >= 200 && image.height() >= 100);
+        QVERIFY2(ColourCount(image) >= 4, "the sheet looks blank");
+    }
+
+    void thePagesPictureShowsItsControls()
+    {
+        SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
+        SelectionFrame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(SelectionFrame));
+        const QImage image = page->grab().toImage();
+        QVERIFY(image.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/minor_planets_page.png")));
+        QVERIFY(image.width() >= 300 && image.height() >= 200);
+        QVERIFY2(ColourCount(image) >= 8, "the page looks blank");
+        // The buttons lie within the picture and are drawn: the Integrate
+        // button's face differs from the page behind the group box.
+        QPushButton* integrate = button("Integrate");
+        const QRect face(integrate->mapTo(page, QPoint(0, 0)), integrate->size());
+        QVERIFY(QRect(QPoint(0, 0), image.size()).contains(face));
+        QSet<QRgb> inButton;
+        for (int x = face.left(); x < face.right(); x += 2)
+            inButton.insert(image.pixel(x, face.center().y()));
+        QVERIFY2(inButton.size() >= 2, "the Integrate button shows no text");
+    }
+
+    void loadingASetWithNoDefaultMakesItTheDefault()
+    {
+        DefaultMinorPlanetFilePath.clear();
+        const QString path = loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        QVERIFY2(folders->prompt.messages.isEmpty(), qPrintable(folders->prompt.messages.join('|')));
+        QCOMPARE(QString::fromStdString(MinorPlanetFilePath), path);
+        QCOMPARE(QString::fromStdString(DefaultMinorPlanetFilePath), path);
+        QCOMPARE(page->fileEdit()->text(), QString("small.bin (Not integrated)"));
+        QCOMPARE(page->countEdit()->text(), QString("2"));
+        QCOMPARE(MinorPlanetSetName(), std::string("small"));
+
+        // A second load keeps the default; Set As Default moves it.
+        const QString other = loadSmallSet(QStringLiteral("other.bin"), TwoCircularBodies());
+        QCOMPARE(QString::fromStdString(DefaultMinorPlanetFilePath), path);
+        button("Set As Default")->click();
+        QCOMPARE(QString::fromStdString(DefaultMinorPlanetFilePath), other);
+    }
+
+    void aFileThatIsNoSetIsToldAndChangesNothing()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        const QString bad = folders->work.filePath("bad.bin");
+        std::ofstream(bad.toStdString()) << "not a set";
+        files.answers << bad;
+        folders->prompt.messages.clear();
+        button("Load a Binary File")->click();
+        QCOMPARE(folders->prompt.messages.size(), 1);
+        QVERIFY(folders->prompt.messages[0].startsWith("Minor Planets : bad or nonexistent file!"));
+        QCOMPARE(MinorPlanetCount, 2);
+        QCOMPARE(page->fileEdit()->text(), QString("small.bin (Not integrated)"));
+    }
+
+    void resetOfASetNotIntegratedAsksNothing()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        button("Reset")->click();
+        QVERIFY(folders->prompt.questions.isEmpty());
+        QVERIFY(folders->prompt.messages.isEmpty());
+    }
+
+    void integrateThenResetToTheEnd()
+    {
+        const QString path = loadSmallSet(QStringLiteral("integrate.bin"), TwoCircularBodies());
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
+        button("Integrate")->click();
+        QCOMPARE(folders->prompt.messages.size(), 1);
+        QVERIFY2(folders->prompt.messages[0].startsWith("Integration completed in "),
+                 qPrintable(folders->prompt.messages[0]));
+        QVERIFY(folders->prompt.messages[0].endsWith(" seconds"));
+        QCOMPARE(page->fileEdit()->text(), QString("integrate.bin (Integrated)"));
+        QCOMPARE(MinorPlanetSetName(), std::string("integrate(I)"));
+        QCOMPARE(page->fromEdit()->text(), QString("2451545.0 2000/01/01"));
+        QCOMPARE(page->toEdit()->text(), QString("2451645.0 2000/04/10"));
+        MinorPlanetSet written;
+        {
+            std::ifstream in(path.toStdString(), std::ios::binary);
+            QVERIFY(!ReadMinorPlanetFile(written, in));
+        }
+        QCOMPARE(written.integrated, 1);
+        QCOMPARE(written.end, 2451645.0);
+        QCOMPARE(written.records[0].states.rows, 6);
+        const std::vector<double> lastRow(written.records[1].states.data.end() - 6,
+                                          written.records[1].states.data.end());
+
+        // Reset with "To": the last rows stay, the file reads back at the
+        // former end and not integrated.
+        page->dateChoice()->button(2)->click();
+        folders->prompt.messages.clear();
+        folders->prompt.answers = {true};
+        button("Reset")->click();
+        QCOMPARE(folders->prompt.questions, QStringList{"Delete all data\nExcept\tat 2451645.0 ?"});
+        QVERIFY(folders->prompt.messages.isEmpty());
+        MinorPlanetSet reset;
+        {
+            std::ifstream in(path.toStdString(), std::ios::binary);
+            QVERIFY(!ReadMinorPlanetFile(reset, in));
+        }
+        QCOMPARE(reset.integrated, 0);
+        QCOMPARE(reset.epoch, 2451645.0);
+        QCOMPARE(reset.records[1].states.rows, 1);
+        QCOMPARE(reset.records[1].states.data, lastRow);
+        QCOMPARE(page->fileEdit()->text(), QString("integrate.bin (Not integrated)"));
+        QCOMPARE(page->originEdit()->text(), QString("2451645.0 2000/04/10"));
+        QCOMPARE(page->dateChoice()->checkedId(), 0);
+    }
+
+    void aResetAnsweredNoChangesNothing()
+    {
+        MinorPlanetSet set = IntegratedSet(2451545.0, 2451545.0, 2451565.0,
+                                           {Record(5, "five", {CircularState(2.5, 0.0), CircularState(2.5, 0.1)})});
+        const QString path = loadSmallSet(QStringLiteral("no.bin"), set);
+        folders->prompt.answers = {false};
+        button("Reset")->click();
+        QCOMPARE(folders->prompt.questions.size(), 1);
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 1);
+        QCOMPARE(page->fileEdit()->text(), QString("no.bin (Integrated)"));
+    }
+
+    void aReadOnlyFileIsLeftWholeByIntegrateAndReset()
+    {
+        const QString path = loadSmallSet(QStringLiteral("readonly.bin"), TwoCircularBodies());
+        const std::filesystem::path file(path.toStdString());
+        const auto before = std::filesystem::file_size(file);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
+        button("Integrate")->click();
+        QCOMPARE(folders->prompt.messages.size(), 2);
+        QVERIFY(folders->prompt.messages[1].startsWith("Minor Planets : the integrated set could not be saved!"));
+        QVERIFY(folders->prompt.messages[1].contains("read-only"));
+        QCOMPARE(std::filesystem::file_size(file), before);
+
+        // Reset is refused with the file's message and the set stays.
+        folders->prompt.messages.clear();
+        folders->prompt.answers = {true};
+        page->dateChoice()->button(2)->click();
+        button("Reset")->click();
+        QCOMPARE(folders->prompt.messages, QStringList{"File not found !"});
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 1);
+        QCOMPARE(std::filesystem::file_size(file), before);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+
+    void theIntegrationCaptionFollowsTheTheoryAtEachActivation()
+    {
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
+        QCOMPARE(page->integrationGroup()->title(), QString("Integration (using VSOP)"));
+        UseAnalyticTheory = false;
+        QCOMPARE(page->integrationGroup()->title(), QString("Integration (using VSOP)"));
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
+        QCOMPARE(page->integrationGroup()->title(), QString("Integration (using JPL)"));
+    }
+
+    void approachesWithoutAnEarthCrosserOpensNoSheet()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        button("Approaches")->click();
+        QCOMPARE(folders->prompt.messages, QStringList{"No Earth crossing object\nin the current file"});
+        QCOMPARE(WorksheetCount(), 0);
+    }
+
+    void parametersAndPosVelOfTheLoadedSet()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        button("Parameters")->click();
+        WorksheetGrid& parameters = NewestSheet();
+        QCOMPARE(TextAt(parameters, 0, 0), std::string("JD2451545.0, 2000/01/01, Parameters small.bin (Not integrated)"));
+        QCOMPARE(TextAt(parameters, 1, 3), std::string("Inner"));
+        QCOMPARE(TextAt(parameters, 2, 3), std::string("2.20000000"));
+        QCOMPARE(TextAt(parameters, 7, 4), std::string("    "));
+        button("Pos/Vel")->click();
+        WorksheetGrid& posVel = NewestSheet();
+        QCOMPARE(posVel.epochJd, 2451545.0);
+        QCOMPARE(TextAt(posVel, 1, 4), std::string("Outer"));
+        QCOMPARE(TextAt(posVel, 8, 4), std::string("3.100"));
+        QCOMPARE(WorksheetCount(), 2);
+    }
+
+    void theHelpButtonsShowTheirTopics()
+    {
+        folders->help.topics.clear();
+        for (const char* name : {"helpIntro", "helpTools", "helpIntegrate"})
+            button(name)->click();
+        QCOMPARE(folders->help.topics, (QStringList{"Minor_intro.htm", "MinorTools.htm", "_integrate.htm"}));
+        for (const char* topic : {"Minor_intro.htm", "MinorTools.htm", "_integrate.htm"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + QString::fromLatin1(topic)), topic);
+    }
+};
+
+QTEST_MAIN(MinorPlanetsPageTest)
+#include "minor_planets_page_qtest.moc"
