@@ -36,6 +36,7 @@ struct EphemerisTableRequest {
     std::string subtitleLine;
     std::string suffix;  // " [set]" when a loaded minor planet was chosen
     int satelliteIndex = 0;
+    StationLines station;  // the current station, for the topocentric tables
 };
 
 // Orbital elements, rising and setting, satellite data and navigation data

@@ -6,6 +6,7 @@
 #include "ephemeris/moon_orbital_reports.h"
 #include "ephemeris/moon_phases_report.h"
 #include "ephemeris/physical_sheets.h"
+#include "ephemeris/rise_set_sheet.h"
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
@@ -29,7 +30,8 @@ TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonReque
         return TableOutcome::NotAvailable;
 
     case PlanetButton::DawnDusk:
-        return TableOutcome::NotAvailable;
+        WriteTwilightSheet(writer, request.dates, request.station);
+        return TableOutcome::Written;
 
     case PlanetButton::MoonGeocentric:
         ReportMoonGeocentric(writer, request.dates);

@@ -4,6 +4,7 @@
 
 #include "ephemeris/elements_sheet.h"
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/rise_set_sheet.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TableOutcome WriteRunTable(FrameTable table, const EphemerisTableRequest& reques
         return WriteElementsTable(request, writer);
 
     case FrameTable::RiseSet:
-        return TableOutcome::NotAvailable;
+        WriteRiseSetTransitSheet(writer, {request.dates, request.bodies, request.station}, RunTitle);
+        return TableOutcome::Written;
 
     case FrameTable::SatelliteData:
         return TableOutcome::NotAvailable;

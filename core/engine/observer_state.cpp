@@ -32,6 +32,19 @@ void ObserverGeocentricState(double out[6], Instant t)
     SiderealTimes(t, sidereal, record);
     const double theta = sidereal[4];
 
+    ObserverTrueEquatorState(out, theta);
+
+    // True equator of t to mean equator of t (nutation), then to J2000.
+    RotateStateWithRate(record[1], record[3], 'X', out);
+    RotateStateWithRate(record[4], record[6], 'Z', out);
+    RotateStateWithRate(-record[0], -record[2], 'X', out);
+    RotateStateWithRate(-precession[1], precession[4], 'Z', out);
+    RotateStateWithRate(precession[0], -precession[3], 'Y', out);
+    RotateStateWithRate(-precession[2], precession[5], 'Z', out);
+}
+
+void ObserverTrueEquatorState(double out[6], double theta)
+{
     const StationRecord& station = CurrentStationRecord();
     const double q = IersModelFlag != 0 ? kIersFigure : kIauFigure;
     const double cosPhi = station.cosLatitude;
@@ -51,12 +64,4 @@ void ObserverGeocentricState(double out[6], Instant t)
     out[3] = -kEarthRotation * w * std::sin(theta);
     out[4] = kEarthRotation * w * std::cos(theta);
     out[5] = 0.0;
-
-    // True equator of t to mean equator of t (nutation), then to J2000.
-    RotateStateWithRate(record[1], record[3], 'X', out);
-    RotateStateWithRate(record[4], record[6], 'Z', out);
-    RotateStateWithRate(-record[0], -record[2], 'X', out);
-    RotateStateWithRate(-precession[1], precession[4], 'Z', out);
-    RotateStateWithRate(precession[0], -precession[3], 'Y', out);
-    RotateStateWithRate(-precession[2], precession[5], 'Z', out);
 }

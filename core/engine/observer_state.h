@@ -10,3 +10,7 @@
 // carried from the true equator and equinox of t to J2000 by the nutation
 // and the precession.
 void ObserverGeocentricState(double out[6], Instant t);
+
+// The same state on the true equator and equinox of t, for a local
+// apparent sidereal time (radians) the caller already has.
+void ObserverTrueEquatorState(double out[6], double localSiderealAngle);

@@ -370,6 +370,7 @@ EphemerisTableRequest EphemerisPage::tableRequest(const std::string& suffix) con
     request.subtitleLine = subtitleLine_;
     request.suffix = suffix;
     request.satelliteIndex = satelliteIndex_;
+    request.station = CurrentStationLines();
     return request;
 }
 

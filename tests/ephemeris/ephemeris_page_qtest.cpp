@@ -1,6 +1,8 @@
 // The "3-Ephemeris" page in the running main window: bodies, frame and
 // dates chosen as a user would, Run, and the worksheet it writes.
 #include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/pages/scripted_bodies.h"
+#include "tests/ephemeris/pages/when_dialog.h"
 
 #include "ephemeris/elements_sheet_texts.h"
 #include "ephemeris/ephemeris_selection.h"
@@ -62,30 +64,6 @@
 
 namespace {
 
-// Runs `act` on the modal dialog of that object name once it is open.
-void WhenDialog(const QString& name, std::function<void(QDialog&)> act)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, act, tries, poll] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name) {
-            act(*dialog);
-            return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-void ClickButton(QDialog& dialog, const QString& name)
-{
-    auto* button = dialog.findChild<QPushButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    button->click();
-}
-
 // A frame dialog confirmed with these radios.
 void ConfirmFrame(const QString& name, FrameRadios radios)
 {
@@ -105,26 +83,6 @@ void ChooseFamily(const QString& button, std::function<void()> next)
         ClickButton(dialog, button);
     });
 }
-
-class ScriptedBodies : public BodyChooser {
-public:
-    std::deque<BodyChoice> answers;
-    QStringList captions;
-    std::optional<BodyChoice> chooseBodies(QWidget*, const QString& caption, bool,
-                                           const std::vector<BodyId>&) override
-    {
-        captions << caption;
-        if (answers.empty())
-            return std::nullopt;
-        BodyChoice choice = answers.front();
-        answers.pop_front();
-        return choice;
-    }
-    std::optional<std::vector<BodyId>> choosePlanets(QWidget*, const std::vector<BodyId>&) override
-    {
-        return std::nullopt;
-    }
-};
 
 // A loaded set of two minor planets whose states are never safe.
 class UnsafeStates : public MinorPlanetStateProvider {
@@ -490,12 +448,6 @@ private slots:
             {QStringLiteral("Topocentric Data ..."),
              [] {
                  WhenDialog(QStringLiteral("Topocentric data"),
-                            [](QDialog& d) { ClickButton(d, QStringLiteral("Rising, Transit, Setting")); });
-             },
-             "R", "Rising, transit, setting"},
-            {QStringLiteral("Topocentric Data ..."),
-             [] {
-                 WhenDialog(QStringLiteral("Topocentric data"),
                             [](QDialog& d) { ClickButton(d, QStringLiteral("Navigation Data")); });
              },
              "N", "Topocentric data for navigation"},
@@ -512,7 +464,7 @@ private slots:
             QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical", "Dawn, Dusk"}) {
+        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical"}) {
             folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(folders.prompt.messages.size(), 1);

@@ -1,0 +1,166 @@
+// Rising, setting and transits run from the "3-Ephemeris" page of the
+// running main window for a week at the default station, and the Sun's
+// "Dawn, Dusk" button: the worksheets they write.
+#include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/pages/scripted_bodies.h"
+#include "tests/ephemeris/pages/when_dialog.h"
+
+#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/frame_choice.h"
+#include "ephemeris/pages/body_chooser.h"
+#include "ephemeris/pages/ephemeris_page.h"
+#include "ephemeris/rise_set_sheet.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/pages/when_dates.h"
+#include "shell/stations/stations.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/text/date_format.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+
+#include "platform/profile_settings.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/support/recording_worksheet_writer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace {
+
+WorksheetGrid& NewestSheet()
+{
+    WorksheetGrid& grid = *CurrentDocument->worksheet;
+    RelayoutSheet(grid);
+    return grid;
+}
+
+StationLines DefaultStationLines()
+{
+    const StationRecord& station = CurrentStation();
+    return {CurrentStationName, station.altitude, station.latitudeText, station.longitudeText};
+}
+
+}  // namespace
+
+class RiseSetRunTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+    ScriptedBodies bodies;
+    std::unique_ptr<KelvaneApp> app;
+    EphemerisPage* page = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        InstallBodyChooser(&bodies);
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        QVERIFY(SelectionSheet);
+        InstallEphemerisPage(*SelectionSheet);
+        ShowSheetPage(Command::PageEphemeris);
+        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        QVERIFY(page);
+        UseAnalyticTheory = true;
+        StartInstant = InstantFromJD(TimeScaleTT, 2460480.5);  // 2024 June 15
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexEphemeris);
+    }
+    void cleanupTestCase()
+    {
+        app->exitInstance();
+        app.reset();
+        InstallBodyChooser(nullptr);
+    }
+
+    void aWeekOfRisingAndSettingAtTheDefaultStation()
+    {
+        bodies.answers.push_back({{SunId, MoonId}, false});
+        page->chooseBodies();
+        WhenDialog(QStringLiteral("Coordinates"), [](QDialog& dialog) {
+            WhenDialog(QStringLiteral("Topocentric data"),
+                       [](QDialog& d) { ClickButton(d, QStringLiteral("Rising, Transit, Setting")); });
+            ClickButton(dialog, QStringLiteral("Topocentric Data ..."));
+        });
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 1), std::string("R"));
+        page->stepsEdit()->setText(QStringLiteral("7"));
+        page->singleDateBox()->setChecked(false);
+        folders.prompt.messages.clear();
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.kind, KindJoinedBodyMajor);
+        QCOMPARE(RunTitle, std::string("Planetary Rising, Setting, Transits"));
+        QCOMPARE(TextAt(sheet, 0, 0), std::string(" Rising, Setting, Transits (Zone Time)"));
+        const StationLines station = DefaultStationLines();
+        QCOMPARE(TextAt(sheet, 0, 1), station.name + " - Latitude: " + station.latitudeText + " - Longitude: "
+                                          + station.longitudeText + " - Altitude: "
+                                          + std::to_string(station.altitude) + "m");
+        QCOMPARE(sheet.textTable.columns, 12);
+        QCOMPARE(sheet.textTable.rows, 14);
+
+        // The same table written straight from the computation.
+        testing_support::RecordingWorksheetWriter expected;
+        std::string title;
+        WriteRiseSetTransitSheet(expected, {std::vector<Instant>(DateList.begin(), DateList.begin() + 7),
+                                            {SunId, MoonId}, station},
+                                 title);
+        QCOMPARE(sheet.textTable.cells, expected.textTable.cells);
+        QCOMPARE(sheet.sheetDates.size(), std::size_t{7});
+        // At Paris in June the Sun rises and sets every day, and its upper
+        // transit shows seconds.
+        for (int d = 0; d < 7; ++d) {
+            QVERIFY(sheet.textTable.At(d, 0).find(':') != std::string::npos);
+            QVERIFY(sheet.textTable.At(d, 2).find(':') != std::string::npos);
+            QCOMPARE(std::count(sheet.textTable.At(d, 8).begin(), sheet.textTable.At(d, 8).end(), ':'), 2);
+        }
+        // The headings, the body rows and the cells are in the laid-out sheet.
+        bool sawRising = false;
+        for (int row = 0; row < 30; ++row)
+            sawRising = sawRising || TextAt(sheet, 1, row) == "Rising";
+        QVERIFY(sawRising);
+    }
+
+    void dawnAndDuskForAWeek()
+    {
+        page->stepsEdit()->setText(QStringLiteral("7"));
+        page->singleDateBox()->setChecked(false);
+        folders.prompt.messages.clear();
+        page->findChild<QPushButton*>("Dawn, Dusk")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>     SUN - Zone Time Twilight"));
+        QCOMPARE(TextAt(sheet, 0, 1), CurrentStationName);
+        QCOMPARE(TextAt(sheet, 1, 3), std::string("Dawn"));
+        QCOMPARE(TextAt(sheet, 1, 4), std::string("Astron."));
+        QVERIFY2(TextAt(sheet, 0, 5) == FormatDate("%Y/%M/%D", ConvertToZT(DateList.front())), TextAt(sheet, 0, 5).c_str());
+        QCOMPARE(TextAt(sheet, 0, 11).substr(0, 4), std::string("2024"));
+        // Paris in June: no astronomical twilight, the civil one every day.
+        for (int row = 5; row < 12; ++row) {
+            QCOMPARE(TextAt(sheet, 1, row), std::string("\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7"));
+            QVERIFY(TextAt(sheet, 3, row).find(':') != std::string::npos);
+            QVERIFY(TextAt(sheet, 4, row).find(':') != std::string::npos);
+        }
+    }
+};
+
+QTEST_MAIN(RiseSetRunTest)
+#include "rise_set_run_qtest.moc"

@@ -1,0 +1,120 @@
+// The rising/setting worksheet and the twilight report as the recording
+// writer receives them.
+#include "ephemeris/rise_set_sheet.h"
+
+#include "core/math/units.h"
+#include "core/time/calendar.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/scoped_station.h"
+#include "tests/support/show_units_guard.h"
+#include "tests/support/time_globals_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const std::string Dots7 = "\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7\u00b7";
+const std::string Dots4 = "\u00b7\u00b7\u00b7\u00b7 ";
+const std::string Dots5 = "\u00b7\u00b7\u00b7\u00b7\u00b7 ";
+
+StationRecord NorthCape()
+{
+    StationRecord r;
+    r.latitudeText = "70";
+    r.longitudeText = "25";
+    r.latitudeDegrees = 70.0;
+    r.longitudeDegrees = 25.0;
+    r.sinLatitude = std::sin(70.0 * RadiansPerDegree);
+    r.cosLatitude = std::cos(70.0 * RadiansPerDegree);
+    r.gmtOffset = 60;
+    r.altitude = 12;
+    return r;
+}
+
+class RiseSetSheetTest : public ::testing::Test {
+protected:
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+    ShowUnitsGuard units{true};
+    testing_support::ScopedStation station{NorthCape()};
+    testing_support::RecordingWorksheetWriter sheet;
+    const StationLines lines{"North Cape", 12, "70", "25"};
+    std::vector<Instant> Dates(int month, int day, int count) const
+    {
+        std::vector<Instant> dates;
+        for (int d = 0; d < count; ++d)
+            dates.push_back(InstantFromCalendar(2024, month, day + d, 12, 0, 0.0, TimeScaleTT));
+        return dates;
+    }
+};
+
+// At 70 degrees north in June the Sun stays up and the Moon rises and sets:
+// rows body after body, the Sun's without rising or setting.
+TEST_F(RiseSetSheetTest, RowsBodyAfterBodyWithDotsForAbsentEvents)
+{
+    std::string runTitle;
+    WriteRiseSetTransitSheet(sheet, {Dates(6, 18, 3), {SunId, MoonId}, lines}, runTitle);
+    EXPECT_EQ(sheet.kind, KindJoinedBodyMajor);
+    EXPECT_EQ(sheet.headingRowCount, 2);
+    EXPECT_EQ(sheet.groupCount, 2);
+    EXPECT_EQ(sheet.groupsAreBodies, 1);
+    EXPECT_EQ(sheet.columns, 13);
+    EXPECT_EQ(sheet.rows, 3 + 5);
+    EXPECT_EQ(runTitle, "Planetary Rising, Setting, Transits");
+    EXPECT_EQ(sheet.TitleTexts(), (std::vector<std::string>{" Rising, Setting, Transits (Zone Time)",
+                                                            "North Cape - Latitude: 70 - Longitude: 25 - Altitude: 12m"}));
+    ASSERT_EQ(sheet.headerDescription.size(), 24u);
+    EXPECT_EQ(sheet.headerDescription[4].text, "Lower Trn.");
+    EXPECT_EQ(sheet.headerDescription[13].text, "Zn");
+    EXPECT_EQ(sheet.headerDescription[23].text, "Alt.");
+    EXPECT_EQ(sheet.headerJoins[0], 1);
+    EXPECT_EQ(sheet.headerJoins[1], 2);
+    EXPECT_EQ(sheet.headerJoins[12], 0);
+    ASSERT_EQ(sheet.textTable.columns, 12);
+    ASSERT_EQ(sheet.textTable.rows, 6);
+    ASSERT_EQ(sheet.sheetDates.size(), 3u);
+    EXPECT_EQ(sheet.sheetDates[0].scale, TimeScaleZT);
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_EQ(sheet.textTable.At(d, 0), Dots7);
+        EXPECT_EQ(sheet.textTable.At(d, 1), Dots4);
+        EXPECT_EQ(sheet.textTable.At(d, 2), Dots7);
+        EXPECT_EQ(sheet.textTable.At(d, 3), Dots4);
+        // Both transits, the upper one to the second; above the horizon
+        // (the Sun's declination exceeds 20 degrees): no prime vertical.
+        EXPECT_EQ(sheet.textTable.At(d, 4).size(), 7u) << sheet.textTable.At(d, 4);
+        EXPECT_EQ(sheet.textTable.At(d, 8).size(), 8u) << sheet.textTable.At(d, 8);
+        EXPECT_NE(sheet.textTable.At(d, 6), Dots5);
+        EXPECT_EQ(sheet.textTable.At(d, 5).substr(0, 1), "3") << sheet.textTable.At(d, 5);   // about 3.4 degrees
+        EXPECT_EQ(sheet.textTable.At(d, 9).substr(0, 2), "43") << sheet.textTable.At(d, 9);  // about 43.4
+    }
+}
+
+// The twilight report at 70 degrees north in December: the Sun never
+// rises, yet civil twilight comes round noon; kind -1 with its own rows.
+TEST_F(RiseSetSheetTest, TwilightReport)
+{
+    WriteTwilightSheet(sheet, Dates(12, 20, 2), lines);
+    EXPECT_EQ(sheet.kind, KindTextReport);
+    EXPECT_EQ(sheet.columns, 7);
+    EXPECT_EQ(sheet.rows, 7);
+    EXPECT_EQ(sheet.TitleTexts(), (std::vector<std::string>{"<<>>     SUN - Zone Time Twilight", "North Cape",
+                                                            "Lat. 70 - Long. 25 - Alt. 12m"}));
+    EXPECT_EQ(sheet.RowTexts(3), (std::vector<std::string>{" ", "Dawn", " ", " ", "Dusk", " ", " "}));
+    EXPECT_EQ(sheet.RowTexts(4),
+              (std::vector<std::string>{"Date", "Astron.", "Nautic. ", "Civil", "Civil", "Nautic.", "Astron."}));
+    ASSERT_NE(sheet.JoinAt(2, 3), nullptr);
+    EXPECT_EQ(*sheet.JoinAt(2, 3), (testing_support::RecordedJoin{1, 3, 3, 3}));
+    EXPECT_EQ(sheet.Text(0, 5), "2024/12/20");
+    EXPECT_EQ(sheet.ExtraText(0, 5).substr(0, 8), "2460664.");
+    for (int row : {5, 6})
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_NE(sheet.Text(c, row), Dots7) << row << " " << c;
+            EXPECT_NE(sheet.Text(c, row).find(':'), std::string::npos);
+        }
+    EXPECT_TRUE(sheet.writesOutside.empty());
+}
+
+}  // namespace
