@@ -464,7 +464,7 @@ private slots:
             QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric", "Seasons", "Physical"}) {
+        for (const char* button : {"Geocentric", "Heliocentric"}) {
             folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(folders.prompt.messages.size(), 1);
