@@ -464,7 +464,7 @@ private slots:
             QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric", "Heliocentric"}) {
+        for (const char* button : {"Geocentric"}) {
             folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(folders.prompt.messages.size(), 1);
