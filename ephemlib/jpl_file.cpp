@@ -87,7 +87,9 @@ bool JplFile::Open(const std::string& path)
     stream_.open(path, std::ios::binary);
     if (!stream_)
         return false;
-    if (!ReadHeader()) {
+    area_.clear();
+    areaRecordState_.clear();
+    if (!ReadHeader() || !ReadCoefficientArea()) {
         stream_.close();
         return false;
     }
@@ -184,32 +186,75 @@ bool JplFile::Constant(const std::string& name, double& value) const
     return false;
 }
 
-bool JplFile::LoadRecordFor(double jdInteger, double jdFraction, double& offsetDays)
+bool JplFile::ReadCoefficientArea()
+{
+    const std::size_t bytes = static_cast<std::size_t>(recordCount_) * recordBytes_;
+    if (bytes > inMemoryBytes_)
+        return true;  // read record by record
+    std::vector<double> area(bytes / 8);
+    stream_.clear();
+    stream_.seekg(static_cast<std::streamoff>(2 * static_cast<long long>(recordBytes_)));
+    // A file cut short since its size was taken is refused.
+    if (!stream_.read(reinterpret_cast<char*>(area.data()), static_cast<std::streamsize>(bytes)))
+        return false;
+    area_ = std::move(area);
+    areaRecordState_.assign(static_cast<std::size_t>(recordCount_), 0);
+    return true;
+}
+
+bool JplFile::PlausibleRecord(const double* record, long long index) const
+{
+    const double expectedStart = firstJd_ + index * spanDays_;
+    return std::fabs(record[0] - expectedStart) <= 1e-6 && std::fabs(record[1] - record[0] - spanDays_) <= 1e-6;
+}
+
+const double* JplFile::AreaRecord(long long index)
+{
+    double* record = &area_[static_cast<std::size_t>(index) * coefficientCount_];
+    unsigned char& state = areaRecordState_[static_cast<std::size_t>(index)];
+    if (state == 0) {
+        if (swapBytes_) {
+            for (std::size_t k = 0; k < coefficientCount_; ++k)
+                record[k] = ReadDouble(reinterpret_cast<const unsigned char*>(&record[k]));
+        }
+        state = PlausibleRecord(record, index) ? 1 : 2;
+    }
+    return state == 1 ? record : nullptr;
+}
+
+const double* JplFile::RecordFor(double jdInteger, double jdFraction, double& offsetDays)
 {
     const double fromStart = (jdInteger - firstJd_) + jdFraction;
     if (!(fromStart >= 0.0) || !(jdInteger + jdFraction <= lastJd_))
-        return false;
+        return nullptr;
     long long index = static_cast<long long>(std::floor(fromStart / spanDays_));
     if (index >= recordCount_)
         index = recordCount_ - 1;  // the file's last instant belongs to its last record
     if (index < 0)
-        return false;
+        return nullptr;
+    const double* record = area_.empty() ? StreamRecord(index) : AreaRecord(index);
+    if (!record)
+        return nullptr;
+    offsetDays = (jdInteger - record[0]) + jdFraction;
+    return offsetDays >= -1e-9 && offsetDays <= spanDays_ + 1e-9 ? record : nullptr;
+}
+
+const double* JplFile::StreamRecord(long long index)
+{
     if (index != cachedRecord_) {
         cachedRecord_ = -1;
         std::vector<unsigned char> bytes(recordBytes_);
         stream_.clear();
         stream_.seekg(static_cast<std::streamoff>((index + 2) * static_cast<long long>(recordBytes_)));
-        if (!stream_.read(reinterpret_cast<char*>(bytes.data()), recordBytes_))
-            return false;
+        if (!stream_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(recordBytes_)))
+            return nullptr;
         for (std::size_t k = 0; k < coefficientCount_; ++k)
             record_[k] = ReadDouble(&bytes[8 * k]);
-        const double expectedStart = firstJd_ + index * spanDays_;
-        if (std::fabs(record_[0] - expectedStart) > 1e-6 || std::fabs(record_[1] - record_[0] - spanDays_) > 1e-6)
-            return false;
+        if (!PlausibleRecord(record_.data(), index))
+            return nullptr;
         cachedRecord_ = index;
     }
-    offsetDays = (jdInteger - record_[0]) + jdFraction;
-    return offsetDays >= -1e-9 && offsetDays <= spanDays_ + 1e-9;
+    return record_.data();
 }
 
 bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction, double state[6])
@@ -218,7 +263,8 @@ bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction,
     if (!open_)
         return false;
     double offsetDays = 0.0;
-    if (!LoadRecordFor(jdInteger, jdFraction, offsetDays))
+    const double* record = RecordFor(jdInteger, jdFraction, offsetDays);
+    if (!record)
         return false;
     const auto& p = pointers_[static_cast<int>(series)];
     const int count = p[1], parts = p[2];
@@ -227,7 +273,7 @@ bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction,
     part = std::clamp(part, 0, parts - 1);
     const double x = 2.0 * (offsetDays - part * partDays) / partDays - 1.0;
     const double scale = 2.0 / partDays;
-    const double* c = &record_[std::size_t(p[0] - 1) + std::size_t(part) * count * 3];
+    const double* c = &record[std::size_t(p[0] - 1) + std::size_t(part) * count * 3];
     for (int axis = 0; axis < 3; ++axis) {
         double value, derivative;
         EvaluateChebyshev(c + axis * count, count, x, value, derivative);

@@ -1,7 +1,10 @@
 // Reader of the standard JPL binary planetary and lunar ephemeris files
 // (DE200, DE405, DE406 and other layouts of the same form), in either byte
 // order. A file has a header record, a record of constants and then records
-// of Chebyshev coefficients, each covering a fixed span of days.
+// of Chebyshev coefficients, each covering a fixed span of days. The
+// records are read into memory at open when they fit a limit (DE405
+// and DE406 do), each converted to this machine's byte order and checked
+// on its first use; a larger file is read one record at a time.
 #pragma once
 
 #include <array>
@@ -20,6 +23,11 @@ enum class JplSeries {
 
 class JplFile {
 public:
+    // The largest coefficient area read whole at open, by default.
+    static constexpr std::size_t kInMemoryBytes = std::size_t(512) << 20;
+
+    explicit JplFile(std::size_t inMemoryBytes = kInMemoryBytes) : inMemoryBytes_(inMemoryBytes) {}
+
     // Opens and checks a file; false (and nothing open) when it cannot be
     // opened or its header is not that of a JPL ephemeris.
     bool Open(const std::string& path);
@@ -41,10 +49,20 @@ public:
 
 private:
     bool ReadHeader();
-    bool LoadRecordFor(double jdInteger, double jdFraction, double& offsetDays);
+    bool ReadCoefficientArea();
+    // The coefficients of the record holding the date and the date's offset
+    // in days from its start; nullptr when no record holds it.
+    const double* RecordFor(double jdInteger, double jdFraction, double& offsetDays);
+    // Converts (once) and checks record `index` of the area in memory.
+    const double* AreaRecord(long long index);
+    // Reads, converts and checks record `index` from the file (one record
+    // kept).
+    const double* StreamRecord(long long index);
+    bool PlausibleRecord(const double* record, long long index) const;
     double ReadDouble(const unsigned char* bytes) const;
     std::int32_t ReadInt(const unsigned char* bytes) const;
 
+    std::size_t inMemoryBytes_;
     std::ifstream stream_;
     bool open_ = false;
     bool swapBytes_ = false;
@@ -57,8 +75,12 @@ private:
     long long recordCount_ = 0;
     std::vector<std::string> constantNames_;
     std::vector<double> constantValues_;
-    std::vector<double> record_;
+    std::vector<double> record_;  // the record StreamRecord read last
     long long cachedRecord_ = -1;
+    // The whole coefficient area, as read; per record 0 not yet used, 1
+    // converted and sound, 2 refused.
+    std::vector<double> area_;
+    std::vector<unsigned char> areaRecordState_;
 };
 
 } // namespace ephemlib

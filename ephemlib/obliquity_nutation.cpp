@@ -1,6 +1,8 @@
 // Mean obliquity and nutation under the two models, with their rates.
 #include "ephemlib/precession_models.h"
 
+#include "ephemlib/recent_values.h"
+
 #include <erfa.h>
 
 namespace ephemlib {
@@ -14,10 +16,28 @@ double Obliquity1980RatePerCentury(double t)
     return -46.8150 + t * (-2.0 * 0.00059 + t * 3.0 * 0.001813);
 }
 
-// Step of the numerical derivative of the nutation series: short against the
-// shortest periods of the series (about five days), long enough that the
-// rounding of the series stays negligible.
-constexpr double kNutationStep = 1.0 / 16.0;
+// Half-step of the central difference that gives the nutation's rates: short
+// against the shortest periods of the series (the fortnightly term's rate
+// comes out 2e-6 of itself too small, a few 1e-13 rad/day), long enough
+// that the rounding of the series stays far below that.
+constexpr double kNutationStep = 1.0 / 128.0;
+
+// The nutations last computed on this thread, by model and exact date.
+struct NutationKey {
+    Model model;
+    double whole, fraction;
+    bool operator==(const NutationKey&) const = default;
+};
+
+NutationAngles ComputeNutation(Model model, TwoPartDate d)
+{
+    NutationAngles n;
+    if (model == Model::Iers)
+        eraNut00a(d.whole, d.fraction, &n.longitude, &n.obliquity);
+    else
+        eraNut80(d.whole, d.fraction, &n.longitude, &n.obliquity);
+    return n;
+}
 
 } // namespace
 
@@ -41,25 +61,21 @@ double MeanObliquityRate(Model model, TwoPartDate d)
 
 NutationAngles Nutation(Model model, TwoPartDate d)
 {
-    NutationAngles n;
-    if (model == Model::Iers)
-        eraNut00a(d.whole, d.fraction, &n.longitude, &n.obliquity);
-    else
-        eraNut80(d.whole, d.fraction, &n.longitude, &n.obliquity);
+    thread_local RecentValues<NutationKey, NutationAngles, 8> recent;
+    const NutationKey key{model, d.whole, d.fraction};
+    if (const NutationAngles* known = recent.Find(key)) return *known;
+    const NutationAngles n = ComputeNutation(model, d);
+    recent.Add(key, n);
     return n;
 }
 
 NutationAngles NutationRate(Model model, TwoPartDate d)
 {
-    NutationAngles samples[4];
-    const double shifts[4] = {-2.0 * kNutationStep, -kNutationStep, kNutationStep, 2.0 * kNutationStep};
-    for (int k = 0; k < 4; ++k) samples[k] = Nutation(model, Shifted(d, shifts[k]));
-    const double denominator = 12.0 * kNutationStep;
+    const NutationAngles before = Nutation(model, Shifted(d, -kNutationStep));
+    const NutationAngles after = Nutation(model, Shifted(d, kNutationStep));
     NutationAngles rate;
-    rate.longitude = (samples[0].longitude - 8.0 * samples[1].longitude + 8.0 * samples[2].longitude
-                      - samples[3].longitude) / denominator;
-    rate.obliquity = (samples[0].obliquity - 8.0 * samples[1].obliquity + 8.0 * samples[2].obliquity
-                      - samples[3].obliquity) / denominator;
+    rate.longitude = (after.longitude - before.longitude) / (2.0 * kNutationStep);
+    rate.obliquity = (after.obliquity - before.obliquity) / (2.0 * kNutationStep);
     return rate;
 }
 

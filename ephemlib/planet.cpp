@@ -6,7 +6,10 @@
 #include "ephemlib/analytic/sun_barycentre.h"
 #include "ephemlib/analytic/vsop87.h"
 #include "ephemlib/minor_bodies.h"
+#include "ephemlib/recent_values.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ephemlib::impl {
@@ -32,18 +35,38 @@ void EarthMoonBarycentre(double days, double st[6])
     for (int k = 0; k < 6; ++k) st[k] += moon[k] / (1.0 + kEarthMoonMassRatio);
 }
 
+struct DateKey {
+    double jd1, jd2;
+    bool operator==(const DateKey&) const = default;
+};
+
+// The Sun about the barycentre; the states last computed on this thread are
+// kept by exact date, for the fits of several bodies at the same dates.
+void SunAboutBarycentre(double jd1, double jd2, double st[6])
+{
+    thread_local RecentValues<DateKey, std::array<double, 6>, 32> recent;
+    const DateKey key{jd1, jd2};
+    std::array<double, 6> state{};
+    if (const std::array<double, 6>* known = recent.Find(key)) {
+        state = *known;
+    } else {
+        double pluto[6];
+        const bool withPluto = !MinorBodyState(900, jd1, jd2, pluto);
+        SunBarycentreState(jd1, jd2, state.data(), withPluto ? pluto : nullptr);
+        recent.Add(key, state);
+    }
+    std::copy(state.begin(), state.end(), st);
+}
+
 bool Compute(double jd1, double jd2, int body, double st[6])
 {
     const double days = (jd1 - kJ2000) + jd2;
     switch (body) {
     case 0: // the Sun itself
         return false;
-    case 1: {
-        double pluto[6];
-        const bool withPluto = !MinorBodyState(900, jd1, jd2, pluto);
-        SunBarycentreState(jd1, jd2, st, withPluto ? pluto : nullptr);
+    case 1:
+        SunAboutBarycentre(jd1, jd2, st);
         return false;
-    }
     case 301:
         GeocentricMoon(days, st);
         return false;

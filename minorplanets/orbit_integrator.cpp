@@ -2,9 +2,11 @@
 
 #include "minorplanets/body_sum_workers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,121 @@ bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, do
     return false;
 }
 
+namespace {
+
+#define KELVANE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#define KELVANE_ALWAYS_INLINE inline __attribute__((always_inline))
+
+KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const double* __restrict y,
+                                          const double* __restrict z, double* __restrict ax, double* __restrict ay,
+                                          double* __restrict az, std::size_t n, const double (*positions)[3],
+                                          const double* gm, int count)
+{
+    for (int j = 0; j < count; ++j) {
+        const double px = positions[j][0], py = positions[j][1], pz = positions[j][2], mu = gm[j];
+        for (std::size_t b = 0; b < n; ++b) {
+            const double dx = px - x[b];
+            const double dy = py - y[b];
+            const double dz = pz - z[b];
+            const double d2 = dx * dx + dy * dy + dz * dz;
+            const double scale = mu / (d2 * std::sqrt(d2));
+            ax[b] += scale * dx;
+            ay[b] += scale * dy;
+            az[b] += scale * dz;
+        }
+    }
+}
+
+// The attraction of `count` perturbers on bodies begin .. end - 1 of the
+// states y (rows of six), into the rows of f. Each body's sum runs over the
+// perturbers in their order, as one body at a time would, but several bodies
+// at once: the bodies' positions are taken into columns first.
+KELVANE_VECTOR_CLONES
+void AddAttractions(const double* y, double* f, int begin, int end, const double (*positions)[3], const double* gm,
+                    int count)
+{
+    const std::size_t n = static_cast<std::size_t>(end - begin);
+    std::vector<double> columns(6 * n, 0.0);
+    double* x = columns.data();
+    double* yy = x + n;
+    double* z = yy + n;
+    double* ax = z + n;
+    double* ay = ax + n;
+    double* az = ay + n;
+    for (std::size_t b = 0; b < n; ++b) {
+        const double* r = y + (static_cast<std::size_t>(begin) + b) * 6;
+        x[b] = r[0];
+        yy[b] = r[1];
+        z[b] = r[2];
+    }
+    SumAttractions(x, yy, z, ax, ay, az, n, positions, gm, count);
+    for (std::size_t b = 0; b < n; ++b) {
+        const double* r = y + (static_cast<std::size_t>(begin) + b) * 6;
+        double* out = f + (static_cast<std::size_t>(begin) + b) * 6;
+        out[0] = r[3];
+        out[1] = r[4];
+        out[2] = r[5];
+        out[3] = ax[b];
+        out[4] = ay[b];
+        out[5] = az[b];
+    }
+}
+
+// The rows of the difference table: row j of `table` holds the j-th
+// backward differences of every one of the `size` components.
+
+// predicted = y + h sum_j gamma_j row_j, summed over j = 0 .. k - 1 in order.
+KELVANE_VECTOR_CLONES
+void PredictStates(const double* __restrict table, std::size_t size, int k, const double* __restrict y, double h,
+                   double* __restrict sum, double* __restrict predicted)
+{
+    for (std::size_t i = 0; i < size; ++i) sum[i] = 0.0;
+    for (int j = 0; j < k; ++j) {
+        const double gamma = AdamsCoefficients[static_cast<std::size_t>(j)];
+        const double* __restrict row = table + static_cast<std::size_t>(j) * size;
+        for (std::size_t i = 0; i < size; ++i) sum[i] += gamma * row[i];
+    }
+    for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
+}
+
+// y = predicted + h gamma_k (derivative - sum_j row_j), the k-th difference
+// of the predicted derivative taken by subtracting rows 0 .. k - 1 in order.
+KELVANE_VECTOR_CLONES
+void CorrectStates(const double* __restrict table, std::size_t size, int k, const double* __restrict derivative,
+                   const double* __restrict predicted, double hGammaK, double* __restrict kth, double* __restrict y)
+{
+    for (std::size_t i = 0; i < size; ++i) kth[i] = derivative[i];
+    for (int j = 0; j < k; ++j) {
+        const double* __restrict row = table + static_cast<std::size_t>(j) * size;
+        for (std::size_t i = 0; i < size; ++i) kth[i] -= row[i];
+    }
+    for (std::size_t i = 0; i < size; ++i) y[i] = predicted[i] + hGammaK * kth[i];
+}
+
+// Enters f as row 0; the new j-th difference is the new (j-1)-th minus the
+// old (j-1)-th, up to `order`.
+KELVANE_VECTOR_CLONES
+void ShiftDifferences(double* table, std::size_t size, int order, const double* __restrict f,
+                      double* __restrict previousOld)
+{
+    double* __restrict first = table;
+    for (std::size_t i = 0; i < size; ++i) {
+        previousOld[i] = first[i];
+        first[i] = f[i];
+    }
+    for (int j = 1; j <= order; ++j) {
+        double* __restrict row = table + static_cast<std::size_t>(j) * size;
+        const double* __restrict below = table + static_cast<std::size_t>(j - 1) * size;
+        for (std::size_t i = 0; i < size; ++i) {
+            const double old = row[i];
+            row[i] = below[i] - previousOld[i];
+            previousOld[i] = old;
+        }
+    }
+}
+
+} // namespace
+
 bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f, BodySumWorkers* workers)
 {
     double positions[MaxOrbitPerturbers][3];
@@ -103,27 +220,8 @@ bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f,
     if (f.rows != y.rows || f.columns != 6)
         MatrixReshape(f, y.rows, 6);
     const auto bodies = [&](int begin, int end) {
-        for (int b = begin; b < end; ++b) {
-            const double* r = &y.data[static_cast<std::size_t>(b) * 6];
-            double* out = &f.data[static_cast<std::size_t>(b) * 6];
-            double a[3] = {0.0, 0.0, 0.0};
-            for (int j = 0; j < count; ++j) {
-                const double dx = positions[j][0] - r[0];
-                const double dy = positions[j][1] - r[1];
-                const double dz = positions[j][2] - r[2];
-                const double d2 = dx * dx + dy * dy + dz * dz;
-                const double scale = gm[j] / (d2 * std::sqrt(d2));
-                a[0] += scale * dx;
-                a[1] += scale * dy;
-                a[2] += scale * dz;
-            }
-            out[0] = r[3];
-            out[1] = r[4];
-            out[2] = r[5];
-            out[3] = a[0];
-            out[4] = a[1];
-            out[5] = a[2];
-        }
+        if (begin < end)
+            AddAttractions(y.data.data(), f.data.data(), begin, end, positions, gm, count);
     };
     if (workers)
         workers->Run(y.rows, bodies);
@@ -146,27 +244,18 @@ bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int 
     steps_ = 0;
     derivative_ = y;
     predicted_ = y;
-    differences_.assign(y.data.size() * static_cast<std::size_t>(entries_), 0.0);
+    components_ = y.data.size();
+    differences_.assign(components_ * static_cast<std::size_t>(entries_), 0.0);
+    scratch_.assign(components_, 0.0);
     if (derivatives_(t0, y, derivative_))
         return true;
-    for (std::size_t i = 0; i < y.data.size(); ++i)
-        differences_[i * static_cast<std::size_t>(entries_)] = derivative_.data[i];
+    std::copy(derivative_.data.begin(), derivative_.data.end(), differences_.begin());
     return false;
 }
 
 void OrbitIntegrator::UpdateDifferences(const Matrix& f, int order)
 {
-    const std::size_t m = static_cast<std::size_t>(entries_);
-    for (std::size_t i = 0; i < f.data.size(); ++i) {
-        double* d = &differences_[i * m];
-        double previousOld = d[0];
-        d[0] = f.data[i];
-        for (int j = 1; j <= order; ++j) {
-            const double old = d[j];
-            d[j] = d[j - 1] - previousOld;
-            previousOld = old;
-        }
-    }
+    ShiftDifferences(differences_.data(), components_, order, f.data.data(), scratch_.data());
 }
 
 bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
@@ -183,24 +272,14 @@ bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
             return true;
         UpdateDifferences(derivative_, static_cast<int>(steps_ + 1));
     } else {
-        const std::size_t m = static_cast<std::size_t>(entries_);
-        for (std::size_t i = 0; i < y.data.size(); ++i) {
-            const double* d = &differences_[i * m];
-            double sum = 0.0;
-            for (int j = 0; j < k_; ++j)
-                sum += AdamsCoefficients[static_cast<std::size_t>(j)] * d[j];
-            predicted_.data[i] = y.data[i] + h_ * sum;
-        }
+        // Each component's sums run over the differences in the same
+        // order as one component at a time would, a row of the table at a
+        // time.
+        PredictStates(differences_.data(), components_, k_, y.data.data(), h_, scratch_.data(), predicted_.data.data());
         if (derivatives_(to, predicted_, derivative_))
             return true;
-        for (std::size_t i = 0; i < y.data.size(); ++i) {
-            // The k-th difference of the predicted derivative.
-            const double* d = &differences_[i * m];
-            double scratch = derivative_.data[i];
-            for (int j = 0; j < k_; ++j)
-                scratch -= d[j];
-            y.data[i] = predicted_.data[i] + hGammaK_ * scratch;
-        }
+        CorrectStates(differences_.data(), components_, k_, derivative_.data.data(), predicted_.data.data(), hGammaK_,
+                      scratch_.data(), y.data.data());
         if (derivatives_(to, y, derivative_))
             return true;
         UpdateDifferences(derivative_, k_ + 1);

@@ -66,7 +66,10 @@ private:
     void UpdateDifferences(const Matrix& f, int order);
 
     OrbitDerivatives derivatives_;
-    std::vector<double> differences_;  // components x (k + 2): entry j the j-th backward difference
+    // (k + 2) rows, row j the j-th backward differences of every component.
+    std::vector<double> differences_;
+    std::vector<double> scratch_;      // one entry per component
+    std::size_t components_ = 0;
     Matrix predicted_ = MatrixInit();
     Matrix derivative_ = MatrixInit();
     double t0_ = 0.0;

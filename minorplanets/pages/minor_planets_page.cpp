@@ -4,13 +4,17 @@
 #include "minorplanets/integration_reset.h"
 #include "minorplanets/minor_planet_load.h"
 #include "minorplanets/minor_planet_page_texts.h"
+#include "minorplanets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/minor_planet_positions.h"
 #include "minorplanets/minor_planet_set.h"
 #include "minorplanets/minor_planet_sheets.h"
 #include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/pages/convert_dialogs.h"
 #include "minorplanets/pages/integration_progress.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
+#include "ephemeris/ephemeris_run.h"
 #include "ephemeris/moon_report_text.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/wait_cursor.h"
@@ -38,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -269,26 +274,39 @@ double MinorPlanetsPage::chosenDate() const
     return ChosenMinorPlanetDate(LoadedSet(), std::max(0, dateChoice_->checkedId()));
 }
 
-bool MinorPlanetsPage::readNumbers(int& steps, int& year) const
+bool MinorPlanetsPage::readWhole(const QLineEdit* field, int& value) const
 {
-    if (!ReadWhole(stepsEdit_, steps) || !ReadWhole(year_, year)) {
-        Prompt().inform(QStringLiteral("Please enter a whole number."));
-        return false;
-    }
-    return true;
+    if (ReadWhole(field, value))
+        return true;
+    Prompt().inform(QStringLiteral("Please enter a whole number."));
+    return false;
 }
 
 void MinorPlanetsPage::convertData()
 {
-    Prompt().inform(QStringLiteral("The conversion of catalogues is not available yet."));
+    const std::optional<ConversionRequest> request = RunConvertDialogs(this);
+    if (!request)
+        return;
+    const ConversionRun run = ConvertWithProgress(this, *request);
+    if (run.converted <= 0)
+        return;
+    const std::string target = QFileInfo(Text(request->target)).absoluteFilePath().toStdString();
+    const bool load = Prompt().askYesNo(Text(ConversionDoneMessage(run.summary, request->target, run.milliseconds)));
+    // The current file was rewritten: the set follows it whatever the answer.
+    if (load || target == MinorPlanetFilePath)
+        loadFile(target);
 }
 
 void MinorPlanetsPage::loadBinaryFile()
 {
-    const QString chosen = Files().openFileName(this, QStringLiteral("Load a Binary File"));
-    if (chosen.isEmpty())
-        return;
-    const std::string path = QFileInfo(chosen).absoluteFilePath().toStdString();
+    const QString chosen =
+        Files().openFilteredFileName(this, QStringLiteral("Load a Binary File"), QString::fromLatin1(ConvertedDataFilter));
+    if (!chosen.isEmpty())
+        loadFile(QFileInfo(chosen).absoluteFilePath().toStdString());
+}
+
+void MinorPlanetsPage::loadFile(const std::string& path)
+{
     WaitCursor wait;
     if (LoadMinorPlanetFile(LoadedSet(), path))
         return;
@@ -334,8 +352,8 @@ void MinorPlanetsPage::resetIntegration()
 
 void MinorPlanetsPage::integrateMinorPlanets()
 {
-    int steps = 0, year = 0;
-    if (!readNumbers(steps, year))
+    int steps = 0;
+    if (!readWhole(stepsEdit_, steps))
         return;
     const int direction = std::max(0, direction_->checkedId());
     const double stepDays = stepSize_->currentText().toDouble();
@@ -367,14 +385,33 @@ void MinorPlanetsPage::computeSheet(bool timingFooter, const std::function<void(
     scope.End(timingFooter);
 }
 
+bool MinorPlanetsPage::datesAreSafe(std::initializer_list<double> jds) const
+{
+    const MinorPlanetSet& set = LoadedSet();
+    if (set.records.empty())
+        return true;
+    for (double jd : jds)
+        if (!IsSafeMinorPlanetDate(set, jd))
+            return Prompt().askYesNo(QString::fromLatin1(ContinueUnsafeQuestion));
+    return true;
+}
+
 void MinorPlanetsPage::reportVisibility()
 {
-    Prompt().inform(QStringLiteral("The table \"Visibility on\" is not available yet."));
+    const double jd = VisibilityDateJd(visibilityDate_->text().toStdString());
+    // No: the built-in bodies alone.
+    const bool withSet = datesAreSafe({jd});
+    computeSheet(true, [&](WorksheetWriter& writer) { WriteVisibilitySheet(LoadedSet(), jd, withSet, writer); });
 }
 
 void MinorPlanetsPage::reportOppositions()
 {
-    Prompt().inform(QStringLiteral("The table \"Oppositions for the Year\" is not available yet."));
+    int year = 0;
+    if (!readWhole(year_, year))
+        return;
+    if (!datesAreSafe({NewYearJd(year), NewYearJd(year + 1)}))
+        return;
+    computeSheet(true, [&](WorksheetWriter& writer) { WriteOppositionsSheet(LoadedSet(), year, writer); });
 }
 
 void MinorPlanetsPage::reportParameters()

@@ -7,6 +7,7 @@
 #include "shell/pages/settings_page.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class EnterEdit;
@@ -62,11 +63,16 @@ private:
     // The file line of the path; the short set name follows the path.
     void setTitle(const std::string& path);
     void fillMinorPlanetDates();
+    // Loads the file into the set; on success it becomes the current file
+    // (and the default when there is none) and the page shows it.
+    void loadFile(const std::string& path);
+    // True when every date is safe for the loaded set, or the user goes on
+    // after being told it is not.
+    bool datesAreSafe(std::initializer_list<double> jds) const;
     // The date the Origin/From/To choice names.
     double chosenDate() const;
-    // Reads the year and the steps; false, with a message, when one is not
-    // a whole number.
-    bool readNumbers(int& steps, int& year) const;
+    // The field's whole number; false, with a message, for anything else.
+    bool readWhole(const QLineEdit* field, int& value) const;
     // Saves the loaded set over the current file; false, with a message,
     // when it cannot be written (the file is then left as it was).
     bool saveLoadedSet(const QString& failureMessage);

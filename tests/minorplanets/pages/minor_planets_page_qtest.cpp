@@ -11,6 +11,7 @@
 
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/modal_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "core/engine/analytic_theory.h"
@@ -27,6 +28,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -375,6 +377,83 @@ private slots:
         QCOMPARE(TextAt(posVel, 1, 4), std::string("Outer"));
         QCOMPARE(TextAt(posVel, 8, 4), std::string("3.100"));
         QCOMPARE(WorksheetCount(), 2);
+    }
+
+    void enterRunsTheCommandOfTheFieldThatHasTheFocus()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
+        SelectionFrame->show();
+        SelectionFrame->activateWindow();
+        QApplication::setActiveWindow(SelectionFrame);
+        QVERIFY(QTest::qWaitForWindowActive(SelectionFrame));
+
+        // The year was edited, but Enter comes from the date field.
+        page->yearEdit()->setText(QStringLiteral("1999"));
+        page->visibilityDateEdit()->setText(QStringLiteral("2000/1/1.5"));
+        page->visibilityDateEdit()->setFocus();
+        QTRY_VERIFY(page->visibilityDateEdit()->hasFocus());
+        QTest::keyClick(page->visibilityDateEdit(), Qt::Key_Return);
+        QCOMPARE(WorksheetCount(), 1);
+        WorksheetGrid& visibility = NewestSheet();
+        QCOMPARE(TextAt(visibility, 0, 0), std::string("JD2451545.0, 2000/01/01, Visibility"));
+        // Ceres to Vesta, then the set's two bodies.
+        QCOMPARE(TextAt(visibility, 1, 4), std::string("Ceres"));
+        QCOMPARE(TextAt(visibility, 1, 8), std::string("Inner"));
+        QCOMPARE(TextAt(visibility, 1, 9), std::string("Outer"));
+        QVERIFY(folders->prompt.questions.isEmpty());
+
+        // From the year field: the oppositions of 2000; the set's states
+        // are safe for 100 days only, so the end of the year is not.
+        page->yearEdit()->setText(QStringLiteral("2000"));
+        page->yearEdit()->setFocus();
+        QTRY_VERIFY(page->yearEdit()->hasFocus());
+        folders->prompt.answers = {false};
+        QTest::keyClick(page->yearEdit(), Qt::Key_Return);
+        QCOMPARE(folders->prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nContinue?"});
+        QCOMPARE(WorksheetCount(), 1);
+        folders->prompt.answers = {true};
+        QTest::keyClick(page->yearEdit(), Qt::Key_Enter);
+        QCOMPARE(WorksheetCount(), 2);
+        QVERIFY(TextAt(NewestSheet(), 0, 0).starts_with("<<>> Oppositions of "));
+        QVERIFY(TextAt(NewestSheet(), 0, 0).ends_with(" minor planets - 2000"));
+    }
+
+    void theFirstTextOfTheDateFieldGoesToTheDateReader()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        page->visibilityDateEdit()->setText(QStringLiteral("(Y/M/D or JD)"));
+        folders->prompt.answers = {false};
+        button("Visibility on")->click();
+        // A text without digits reads as 1 January of the year 0, far from
+        // the set's states: the question, and No leaves the set out; the
+        // built-in bodies have no theory then: one empty row.
+        QCOMPARE(folders->prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nContinue?"});
+        WorksheetGrid& sheet = NewestSheet();
+        QVERIFY2(TextAt(sheet, 0, 0).starts_with("JD1721057.5, "), TextAt(sheet, 0, 0).c_str());
+        QCOMPARE(TextAt(sheet, 1, 4), std::string());
+        QCOMPARE(RowCount(sheet), 5 + (TimingsEnabled ? 1 : 0));
+    }
+
+    void convertDataLoadsTheConvertedSetWhenAsked()
+    {
+        const QString source = QStringLiteral(KELVANE_CATALOGUE_DIR "/kstars_astorb_100000.dat");
+        const QString target = folders->work.filePath("converted.bin");
+        files.answers << source << target;
+        test_modal::WhenModal([](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("ConvertFileDlg"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        folders->prompt.answers = {true};
+        button("Convert data")->click();
+        QCOMPARE(folders->prompt.questions.size(), 1);
+        QVERIFY2(folders->prompt.questions[0].contains(" objects converted "), qPrintable(folders->prompt.questions[0]));
+        QVERIFY(folders->prompt.questions[0].contains("\nLoad this file?"));
+        QCOMPARE(QString::fromStdString(MinorPlanetFilePath), target);
+        QVERIFY(MinorPlanetCount > 0);
+        QCOMPARE(page->countEdit()->text(), QString::number(MinorPlanetCount));
+        QCOMPARE(page->fileEdit()->text(), QString("converted.bin (Not integrated)"));
+        QCOMPARE(page->originEdit()->text(), QString("2459800.5 2022/08/09"));
     }
 
     void theHelpButtonsShowTheirTopics()

@@ -1,0 +1,142 @@
+// The Visibility worksheet: light time, elongation, phase angle and
+// magnitude of the built-in minor planets and of the set's bodies.
+#include "minorplanets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/minor_planet_sheet_text.h"
+#include "minorplanets/minor_planet_sheets.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/engine/engine_results.h"
+#include "core/engine/position_engine.h"
+#include "core/text/angle_text.h"
+#include "core/text/date_parse.h"
+#include "core/text/show_units.h"
+#include "core/time/julian_day.h"
+#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/moon_report_text.h"
+#include "shell/worksheet/worksheet_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Minutes of light time per AU.
+constexpr double LightMinutesPerAu = 8.3167464;
+constexpr int FirstBodyRow = 4;
+
+struct BuiltInBody {
+    BodyId id;
+    const char* name;
+    double H;
+    double G;
+};
+
+constexpr std::array<BuiltInBody, 4> BuiltInBodies = {{
+    {CeresId, "Ceres", 3.34, 0.12},
+    {PallasId, "Pallas", 4.13, 0.11},
+    {JunoId, "Juno", 5.33, 0.32},
+    {VestaId, "Vesta", 3.20, 0.32},
+}};
+
+double Norm(const double v[3])
+{
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+std::string DegreesD2(double radians)
+{
+    return FormatAngle("d.2", AngleFromDecimal(radians * 180.0 / std::numbers::pi));
+}
+
+// The body's number and name, then its values when the engine has them.
+void WriteVisibilityRow(WorksheetWriter& writer, int row, int number, const std::string& name, const double* v)
+{
+    writer.WriteStyledCell(0, row, PresetStyle::Plain, PrintfText("%6d", number));
+    writer.WriteStyledCell(1, row, PresetStyle::Label, name);
+    if (v == nullptr)
+        return;
+    std::string lightTime = PrintfText("%.2f", v[0]);
+    if (ShowUnitsFlag)
+        PlaceUnitSymbol('m', lightTime);
+    const std::string elongation =
+        PrintfText("%s %c", DegreesD2(std::fabs(v[1])).c_str(), v[1] > 0.0 ? 'E' : 'W');
+    writer.WriteStyledCell(2, row, PresetStyle::Number, lightTime);
+    writer.WriteStyledCell(3, row, PresetStyle::Number, elongation);
+    writer.WriteStyledCell(4, row, PresetStyle::Number, PrintfText("%5s", DegreesD2(v[2]).c_str()));
+    writer.WriteStyledCell(5, row, PresetStyle::Number, PrintfText("%5.2f", v[3]));
+}
+
+} // namespace
+
+double VisibilityDateJd(const std::string& text)
+{
+    if (text.size() > 1 && text.find('/', 1) != std::string::npos)
+        return InstantToJD(ParseDate(TimeScaleTT, text));
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '+'))
+        ++first;
+    double jd = 0.0;
+    const auto result = std::from_chars(text.data() + first, text.data() + text.size(), jd);
+    return result.ec == std::errc() && std::isfinite(jd) ? jd : 0.0;
+}
+
+bool BuiltInMinorPlanetsListed(double jd)
+{
+    return UseAnalyticTheory && jd >= BuiltInMinorPlanetsFirstJd && jd <= BuiltInMinorPlanetsLastJd;
+}
+
+bool MinorPlanetVisibility(const Instant& t, double out[4], BodyId id, double H, double G)
+{
+    for (int k = 0; k < 4; ++k)
+        out[k] = 0.0;
+    double sun[8], body[8];
+    if (ComputeBodyState(t, SunId, EarthId, "00NA", sun) || ComputeBodyState(t, id, EarthId, "00NA", body))
+        return true;
+    const double elongation = LastElongation;
+    const double delta = Norm(body);
+    const double toSun[3] = {sun[0] - body[0], sun[1] - body[1], sun[2] - body[2]};
+    const double r = Norm(toSun);
+    const double cosPhase = -(toSun[0] * body[0] + toSun[1] * body[1] + toSun[2] * body[2]) / (r * delta);
+    out[0] = delta * LightMinutesPerAu;
+    out[1] = elongation;
+    out[2] = std::acos(std::clamp(cosPhase, -1.0, 1.0));
+    out[3] = HgMagnitude(cosPhase, r, delta, H, G);
+    return false;
+}
+
+void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, WorksheetWriter& writer)
+{
+    const bool builtIn = BuiltInMinorPlanetsListed(jd);
+    const int setBodies = withSet ? static_cast<int>(set.records.size()) : 0;
+    writer.kind = KindTextReport;
+    StartSheet(writer, 6, setBodies + 7);
+    SetTitleLine(writer, JdAndDateText(jd) + ", Visibility", 0);
+    SetTitleLine(writer, MinorPlanetSortLine, 1);
+    WriteHeadingRow(writer, 2, PresetStyle::Heading, {"  N", " Name", "Light", "  Elong", "Phase", " Mag."});
+    WriteHeadingRow(writer, 3, PresetStyle::Heading, {"  <>", " <>", "<time>", "  ation", "Angle", " <>"});
+    SetSortRow(writer, 3, {1, 1, 1, 0, 0, 2});
+
+    const Instant t = InstantFromJD(TimeScaleTT, jd);
+    int row = FirstBodyRow;
+    double values[4];
+    if (builtIn) {
+        int number = 1;
+        for (const BuiltInBody& body : BuiltInBodies) {
+            const bool none = MinorPlanetVisibility(t, values, body.id, body.H, body.G);
+            WriteVisibilityRow(writer, row++, number++, body.name, none ? nullptr : values);
+        }
+    }
+    for (int index = 0; index < setBodies; ++index) {
+        const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
+        const bool none = MinorPlanetVisibility(t, values, LoadedMinorPlanetId(index), record.H, record.G);
+        WriteVisibilityRow(writer, row++, record.number, record.name, none ? nullptr : values);
+    }
+    if (row == FirstBodyRow) {
+        for (int col = 0; col < 6; ++col)
+            writer.WriteStyledCell(col, row, PresetStyle::Plain, "");
+        ++row;
+    }
+    writer.SetRowCount(row);
+}
