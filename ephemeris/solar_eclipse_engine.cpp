@@ -3,7 +3,6 @@
 #include "ephemeris/eclipse_angles.h"
 #include "ephemeris/eclipse_constants.h"
 #include "core/math/interpolation.h"
-#include "ephemeris/eclipse_map_centre.h"
 #include "ephemeris/eclipse_root.h"
 #include "ephemeris/eclipse_time.h"
 #include "ephemeris/solar_eclipse_elements.h"
@@ -234,15 +233,6 @@ bool FindContact(SolarEclipse& e, double s, int row)
     return true;
 }
 
-void SetMapCentre(const SolarEclipse& e)
-{
-    const double* r = e.circumstances.data.data() + LocalNoonRow * 3;
-    if (!IsPresent(r[CircumstanceTimeColumn]))
-        return;
-    MapCentreLongitude = r[CircumstanceLongitudeColumn] * RadiansPerDegree;
-    MapCentreLatitude = -r[CircumstanceLatitudeColumn] * RadiansPerDegree;
-}
-
 } // namespace
 
 void ComputeSolarEclipse(SolarEclipse& e, double jdTT)
@@ -287,5 +277,4 @@ void ComputeSolarEclipse(SolarEclipse& e, double jdTT)
         }
     }
     OrderCircumstances(e);
-    SetMapCentre(e);
 }

@@ -11,7 +11,7 @@
 // (jdTT should lie within a few hours of the conjunction). When the
 // penumbra misses the Earth, when greatest eclipse cannot be found in the
 // window, or when a position request fails, the type is NoEclipse and
-// the contacts are absent. Sets the map centre from row 4.
+// the contacts are absent. The map centre is left to the map on show.
 void ComputeSolarEclipse(SolarEclipse& eclipse, double jdTT);
 
 // Puts the umbral limit rows in time order around the central line rows

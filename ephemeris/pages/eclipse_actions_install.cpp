@@ -2,10 +2,16 @@
 
 #include "ephemeris/lunar_eclipse_report.h"
 #include "ephemeris/parse_jd_or_date.h"
+#include "ephemeris/pages/eclipse_map_view.h"
+#include "ephemeris/pages/position_dialog.h"
 #include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/solar_eclipse_reports.h"
 
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
+#include "shell/worksheet/worksheet_source.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -25,6 +31,32 @@ void EphemerisEclipseActions::ReportLunarEclipse(double jdTT)
 {
     CKelvaneDoc* document = NewWorksheet();
     ::ReportLunarEclipse(*document->worksheet, jdTT);
+}
+
+void EphemerisEclipseActions::ReportGlobalCircumstances(SolarEclipseRef eclipse)
+{
+    if (eclipse)
+        ::ReportGlobalCircumstances(NewWorksheetWriter(), std::move(eclipse));
+}
+
+void EphemerisEclipseActions::ReportLocalCircumstances(SolarEclipseRef eclipse)
+{
+    if (!eclipse)
+        return;
+    const std::optional<ObserverPosition> position = AskObserverPosition(QApplication::activeWindow());
+    if (position)
+        ::ReportLocalCircumstances(NewWorksheetWriter(), std::move(eclipse), *position);
+}
+
+void EphemerisEclipseActions::ReportCentralPath(SolarEclipseRef eclipse)
+{
+    if (eclipse)
+        ::ReportCentralPath(NewWorksheetWriter(), std::move(eclipse));
+}
+
+void EphemerisEclipseActions::ShowEclipseMap(SolarEclipseRef eclipse)
+{
+    ::ShowEclipseMap(std::move(eclipse));
 }
 
 void InstallEphemerisEclipseActions()

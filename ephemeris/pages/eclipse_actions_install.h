@@ -12,6 +12,13 @@ public:
     void ComputeSolarEclipse(SolarEclipse& eclipse, double jdTT) override;
     // Opens a new worksheet with the report of the lunar eclipse.
     void ReportLunarEclipse(double jdTT) override;
+    // The solar eclipse reports, each in a new worksheet; the local one
+    // asks for the observer's place first.
+    void ReportGlobalCircumstances(SolarEclipseRef eclipse) override;
+    void ReportLocalCircumstances(SolarEclipseRef eclipse) override;
+    void ReportCentralPath(SolarEclipseRef eclipse) override;
+    // The world map of the eclipse in the graphics window.
+    void ShowEclipseMap(SolarEclipseRef eclipse) override;
 };
 
 // Makes the program's eclipse actions the ones the worksheet buttons use.

@@ -1,7 +1,7 @@
 // In the running program: "Phases and Eclipses" of the "3-Ephemeris" page
 // for 2000, a click on the "Total" button beside the full Moon of January
 // 21, and the lunar eclipse report it opens in a worksheet of its own.
-#include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/ephemeris_page.h"
@@ -29,30 +29,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// A point of the cell area that falls in the cell, as the grid's own hit
-// test finds it (the shown columns depend on the window's width); (-1, -1)
-// when the cell is not shown.
-QPoint PointOfCell(WorksheetGrid& g, QWidget& area, int col, int row)
-{
-    for (int y = 2; y < area.height(); y += 4)
-        for (int x = 2; x < area.width(); x += 4) {
-            int c = -1, r = -1;
-            GridRect rect;
-            if (g.HitTestCell(x, y, c, r, rect) == 0 && c == col && r == row)
-                return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        }
-    return QPoint(-1, -1);
-}
-
-int WorksheetCount()
-{
-    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
-}
-
-} // namespace
 
 class LunarEclipseButtonTest : public QObject {
     Q_OBJECT
