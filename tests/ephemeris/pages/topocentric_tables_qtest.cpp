@@ -1,7 +1,8 @@
 // The topocentric tables run from the "3-Ephemeris" page of the running
 // main window at the default station: rising, setting and transits for a
 // week, the Sun's "Dawn, Dusk" button, the navigation data and the
-// satellite data: the worksheets they write.
+// satellite data: the worksheets they write; and the "Refraction" dialog,
+// whose conditions the navigation table uses.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
@@ -12,6 +13,8 @@
 #include "ephemeris/pages/ephemeris_page.h"
 #include "ephemeris/navigation_tables.h"
 #include "ephemeris/pages/frame_dialogs.h"
+#include "ephemeris/pages/refraction_dialog.h"
+#include "ephemeris/refraction.h"
 #include "ephemeris/rise_set_sheet.h"
 
 #include "shell/frame/app_settings.h"
@@ -26,6 +29,8 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/text/date_format.h"
+#include "core/math/angle.h"
+#include "core/text/angle_text.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 
@@ -196,6 +201,58 @@ private slots:
         QCOMPARE(sheet.bodyIds, (std::vector<int>{501, 502}));
         QCOMPARE(sheet.textTable.rows, 6);
         QCOMPARE(sheet.textTable.columns, 8);
+    }
+
+    // "Refraction" computes with the conditions last "Set", not with the
+    // edits; "Set" refuses an unphysical temperature; "Save T && P as
+    // default" keeps hundredths.
+    void refractionDialogFromThePage()
+    {
+        const RefractionConditionValues saved = RefractionConditions;
+        QCOMPARE(RefractionConditions.temperature, StoredTemperature * 0.01);
+        folders.prompt.messages.clear();
+        folders.help.topics.clear();
+        QString standard, unchanged, cold;
+        int storedTemperature = 0;
+        int storedPressure = 0;
+        WhenDialog(QStringLiteral("Atmosphere and Refraction"), [&](QDialog& d) {
+            auto* dialog = qobject_cast<RefractionDlg*>(&d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->latitudeEdit()->text().toStdString(), CurrentStation().latitudeText);
+            QCOMPARE(dialog->wavelengthEdit()->text(), QString("590"));
+            dialog->setConditions();
+            dialog->zenithEdit()->setText(QStringLiteral("45"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            standard = dialog->refractionEdit()->text();
+            // An edit not confirmed by "Set" changes nothing.
+            dialog->temperatureEdit()->setText(QStringLiteral("-20.4"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            unchanged = dialog->refractionEdit()->text();
+            ClickButton(d, QStringLiteral("Set"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            cold = dialog->refractionEdit()->text();
+            dialog->pressureEdit()->setText(QStringLiteral("1024.1"));
+            ClickButton(d, QStringLiteral("Save"));
+            storedTemperature = StoredTemperature;
+            storedPressure = StoredPressure;
+            dialog->temperatureEdit()->setText(QStringLiteral("-150"));
+            ClickButton(d, QStringLiteral("Set"));
+            ClickButton(d, QStringLiteral("help"));
+            ClickButton(d, QStringLiteral("Quit"));
+        });
+        page->findChild<QPushButton*>("Refraction")->click();
+        QCOMPARE(standard, unchanged);
+        QCOMPARE(standard.toStdString(), FormatAngle("ms.2", AngleFromDecimal(RefractionAngle(45.0, 15.0, 1013.25, 590.0, 0.0,
+                                                                     CurrentStation().latitudeDegrees, CurrentStation().altitude) / 3600.0)));
+        QVERIFY(cold != standard);
+        QCOMPARE(storedTemperature, -2040);
+        QCOMPARE(storedPressure, 102410);
+        QCOMPARE(RefractionConditions.temperature, -20.4);
+        QCOMPARE(folders.prompt.messages.value(0), QString("The temperature must be above -100 \u00b0C."));
+        QCOMPARE(folders.help.topics, QStringList{"Refraction.htm"});
+        RefractionConditions = saved;
+        StoredTemperature = 1500;
+        StoredPressure = 101325;
     }
 
     void dawnAndDuskForAWeek()
