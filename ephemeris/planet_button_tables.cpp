@@ -7,6 +7,8 @@
 #include "ephemeris/moon_phases_report.h"
 #include "ephemeris/physical_sheets.h"
 #include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/seasons.h"
+#include "ephemeris/sun_physical.h"
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
@@ -24,10 +26,12 @@ TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonReque
         return TableOutcome::Written;
 
     case PlanetButton::SunPhysical:
-        return TableOutcome::NotAvailable;
+        WriteSunPhysicalSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::Seasons:
-        return TableOutcome::NotAvailable;
+        WriteSeasonsSheet(writer, request.dates);
+        return TableOutcome::Written;
 
     case PlanetButton::DawnDusk:
         WriteTwilightSheet(writer, request.dates, request.station);

@@ -1,0 +1,37 @@
+// The seasons: the Earth's perihelion and aphelion and the equinoxes and
+// solstices of a year, and the worksheet that lists them in Universal Time.
+#pragma once
+
+#include "core/time/time_types.h"
+
+#include <vector>
+
+class WorksheetWriter;
+
+// The four cardinal points of the Sun's apparent longitude, in the order of
+// the year.
+enum class SeasonEvent { MarchEquinox = 0, JuneSolstice = 1, SeptemberEquinox = 2, DecemberSolstice = 3 };
+
+// The JD (TT) of the mean equinox or solstice of the year (Meeus, Table
+// 27.A below the year 1000, Table 27.B from it).
+double MeanSeasonJd(int year, SeasonEvent event);
+// Adds the periodic correction of Meeus, ch. 27 (the 24 terms of Table
+// 27.C) to a mean equinox or solstice.
+void EquinoxPeriodicCorrection(double& jd);
+// The equinox or solstice of the year, JD (TT): the mean event, its
+// periodic correction and one step on the Sun's apparent longitude.
+double SeasonJd(int year, SeasonEvent event);
+
+// The Earth's heliocentric distance (AU) at the TT instant of jd; 0 when
+// its position is void.
+double SunDistanceAt(double jd);
+// The cycle number of the Earth's perihelion of the year (0 for 2000).
+int EarthPerihelionCycle(int year);
+// The Earth's perihelion (aphelion true) of the year, JD (TT): the seed of
+// Meeus, ch. 38, refined as the extremum of the distance within 0.3 day;
+// DBL_MAX when the refinement finds none.
+double EarthApsisJd(int year, bool aphelion);
+
+// The seasons of dateCount consecutive years from the calendar year (TT)
+// of the first date (no rows without dates).
+void WriteSeasonsSheet(WorksheetWriter& writer, const std::vector<Instant>& dates);

@@ -1,0 +1,138 @@
+// The seasons against USNO's "Earth's Seasons" 2000-2020 and Meeus,
+// Astronomical Algorithms (2nd ed.), Example 27.a; the sheet they are
+// written into.
+#include "ephemeris/seasons.h"
+
+#include "tests/ephemeris/usno_earth_seasons.h"
+
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/show_units_guard.h"
+#include "tests/support/time_globals_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double Minute = 1.0 / 1440.0;
+
+class SeasonsTest : public ::testing::Test {
+protected:
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+};
+
+double UniversalJd(double jdTT)
+{
+    return InstantToJD(ConvertToUT(InstantFromJD(TimeScaleTT, jdTT)));
+}
+
+double UsnoJd(int year, int month, int day, int hour, int minute)
+{
+    return InstantToJD(InstantFromCalendar(year, month, day, hour, minute, 0.0, TimeScaleUT));
+}
+
+TEST_F(SeasonsTest, EquinoxesAndSolsticesAgreeWithUsnoWithinAMinute)
+{
+    for (const usno::EarthSeasons& y : usno::EarthSeasons2000To2020) {
+        const usno::MinuteDate events[4] = {y.marchEquinox, y.juneSolstice, y.septemberEquinox, y.decemberSolstice};
+        for (int e = 0; e < 4; ++e) {
+            const usno::MinuteDate& d = events[e];
+            const double computed = UniversalJd(SeasonJd(y.year, static_cast<SeasonEvent>(e)));
+            EXPECT_NEAR(computed, UsnoJd(y.year, d.month, d.day, d.hour, d.minute), Minute)
+                << y.year << " event " << e;
+        }
+    }
+}
+
+// USNO gives the apsides to the hour, rounded in most years. In four cases
+// the extremum of the Earth's distance, by VSOP87 here and equally by
+// DE405 (within a minute), falls 31 to 44 minutes after USNO's hour (2015
+// aphelion: 19h44 against "19"): there the table's hour is the hour in
+// which the event falls, and the computed instant must lie in it.
+bool UsnoHourIsTruncated(int year, bool aphelion)
+{
+    return (year == 2006 && !aphelion) || year == 2012 || (year == 2015 && aphelion);
+}
+
+void ExpectApsisAgrees(int year, bool aphelion, const usno::HourDate& d)
+{
+    const double computed = UniversalJd(EarthApsisJd(year, aphelion));
+    const double usnoHour = UsnoJd(year, d.month, d.day, d.hour, 0);
+    if (UsnoHourIsTruncated(year, aphelion)) {
+        EXPECT_GE(computed, usnoHour) << year << (aphelion ? " aphelion" : " perihelion");
+        EXPECT_LT(computed, usnoHour + 60 * Minute) << year << (aphelion ? " aphelion" : " perihelion");
+    } else {
+        EXPECT_NEAR(computed, usnoHour, 31 * Minute) << year << (aphelion ? " aphelion" : " perihelion");
+    }
+}
+
+TEST_F(SeasonsTest, PerihelionAndAphelionAgreeWithUsnoWithin31Minutes)
+{
+    for (const usno::EarthSeasons& y : usno::EarthSeasons2000To2020) {
+        ExpectApsisAgrees(y.year, false, y.perihelion);
+        ExpectApsisAgrees(y.year, true, y.aphelion);
+    }
+}
+
+// Example 27.a: the June solstice of 1962, whose true instant the book
+// gives as 1962 June 21, 21h24m42s TD.
+TEST_F(SeasonsTest, JuneSolsticeOf1962IsMeeusExample27a)
+{
+    EXPECT_NEAR(MeanSeasonJd(1962, SeasonEvent::JuneSolstice), 2437837.38589, 0.00001);
+    const double trueInstant = InstantToJD(InstantFromCalendar(1962, 6, 21, 21, 24, 42.0, TimeScaleTT));
+    EXPECT_NEAR(SeasonJd(1962, SeasonEvent::JuneSolstice), trueInstant, Minute);
+}
+
+// The mean events of Tables 27.A (before 1000) and 27.B (from 1000).
+TEST_F(SeasonsTest, TheYear1000StartsTheSecondTable)
+{
+    const double y999 = 0.999;
+    EXPECT_NEAR(MeanSeasonJd(999, SeasonEvent::MarchEquinox),
+                1721139.29189 + 365242.1374 * y999 + 0.06134 * y999 * y999 + 0.00111 * std::pow(y999, 3)
+                    - 0.00071 * std::pow(y999, 4),
+                1e-6);
+    // Y = (1000 - 2000) / 1000 = -1.
+    EXPECT_NEAR(MeanSeasonJd(1000, SeasonEvent::MarchEquinox),
+                2451623.80984 - 365242.37404 + 0.05169 + 0.00411 - 0.00057, 1e-6);
+}
+
+TEST_F(SeasonsTest, PerihelionCycleCountsFrom2000)
+{
+    EXPECT_EQ(EarthPerihelionCycle(2000), 0);
+    EXPECT_EQ(EarthPerihelionCycle(2001), 1);
+    EXPECT_EQ(EarthPerihelionCycle(1999), -1);
+    EXPECT_EQ(EarthPerihelionCycle(2020), 20);
+}
+
+TEST_F(SeasonsTest, SheetListsOneRowPerYearInUniversalTime)
+{
+    ShowUnitsGuard units{true};
+    testing_support::RecordingWorksheetWriter sheet;
+    sheet.dateCount = 2;
+    WriteSeasonsSheet(sheet, {InstantFromCalendar(2019, 7, 1, 0, 0, 0.0, TimeScaleUT)});
+    EXPECT_EQ(sheet.kind, KindTextReport);
+    EXPECT_EQ(sheet.rows, 5);
+    EXPECT_EQ(sheet.columns, 7);
+    EXPECT_EQ(sheet.Text(0, 0), "<<>> SUN - The Seasons (Universal Time)");
+    EXPECT_EQ(sheet.RowTexts(1), (std::vector<std::string>{"    ", "Sun at", "      ", "Spring", "Summer",
+                                                           "Automn", "Winter"}));
+    EXPECT_EQ(sheet.RowTexts(2), (std::vector<std::string>{"Year", "Perigee", "Apogee", "Equinox", "Solstice",
+                                                           "Equinox", "Solstice"}));
+    EXPECT_EQ(sheet.Text(0, 3), "2019");
+    EXPECT_EQ(sheet.Text(0, 4), "2020");
+    // USNO: 2020 March 20 03:49 UT, perihelion January 5 08h.
+    EXPECT_EQ(sheet.Text(3, 4).rfind("March 20 03:49", 0), 0u) << sheet.Text(3, 4);
+    EXPECT_EQ(sheet.Text(1, 4).rfind("January 05 0", 0), 0u) << sheet.Text(1, 4);
+    // The third string is the JD in TT.
+    EXPECT_NEAR(std::stod(sheet.ExtraText(3, 4)), SeasonJd(2020, SeasonEvent::MarchEquinox), 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The Sun's buttons of the "3-Ephemeris" page in the running main window:
+// "Seasons" and "Physical" write their worksheets.
+#include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/main_window_sheets.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/pages/selection_frame.h"
+#include "shell/pages/when_dates.h"
+#include "shell/pages/when_page.h"
+#include "shell/worksheet/worksheet_writing.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+
+#include "platform/profile_settings.h"
+#include "tests/shell/app_test_folders.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+
+class SunTablesTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+    std::unique_ptr<KelvaneApp> app;
+    EphemerisPage* page = nullptr;
+
+    void runFrom(int year, int steps, const char* button)
+    {
+        StartInstant = InstantFromCalendar(year, 3, 1, 0, 0, 0.0, TimeScaleUT);
+        WhenPage->buildDateList();
+        SelectionSheet->setCurrentIndex(PageIndexWhen);
+        SelectionSheet->setCurrentIndex(PageIndexEphemeris);
+        page->stepsEdit()->setText(QString::number(steps));
+        page->singleDateBox()->setChecked(false);
+        page->findChild<QPushButton*>(button)->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        QVERIFY(SelectionSheet);
+        InstallEphemerisPage(*SelectionSheet);
+        ShowSheetPage(Command::PageEphemeris);
+        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        QVERIFY(page);
+    }
+    void cleanupTestCase()
+    {
+        app->exitInstance();
+        app.reset();
+    }
+    void init()
+    {
+        folders.prompt.messages.clear();
+        MainFrame->closeAllWorksheetWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UseAnalyticTheory = true;
+    }
+
+    void seasonsListTheYearsFromTheFirstDate()
+    {
+        runFrom(2019, 2, "Seasons");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(sheet.kind, KindTextReport);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>> SUN - The Seasons (Universal Time)"));
+        QCOMPARE(TextAt(sheet, 5, 1), std::string("Automn"));
+        QCOMPARE(TextAt(sheet, 0, 3), std::string("2019"));
+        QCOMPARE(TextAt(sheet, 0, 4), std::string("2020"));
+        // USNO: the June solstice of 2020 at 21:43 UT.
+        QVERIFY2(TextAt(sheet, 4, 4).rfind("June 20 21:43", 0) == 0, TextAt(sheet, 4, 4).c_str());
+    }
+
+    void physicalDataHaveOneRowPerDate()
+    {
+        runFrom(2020, 3, "Physical");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(sheet.kind, KindJoinedDateMajor);
+        QCOMPARE(sheet.dateCount, 3);
+        QCOMPARE(sheet.textTable.rows, 3);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("SUN - Illumination and Rotation Physical Data"));
+        // The Carrington rotation of 2020 March: 2227 to 2228.
+        const int rotation = std::stoi(sheet.textTable.At(0, 6));
+        QVERIFY2(rotation == 2227 || rotation == 2228, sheet.textTable.At(0, 6).c_str());
+    }
+};
+
+QTEST_MAIN(SunTablesTest)
+#include "sun_tables_qtest.moc"
