@@ -23,14 +23,6 @@
 
 namespace {
 
-QPushButton* Button(const QString& text, const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QString Number(double value)
 {
     return QString::number(value, 'g', 10);
@@ -65,8 +57,9 @@ RefractionDlg::RefractionDlg(QWidget* parent) : QDialog(parent)
     wavelength_ = field(0, 2, QStringLiteral("lambda (nano m)"), QStringLiteral("wavelength"));
     latitude_ = field(1, 2, QStringLiteral("Latitude   (N+)"), QStringLiteral("latitude"));
     altitude_ = field(2, 2, QStringLiteral("Alttitude  (m)"), QStringLiteral("altitude"));
-    QPushButton* save = Button(QStringLiteral("Save T && P as default"), QStringLiteral("Save"), conditions);
-    QPushButton* set = Button(QStringLiteral("Set"), QStringLiteral("Set"), conditions);
+    QPushButton* save = CommandButton(QStringLiteral("Save T && P as default"), conditions);
+    save->setObjectName(QStringLiteral("Save"));
+    QPushButton* set = CommandButton(QStringLiteral("Set"), conditions);
     grid->addWidget(save, 3, 0, 1, 2);
     grid->addWidget(set, 3, 2, 1, 2);
     layout->addWidget(conditions);
@@ -78,7 +71,7 @@ RefractionDlg::RefractionDlg(QWidget* parent) : QDialog(parent)
     refraction_ = new QLineEdit(compute);
     refraction_->setObjectName(QStringLiteral("refraction"));
     refraction_->setReadOnly(true);
-    QPushButton* refract = Button(QStringLiteral("Refraction"), QStringLiteral("Refraction"), compute);
+    QPushButton* refract = CommandButton(QStringLiteral("Refraction"), compute);
     row->addWidget(new QLabel(QStringLiteral("Zenith dist. (\u00b0 ' \")"), compute));
     row->addWidget(zenith_);
     row->addWidget(refract);
@@ -88,7 +81,7 @@ RefractionDlg::RefractionDlg(QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(HelpTopicButton(QStringLiteral("Refraction.htm"), this));
     buttons->addStretch();
-    QPushButton* quit = Button(QStringLiteral("Quit"), QStringLiteral("Quit"), this);
+    QPushButton* quit = CommandButton(QStringLiteral("Quit"), this);
     buttons->addWidget(quit);
     layout->addLayout(buttons);
 
