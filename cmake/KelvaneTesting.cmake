@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# What every test runs with (plus the sanitizer build's options, if any).
+set(KELVANE_GTEST_ENVIRONMENT "LC_ALL=C.UTF-8" "QT_QPA_PLATFORM=offscreen" ${KELVANE_TEST_ENVIRONMENT})
+set(KELVANE_QTEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${KELVANE_TEST_ENVIRONMENT})
+
 # One GoogleTest executable per test folder, built from every *_test.cpp in
 # it; each test case is registered with ctest.
 #   kelvane_gtest_folder(<name> LIBS <targets...> [EXTRA <sources...>])
@@ -13,7 +17,7 @@ function(kelvane_gtest_folder name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
     kelvane_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen")
+        PROPERTIES ENVIRONMENT "${KELVANE_GTEST_ENVIRONMENT}")
 endfunction()
 
 # One Qt Test executable per *_qtest.cpp in the folder, run offscreen.
@@ -30,7 +34,7 @@ function(kelvane_qtest_folder prefix)
         kelvane_warnings(${target})
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+            ENVIRONMENT "${KELVANE_QTEST_ENVIRONMENT}"
             TIMEOUT 300)
     endforeach()
 endfunction()

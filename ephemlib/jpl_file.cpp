@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ephemlib {
 
 namespace {
@@ -20,6 +24,9 @@ constexpr std::size_t kDeNumberOffset = kPointerOffset + 36 * 4; // int
 constexpr std::size_t kLibrationOffset = kDeNumberOffset + 4;    // 3 ints
 constexpr std::size_t kHeaderBytes = kLibrationOffset + 12;
 constexpr int kMaxConstants = 400;
+// Record spans a file may have, in days (DE files use 32 or 64).
+constexpr double kMinSpanDays = 1.0;
+constexpr double kMaxSpanDays = 1000.0;
 
 std::int32_t SwapInt(std::int32_t v)
 {
@@ -84,8 +91,23 @@ bool JplFile::Open(const std::string& path)
     cachedRecord_ = -1;
     stream_.close();
     stream_.clear();
-    stream_.open(path, std::ios::binary);
-    if (!stream_)
+    // A named pipe, a device or a folder would block or mislead the reads:
+    // only a regular file is opened, and opening it never waits.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular) {
+        // The very file checked, not whatever the path names by now.
+        stream_.open("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
+        if (!stream_) {
+            stream_.clear();
+            stream_.open(path, std::ios::binary);
+        }
+    }
+    ::close(fd);
+    if (!regular || !stream_)
         return false;
     area_.clear();
     areaRecordState_.clear();
@@ -119,7 +141,7 @@ bool JplFile::ReadHeader()
     auKm_ = ReadDouble(&header[kAuOffset]);
     emrat_ = ReadDouble(&header[kEmratOffset]);
     if (!(std::isfinite(firstJd_) && std::isfinite(lastJd_) && firstJd_ >= -1e7 && lastJd_ <= 1e8 &&
-          firstJd_ < lastJd_ && spanDays_ > 0.0 && spanDays_ <= 1000.0))
+          firstJd_ < lastJd_ && spanDays_ >= kMinSpanDays && spanDays_ <= kMaxSpanDays))
         return false;
     if (!(auKm_ > 1.49e8 && auKm_ < 1.50e8 && emrat_ > 80.0 && emrat_ < 82.0))
         return false;
@@ -127,6 +149,7 @@ bool JplFile::ReadHeader()
         return false;
 
     std::size_t highest = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> blocks;  // [first, end) of each series
     for (int i = 0; i < 13; ++i) {
         const std::size_t at = i < 12 ? kPointerOffset + 12 * i : kLibrationOffset;
         for (int j = 0; j < 3; ++j)
@@ -137,8 +160,16 @@ bool JplFile::ReadHeader()
         if (offset < 3 || count < 1 || count > 50 || parts < 1 || parts > 64)
             return false;
         const int components = i == 11 ? 2 : 3;
-        highest = std::max<std::size_t>(highest, offset - 1 + std::size_t(count) * parts * components);
+        const std::size_t first = std::size_t(offset) - 1;
+        const std::size_t end = first + std::size_t(count) * parts * components;
+        blocks.emplace_back(first, end);
+        highest = std::max(highest, end);
     }
+    // Each series has coefficients of its own: overlapping layouts are refused.
+    std::sort(blocks.begin(), blocks.end());
+    for (std::size_t k = 1; k < blocks.size(); ++k)
+        if (blocks[k].first < blocks[k - 1].second)
+            return false;
     for (int i = 0; i < 11; ++i)
         if (pointers_[i][1] == 0)
             return false;  // every body series must be present
@@ -149,13 +180,19 @@ bool JplFile::ReadHeader()
 
     stream_.seekg(0, std::ios::end);
     const long long fileBytes = static_cast<long long>(stream_.tellg());
+    if (fileBytes < 0)
+        return false;
+    // All in 64 bits: the span is at least a day and the dates are bounded,
+    // so the record count fits, and every record counted lies in the file.
     recordCount_ = fileBytes / static_cast<long long>(recordBytes_) - 2;
     if (recordCount_ < 1)
         return false;
     const double expectedRecords = (lastJd_ - firstJd_) / spanDays_;
-    if (std::fabs(expectedRecords - std::round(expectedRecords)) > 1e-6)
+    if (!(std::fabs(expectedRecords - std::round(expectedRecords)) <= 1e-6) || expectedRecords < 0.5)
         return false;
     recordCount_ = std::min<long long>(recordCount_, static_cast<long long>(std::llround(expectedRecords)));
+    if ((recordCount_ + 2) * static_cast<long long>(recordBytes_) > fileBytes)
+        return false;
 
     constantNames_.clear();
     for (int i = 0; i < constantCount; ++i) {
@@ -279,6 +316,11 @@ bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction,
         EvaluateChebyshev(c + axis * count, count, x, value, derivative);
         state[axis] = value;
         state[axis + 3] = derivative * scale;
+    }
+    // Coefficients that are NaN or infinite give no state.
+    if (!std::all_of(state, state + 6, [](double v) { return std::isfinite(v); })) {
+        std::fill(state, state + 6, 0.0);
+        return false;
     }
     return true;
 }

@@ -1,6 +1,11 @@
 #include "platform/profile_settings.h"
 
+#include "platform/ini_text.h"
+#include "platform/text_file.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -10,54 +15,85 @@ QString PathOf(const QString& group, const QString& key)
     return group + QLatin1Char('/') + key;
 }
 
+QString DefaultProfilePath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvane8"),
+                     QStringLiteral("Kelvane"))
+        .fileName();
+}
+
+// Every value of the file, as QSettings reads it.
+IniGroups ReadIniFile(const QString& path)
+{
+    IniGroups groups;
+    if (!QFileInfo::exists(path))
+        return groups;
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString& fullKey : settings.allKeys()) {
+        const qsizetype slash = fullKey.indexOf(QLatin1Char('/'));
+        const QString group = slash < 0 ? QString() : fullKey.left(slash);
+        const QString key = slash < 0 ? fullKey : fullKey.mid(slash + 1);
+        const QVariant value = settings.value(fullKey);
+        // A list is what an unquoted ',' reads as; keep its text.
+        groups[group][key] = value.typeId() == QMetaType::QStringList
+            ? value.toStringList().join(QLatin1Char(','))
+            : value.toString();
+    }
+    return groups;
+}
+
 class IniProfileSettings : public ProfileSettings {
 public:
-    IniProfileSettings()
-        : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                QStringLiteral("Kelvane8"),
-                                                QStringLiteral("Kelvane")))
-    {
-        fileName_ = settings_->fileName();
-    }
+    explicit IniProfileSettings(QString path) : fileName_(std::move(path)), groups_(ReadIniFile(fileName_)) {}
 
     std::optional<QString> read(const QString& group, const QString& key) const override
     {
-        if (!settings_)
+        const auto inGroup = groups_.find(group);
+        if (inGroup == groups_.end())
             return std::nullopt;
-        const QVariant value = settings_->value(PathOf(group, key));
-        if (!value.isValid())
+        const auto found = inGroup->second.find(key);
+        if (found == inGroup->second.end())
             return std::nullopt;
-        return value.toString();
+        return found->second;
     }
 
     void write(const QString& group, const QString& key, const QString& value) override
     {
-        if (settings_)
-            settings_->setValue(PathOf(group, key), value);
+        if (!removed_)
+            groups_[group][key] = value;
     }
 
     bool flush() override
     {
-        if (!settings_)
+        error_.clear();
+        if (removed_) {
+            error_ = QStringLiteral("The settings were removed.");
             return false;
-        settings_->sync();
-        return settings_->status() == QSettings::NoError;
+        }
+        const QString folder = QFileInfo(fileName_).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            error_ = QStringLiteral("The folder %1 cannot be created.").arg(folder);
+            return false;
+        }
+        return WriteFileReplacing(fileName_, IniFileText(groups_), &error_);
     }
+
+    QString flushError() const override { return error_; }
 
     bool removeAll() override
     {
-        if (settings_) {
-            settings_->sync();
-            settings_.reset();  // nothing may write the file again
-        }
+        removed_ = true;  // nothing may write the file again
+        groups_.clear();
         return !QFile::exists(fileName_) || QFile::remove(fileName_);
     }
 
     QString location() const override { return fileName_; }
 
 private:
-    std::unique_ptr<QSettings> settings_;
     QString fileName_;
+    IniGroups groups_;
+    QString error_;
+    bool removed_ = false;
 };
 
 } // namespace
@@ -85,7 +121,12 @@ void ProfileSettings::writeInt(const QString& group, const QString& key, int val
 
 std::unique_ptr<ProfileSettings> OpenUserProfile()
 {
-    return std::make_unique<IniProfileSettings>();
+    return OpenProfileFile(DefaultProfilePath());
+}
+
+std::unique_ptr<ProfileSettings> OpenProfileFile(const QString& path)
+{
+    return std::make_unique<IniProfileSettings>(path);
 }
 
 std::optional<QString> MemoryProfileSettings::read(const QString& group, const QString& key) const

@@ -1,6 +1,9 @@
 // The user's profile: named values in groups, kept in the INI file
 // $XDG_CONFIG_HOME/Kelvane8/Kelvane.ini. Code that reads or writes settings
 // goes through this interface, so tests can run against a memory store.
+// QSettings only reads the file; the program writes it whole, through the
+// same replacing write as the worksheets, so a failed write keeps the old
+// file and is reported.
 #pragma once
 
 #include <QString>
@@ -17,8 +20,10 @@ public:
     // The stored text, or nothing when the value is absent.
     [[nodiscard]] virtual std::optional<QString> read(const QString& group, const QString& key) const = 0;
     virtual void write(const QString& group, const QString& key, const QString& value) = 0;
-    // Puts every written value on disk; false when that failed.
+    // Puts every written value on disk; false when that failed (then
+    // flushError() says why).
     [[nodiscard]] virtual bool flush() = 0;
+    virtual QString flushError() const { return {}; }
     // Removes the whole profile (the settings file) once written.
     [[nodiscard]] virtual bool removeAll() = 0;
     // Where the values live, for messages.
@@ -32,6 +37,8 @@ public:
 
 // The user's profile of the program, in INI form.
 std::unique_ptr<ProfileSettings> OpenUserProfile();
+// The same over a given INI file.
+std::unique_ptr<ProfileSettings> OpenProfileFile(const QString& path);
 
 // A profile kept in memory that records every write in order.
 class MemoryProfileSettings : public ProfileSettings {

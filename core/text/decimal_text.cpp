@@ -51,7 +51,9 @@ double LeadingNumber(std::string_view text)
     return LeadingNumber(text, length);
 }
 
-double LeadingNumber(std::string_view text, size_t& length)
+namespace {
+
+std::from_chars_result ReadLeadingNumber(std::string_view text, double& value, size_t& length)
 {
     length = 0;
     size_t i = 0;
@@ -60,14 +62,25 @@ double LeadingNumber(std::string_view text, size_t& length)
     size_t start = i;
     if (i < text.size() && text[i] == '+')
         ++start;  // from_chars takes a '-' but not a '+'
-    double value = 0.0;
     const char* first = text.data() + start;
     const char* last = text.data() + text.size();
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::invalid_argument)
-        return 0.0;
-    length = static_cast<size_t>(result.ptr - text.data());
-    if (result.ec == std::errc::result_out_of_range)
-        return 0.0;
-    return value;
+    if (result.ec != std::errc::invalid_argument)
+        length = static_cast<size_t>(result.ptr - text.data());
+    return result;
+}
+
+} // namespace
+
+bool LeadingNumberOutOfRange(std::string_view text, size_t& length)
+{
+    double value = 0.0;
+    return ReadLeadingNumber(text, value, length).ec == std::errc::result_out_of_range;
+}
+
+double LeadingNumber(std::string_view text, size_t& length)
+{
+    double value = 0.0;
+    const auto result = ReadLeadingNumber(text, value, length);
+    return result.ec == std::errc() ? value : 0.0;
 }

@@ -21,3 +21,7 @@ double LeadingNumber(std::string_view text);
 // The same, also giving how many characters the number took (0 when there
 // was none).
 double LeadingNumber(std::string_view text, size_t& length);
+
+// A number beyond the range of a double ("1e999", "1e-999"), which
+// LeadingNumber reads as 0, is out of range: true here, with its length.
+[[nodiscard]] bool LeadingNumberOutOfRange(std::string_view text, size_t& length);

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 std::string WorkingFolder;
@@ -52,81 +55,109 @@ namespace {
 
 const char* const DefaultMinorPlanetFile = "LargestAsteroids.bin";
 
-// A whole-number setting: `load` gives it the value read at start (both
-// values of a pair), `exitValue` is what is written at exit (a pair's
-// stored value).
+// A whole-number setting: one variable (`single`), a pair (`pair`) or one
+// of the computing core's flags (`kind`). The value read at start goes to
+// both values of a pair; a pair writes its stored value at exit.
+enum class NumberKind { Single, Pair, ShowUnits, Iers };
+
 struct NumberSetting {
     const char* key;
     int defaultValue;
-    void (*load)(int value);
-    int (*exitValue)();
-    bool flag;  // any non-zero value reads as 1
+    NumberKind kind;
+    int* single = nullptr;
+    PreferencePair<int>* pair = nullptr;
+    bool flag = false;  // any non-zero value reads as 1
+    // A stored value outside [lowest, highest] is held to it when read.
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+
+    void load(int value) const
+    {
+        switch (kind) {
+        case NumberKind::Single:
+            *single = value;
+            break;
+        case NumberKind::Pair:
+            pair->load(value);
+            break;
+        case NumberKind::ShowUnits:
+            ShowUnitsFlag = value != 0;
+            break;
+        case NumberKind::Iers:
+            IersModelFlag = static_cast<std::uint8_t>(value);
+            StoredIersModelFlag = value;
+            break;
+        }
+    }
+
+    int exitValue() const
+    {
+        switch (kind) {
+        case NumberKind::Single:
+            return *single;
+        case NumberKind::Pair:
+            return pair->stored;
+        case NumberKind::ShowUnits:
+            return ShowUnitsFlag ? 1 : 0;
+        case NumberKind::Iers:
+            return StoredIersModelFlag;
+        }
+        return 0;
+    }
 };
 
-template <PreferencePair<int>* Pair>
-constexpr NumberSetting PairSetting(const char* key, int defaultValue)
+NumberSetting PairSetting(const char* key, int defaultValue, PreferencePair<int>& pair)
 {
-    return {key, defaultValue, [](int value) { Pair->load(value); },
-            [] { return Pair->stored; }, false};
+    return {key, defaultValue, NumberKind::Pair, nullptr, &pair};
 }
 
-template <int* Single>
-constexpr NumberSetting SingleSetting(const char* key, int defaultValue, bool flag = false)
+NumberSetting SingleSetting(const char* key, int defaultValue, int& single, bool flag = false)
 {
-    return {key, defaultValue, [](int value) { *Single = value; }, [] { return *Single; }, flag};
+    return {key, defaultValue, NumberKind::Single, &single, nullptr, flag};
 }
 
-// The unit separators are the computing core's flag.
-constexpr NumberSetting ShowUnitsSetting()
+NumberSetting Bounded(NumberSetting setting, int lowest, int highest)
 {
-    return {"ShowUnits", 1, [](int value) { ShowUnitsFlag = value != 0; },
-            [] { return ShowUnitsFlag ? 1 : 0; }, true};
-}
-
-// The IERS choice is the computing core's flag; its stored value lives here.
-constexpr NumberSetting IersSetting()
-{
-    return {"IERS", 1,
-            [](int value) {
-                IersModelFlag = static_cast<std::uint8_t>(value);
-                StoredIersModelFlag = value;
-            },
-            [] { return StoredIersModelFlag; }, true};
+    setting.lowest = lowest;
+    setting.highest = highest;
+    return setting;
 }
 
 // In the order they are read.
 const std::array<NumberSetting, 29>& NumberSettings()
 {
     static const std::array<NumberSetting, 29> settings = {{
-        SingleSetting<&TimingsEnabled>("Timings", 1, true),
-        SingleSetting<&HideSheetAfterRun>("GridOn", 0),
-        IersSetting(),
-        PairSetting<&GroupByName>("DefBy", 0),
-        PairSetting<&LunarEclipseCorrection>("DefDanjon", 0),
-        PairSetting<&SeparatorChar>("DefChar", 9),
-        SingleSetting<&StartRule>("DefTin", 0),
-        PairSetting<&DateOutputType>("DefTout", 1),
-        PairSetting<&StepCount>("DefSteps", 10),
-        SingleSetting<&CellFontHeight>("DefHeight", 18),
-        PairSetting<&CoordinateForm>("DefAngle", 0),
-        PairSetting<&DistanceUnit>("DefDist", 0),
-        PairSetting<&RateDistanceUnit>("DefSpeed", 1),
-        PairSetting<&RateTimeUnit>("DefSpeedBy", 1),
-        PairSetting<&MouseDelay>("mouseDelay", 10),
-        PairSetting<&KeyDelay>("keyDelay", 10),
-        PairSetting<&KeyMode>("keyMode", 10),
-        PairSetting<&BallisticMode>("ballisticMode", 1),
-        SingleSetting<&StoredTemperature>("Temp", 1500),
-        SingleSetting<&StoredPressure>("Press", 101325),
-        SingleSetting<&PrintMargins.left>("LMargin", 25),
-        SingleSetting<&PrintMargins.right>("RMargin", 25),
-        SingleSetting<&PrintMargins.top>("TMargin", 25),
-        SingleSetting<&PrintMargins.bottom>("BMargin", 25),
-        ShowUnitsSetting(),
-        PairSetting<&CellTextColour>("CellTxt", 0x000000),
-        PairSetting<&CellBackColour>("CellBkg", 0xFFFFFF),
-        PairSetting<&LabelTextColour>("LabelTxt", 0xFFFFFF),
-        PairSetting<&LabelBackColour>("LabelBkg", 0x9B9B00),
+        SingleSetting("Timings", 1, TimingsEnabled, true),
+        SingleSetting("GridOn", 0, HideSheetAfterRun),
+        {"IERS", 1, NumberKind::Iers, nullptr, nullptr, true},
+        PairSetting("DefBy", 0, GroupByName),
+        PairSetting("DefDanjon", 0, LunarEclipseCorrection),
+        PairSetting("DefChar", 9, SeparatorChar),
+        SingleSetting("DefTin", 0, StartRule),
+        PairSetting("DefTout", 1, DateOutputType),
+        Bounded(PairSetting("DefSteps", 10, StepCount), std::numeric_limits<int>::min(),
+                MaxStepCount),
+        Bounded(SingleSetting("DefHeight", 18, CellFontHeight), MinStoredFontHeight,
+                MaxStoredFontHeight),
+        PairSetting("DefAngle", 0, CoordinateForm),
+        PairSetting("DefDist", 0, DistanceUnit),
+        PairSetting("DefSpeed", 1, RateDistanceUnit),
+        PairSetting("DefSpeedBy", 1, RateTimeUnit),
+        PairSetting("mouseDelay", 10, MouseDelay),
+        PairSetting("keyDelay", 10, KeyDelay),
+        PairSetting("keyMode", 10, KeyMode),
+        PairSetting("ballisticMode", 1, BallisticMode),
+        SingleSetting("Temp", 1500, StoredTemperature),
+        SingleSetting("Press", 101325, StoredPressure),
+        Bounded(SingleSetting("LMargin", 25, PrintMargins.left), 0, MaxPrintMargin),
+        Bounded(SingleSetting("RMargin", 25, PrintMargins.right), 0, MaxPrintMargin),
+        Bounded(SingleSetting("TMargin", 25, PrintMargins.top), 0, MaxPrintMargin),
+        Bounded(SingleSetting("BMargin", 25, PrintMargins.bottom), 0, MaxPrintMargin),
+        {"ShowUnits", 1, NumberKind::ShowUnits, nullptr, nullptr, true},
+        PairSetting("CellTxt", 0x000000, CellTextColour),
+        PairSetting("CellBkg", 0xFFFFFF, CellBackColour),
+        PairSetting("LabelTxt", 0xFFFFFF, LabelTextColour),
+        PairSetting("LabelBkg", 0x9B9B00, LabelBackColour),
     }};
     return settings;
 }
@@ -202,7 +233,7 @@ void ReadSettingsAfterStations(ProfileSettings& profile)
         int value = profile.readInt(Group(), QString::fromLatin1(setting.key), setting.defaultValue);
         if (setting.flag && value != 0)
             value = 1;
-        setting.load(value);
+        setting.load(std::clamp(value, setting.lowest, setting.highest));
     }
 }
 

@@ -55,6 +55,14 @@ struct Margins {
 };
 extern Margins PrintMargins;  // "LMargin", "RMargin", "TMargin", "BMargin"
 
+// The ranges stored values are held to when read: at most a million dates
+// (the "1-When" page refuses more), the worksheet font heights the grid
+// draws, margins that leave a page room to print.
+inline constexpr int MaxStepCount = 1'000'000;
+inline constexpr int MinStoredFontHeight = 6;
+inline constexpr int MaxStoredFontHeight = 96;
+inline constexpr int MaxPrintMargin = 80;  // millimetres
+
 // The settings file's group of these values.
 extern const char* const SettingsGroup;
 

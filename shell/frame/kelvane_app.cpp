@@ -20,6 +20,10 @@
 #include "platform/user_prompt.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,24 @@ const QString UnregisterQuestion = QStringLiteral(
     "This command will remove all settings and\r\nall references to Kelvane in the registry\r\n"
     "when the program exits.\r\nNormally, you should use it only to uninstall\r\n"
     "Kelvane,  just before deleting the directory\r\nwhich contains the Kelvane files.  Continue ?");
+
+// What the user is told once at start about sections of station.ini whose
+// names would not read back.
+QString SkippedSectionsMessage(const std::vector<std::string>& sections, const QString& backupError)
+{
+    QStringList lines;
+    for (const std::string& section : sections)
+        lines << QString::fromStdString(section);
+    QString text = QStringLiteral("These sections of %1 were skipped, since their names cannot "
+                                  "be written back:\n%2\n")
+                       .arg(StationFilePath(), lines.join(QLatin1Char('\n')));
+    if (backupError.isEmpty())
+        text += QStringLiteral("The file as it was is kept in %1.").arg(StationBackupPath());
+    else
+        text += QStringLiteral("A copy of the file could not be kept in %1:\n%2")
+                    .arg(StationBackupPath(), backupError);
+    return text;
+}
 
 // The core's messages as the prompt's information boxes.
 class PromptNotifyHook : public NotifyHook {
@@ -59,9 +81,13 @@ bool KelvaneApp::initInstance()
     ReadSettingsBeforeStations(*profile_);
     Stations.clear();
     QString stationError;
-    if (!LoadStations(&stationError))
+    std::vector<std::string> skippedSections;
+    QString backupError;
+    if (!LoadStations(&stationError, &skippedSections, &backupError))
         Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
                             .arg(StationFilePath(), stationError));
+    if (!skippedSections.empty())
+        Prompt().inform(SkippedSectionsMessage(skippedSections, backupError));
     InstallCurrentStationForCore();
     ReadSettingsAfterStations(*profile_);
 
@@ -96,8 +122,8 @@ int KelvaneApp::exitInstance()
                             .arg(StationFilePath(), stationError));
     WriteSettings(*profile_);
     if (!profile_->flush())
-        Prompt().inform(QStringLiteral("The settings could not be written to %1.")
-                            .arg(profile_->location()));
+        Prompt().inform(QStringLiteral("The settings could not be written to %1:\n%2")
+                            .arg(profile_->location(), profile_->flushError()));
 
     DestroySelectionFrame();
     FreeMinorPlanetsAtExit();

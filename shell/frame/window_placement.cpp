@@ -19,7 +19,37 @@ QSize ScreenSize()
     return screen ? screen->geometry().size() : QSize(800, 600);
 }
 
+// One axis of a stored placement held to the screens: the length at most
+// the screens' own, the start on them with at least an icon's length of the
+// window inside (as KeepOnScreen leaves it).
+bool HoldToScreens(int from, int to, int screenStart, int screenLength, int& start, int& length)
+{
+    constexpr long long Icon = 32;
+    const long long wanted = static_cast<long long>(to) - from;
+    if (wanted <= 0)
+        return false;
+    length = static_cast<int>(std::min<long long>(wanted, screenLength));
+    const long long last = static_cast<long long>(screenStart) + screenLength - std::min<long long>(Icon, length);
+    start = static_cast<int>(std::clamp<long long>(from, screenStart, std::max<long long>(screenStart, last)));
+    return true;
+}
+
 } // namespace
+
+QRect ScreensArea()
+{
+    const QScreen* screen = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 800, 600);
+}
+
+std::optional<QRect> PlacementOnScreens(int x1, int y1, int x2, int y2, QRect screens)
+{
+    int left = 0, width = 0, top = 0, height = 0;
+    if (!HoldToScreens(x1, x2, screens.left(), screens.width(), left, width)
+        || !HoldToScreens(y1, y2, screens.top(), screens.height(), top, height))
+        return std::nullopt;
+    return QRect(left, top, width, height);
+}
 
 std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile)
 {
@@ -32,12 +62,14 @@ std::optional<WindowPlacement> ReadMainPlacement(const ProfileSettings& profile)
     if (showCmd == 3 || flags == Missing || x1 == Missing || y1 == Missing || x2 == Missing
         || y2 == Missing)
         return std::nullopt;
-    if (x2 <= x1 || y2 <= y1)  // no window to show: as if nothing were stored
+    // No window to show on the screens: as if nothing were stored.
+    const std::optional<QRect> normal = PlacementOnScreens(x1, y1, x2, y2, ScreensArea());
+    if (!normal)
         return std::nullopt;
     WindowPlacement placement;
     placement.showCmd = showCmd;
     placement.flags = flags;
-    placement.normal = QRect(QPoint(x1, y1), QSize(x2 - x1, y2 - y1));
+    placement.normal = *normal;
     return placement;
 }
 

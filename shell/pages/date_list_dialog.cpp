@@ -12,6 +12,8 @@
 #include "platform/user_prompt.h"
 
 #include <QDialogButtonBox>
+
+#include <cmath>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +58,7 @@ bool DateListDialog::parseList(std::vector<int>* skippedLines)
     size_t length = 0;
     const std::string frameText = frameEdit_->text().trimmed().toStdString();
     const double frame = LeadingNumber(frameText, length);
-    if (!frameText.empty() && length != frameText.size()) {
+    if ((!frameText.empty() && length != frameText.size()) || !std::isfinite(frame)) {
         Prompt().inform(QStringLiteral("Please enter a number."));
         return false;
     }
@@ -107,6 +109,10 @@ void DateListDialog::accept()
         Prompt().inform(QStringLiteral("Invalid dates in List"));
         ShowSelectionSheet();
         reject();
+        return;
+    }
+    if (dates_.size() > static_cast<size_t>(MaxStepCount)) {
+        Prompt().inform(QStringLiteral("A list holds at most 1,000,000 dates."));
         return;
     }
     if (!skipped.empty()) {

@@ -4,6 +4,8 @@
 
 #include "core/text/number_text.h"
 
+#include <cmath>
+
 namespace {
 
 bool IsDigit(char c)
@@ -24,12 +26,14 @@ ParsedDateList ParseDateList(std::string_view text, double frameDays)
     int line = 1;
     bool lineHasDate = false;
     bool lineHasText = false;
+    bool lineHasBadNumber = false;
     auto endLine = [&] {
-        if (lineHasText && !lineHasDate)
+        if ((lineHasText && !lineHasDate) || lineHasBadNumber)
             result.skippedLines.push_back(line);
         ++line;
         lineHasDate = false;
         lineHasText = false;
+        lineHasBadNumber = false;
     };
     size_t pos = 0;
     while (pos < text.size()) {
@@ -47,8 +51,16 @@ ParsedDateList ParseDateList(std::string_view text, double frameDays)
         }
         size_t length = 0;
         const double x = LeadingNumber(text.substr(pos), length);
+        size_t rangeLength = 0;
+        const bool outOfRange = LeadingNumberOutOfRange(text.substr(pos), rangeLength);
         if (length == 0)
             length = 1;
+        if (outOfRange || !std::isfinite(x) || !std::isfinite(x - frameDays) || !std::isfinite(x + frameDays)) {
+            lineHasBadNumber = true;  // "1e999": no date at all
+            lineHasText = true;
+            pos += length;
+            continue;
+        }
         if (frameDays == 0.0) {
             result.dates.push_back(FixedText(x, 5));
         } else {

@@ -8,7 +8,7 @@
 
 struct ParsedDateList {
     std::vector<std::string> dates;  // each "%.5f" of a Julian day
-    std::vector<int> skippedLines;   // 1-based lines that held text but no date
+    std::vector<int> skippedLines;   // 1-based lines that held text but no date, or a number past any date ("1e999")
 };
 
 // Reads every number of the text (a sign is a separator, so no date is

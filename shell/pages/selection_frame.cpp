@@ -191,11 +191,13 @@ void SelectionFrameWindow::restorePlacement()
     adjustSize();
     int left = 0, top = 0, right = 0, bottom = 0;
     const QString stored = profile_.readString(PlacementGroup, PlacementKey, QString());
-    if (ParseFrameRect(stored, left, top, right, bottom) && right > left && bottom > top) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize screenSize = screen ? screen->geometry().size() : QSize(800, 600);
-        setGeometry(KeepOnScreen(QRect(left, top, right - left, bottom - top), screenSize));
-        return;
+    if (ParseFrameRect(stored, left, top, right, bottom)) {
+        if (const std::optional<QRect> placed = PlacementOnScreens(left, top, right, bottom, ScreensArea())) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QSize screenSize = screen ? screen->geometry().size() : QSize(800, 600);
+            setGeometry(KeepOnScreen(*placed, screenSize));
+            return;
+        }
     }
     QRect placed(QPoint(0, 0), size());
     placed.moveCenter(owner_.geometry().center());

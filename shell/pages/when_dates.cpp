@@ -25,10 +25,17 @@ double ListJulianDay(const std::vector<std::string>& list, size_t i)
 
 Duration StepDuration(const DateSteps& steps)
 {
-    if (std::fmod(steps.days, 1.0) != 0.0)
+    // Whole days past an int are far beyond any instant: the step saturates.
+    const bool beyondInt = !(std::fabs(steps.days) < 2147483648.0);
+    if (beyondInt || std::fmod(steps.days, 1.0) != 0.0)
         return DurationFromDays(steps.days);
     return DurationFromParts(static_cast<int>(steps.days), steps.hours, steps.minutes,
                              steps.seconds);
+}
+
+bool UsableDeltaTSeconds(double seconds)
+{
+    return std::isfinite(seconds) && std::fabs(seconds) <= MaxUserDeltaTSeconds;
 }
 
 int DateCount(const DateSteps& steps, int count, const std::vector<std::string>& list)

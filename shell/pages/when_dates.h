@@ -35,6 +35,7 @@ extern int WhenPageStale;
 
 // The step of the days/hours/minutes/seconds mode: a whole number of days
 // adds the hours, minutes and seconds; a fraction of a day is the step alone.
+// A step beyond what an instant can hold saturates.
 Duration StepDuration(const DateSteps& steps);
 
 // The dates from `start` by `steps`: `count` of them (at least one). In the
@@ -42,6 +43,10 @@ Duration StepDuration(const DateSteps& steps);
 // the start alone while the list is empty.
 std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count,
                                 const std::vector<std::string>& list);
+
+// A user-defined dT that the dates can take: finite, at most 1e7 s in size.
+[[nodiscard]] bool UsableDeltaTSeconds(double seconds);
+inline constexpr double MaxUserDeltaTSeconds = 1e7;
 
 // The number of dates BuildDates gives.
 int DateCount(const DateSteps& steps, int count, const std::vector<std::string>& list);

@@ -230,6 +230,7 @@ QWidget* WhenPageWidget::buildStepsBox()
     const std::pair<EnterEdit*, const char*> parts[] = {
         {daysEdit_, "days"}, {hoursEdit_, "h"}, {minutesEdit_, "m"}, {secondsEdit_, "s"}};
     for (const auto& [edit, unit] : parts) {
+        edit->setObjectName(QStringLiteral("step") + QString::fromLatin1(unit));
         edit->setMaximumWidth(60);
         duration->addWidget(edit);
         duration->addWidget(new QLabel(QString::fromLatin1(unit), box));
@@ -390,6 +391,11 @@ bool WhenPageWidget::readControls()
         stepsNumberEdit_->setText(QString::number(stepsNumber_));
         return false;
     }
+    if (stepsNumber > MaxStepCount) {
+        Prompt().inform(QStringLiteral("The number of steps must be at most 1,000,000."));
+        stepsNumberEdit_->setText(QString::number(stepsNumber_));
+        return false;
+    }
     steps.mode = stepsGroup_->checkedId() < 0 ? steps_.mode : stepsGroup_->checkedId();
     steps_ = steps;
     stepsNumber_ = stepsNumber;
@@ -516,7 +522,15 @@ void WhenPageWidget::applyDeltaT()
         CurrentDeltaT = MeanDeltaTSeconds(julianDays) * MicrosecondsPerSecond;
         dtText_ = Text(FormatDuration(CurrentDeltaT, "s"));
     } else if (DeltaTMode == DeltaTUserDefined) {
-        UserDeltaTSeconds = LeadingNumber(Std(dtText_));
+        const std::string text = Std(dtText_);
+        const double seconds = LeadingNumber(text);
+        size_t length = 0;
+        if (LeadingNumberOutOfRange(text, length) || !UsableDeltaTSeconds(seconds)) {
+            Prompt().inform(QStringLiteral(
+                "dT must be a finite number of seconds between -10000000 and 10000000."));
+            return;
+        }
+        UserDeltaTSeconds = seconds;
         CurrentDeltaT = std::llround(UserDeltaTSeconds * 1e6);
     }
     showWhenRows();

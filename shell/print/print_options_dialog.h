@@ -2,6 +2,8 @@
 // keep them for later worksheets and the next start.
 #pragma once
 
+#include "shell/frame/app_settings.h"
+
 #include <QDialog>
 
 class GridPrinter;
@@ -15,7 +17,7 @@ public:
 
     // Margins are whole millimetres from 0 to MaxMargin, so a page always
     // keeps room to print.
-    static constexpr int MaxMargin = 80;
+    static constexpr int MaxMargin = MaxPrintMargin;
 
     QSpinBox* left = nullptr;
     QSpinBox* right = nullptr;

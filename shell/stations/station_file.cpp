@@ -84,7 +84,12 @@ StationFileContents ParseStationFile(std::string_view text)
             continue;
         std::string_view name = line.substr(1);
         name = TrimRight(name.substr(0, name.find(']')));
-        contents.stations[std::string(name)] = ReadStationBody(lines);
+        StationRecord station = ReadStationBody(lines);
+        if (!StationNameRefusal(name).empty()) {
+            contents.skippedSections.emplace_back(line);
+            continue;
+        }
+        contents.stations[std::string(name)] = std::move(station);
     }
     return contents;
 }
@@ -95,6 +100,8 @@ std::string StationFileText(const std::string& defaultStationName, const Station
     AppendLine(out, "[default__]");
     AppendLine(out, defaultStationName);
     for (const auto& [name, station] : stations) {
+        if (!StationNameRefusal(TrimRight(name)).empty())
+            continue;
         AppendLine(out, "[" + std::string(TrimRight(name)) + "]");
         AppendLine(out, station.latitudeText);
         AppendLine(out, station.longitudeText);

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Stations by name, in byte order of the names.
 using StationMap = std::map<std::string, StationRecord>;
@@ -29,15 +30,21 @@ using StationMap = std::map<std::string, StationRecord>;
 struct StationFileContents {
     std::optional<std::string> defaultStationName;  // set by a "[default__]" section
     StationMap stations;
+    // The section lines of stations skipped (with their eight lines) since
+    // their names would not read back as stations ("[end ]", "[default__]x").
+    std::vector<std::string> skippedSections;
 };
 
 // Reads the text of a station file (UTF-8). Reading stops at "[end]" or the
 // end of the text; lines outside sections are skipped; a later section of a
 // name replaces an earlier one; a section cut short by the end of the text
-// keeps what it had. Every station gets its angles computed.
+// keeps what it had. Every station gets its angles computed. A section whose
+// name StationNameRefusal refuses (the file's keywords "end" and
+// "default__", an empty name, a leading blank) is skipped.
 StationFileContents ParseStationFile(std::string_view text);
 
-// The text of a station file holding these stations.
+// The text of a station file holding these stations. Names that
+// StationNameRefusal refuses are left out: they would not read back.
 std::string StationFileText(const std::string& defaultStationName, const StationMap& stations);
 
 // The station a first start gets: the Paris Observatory.

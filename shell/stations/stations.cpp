@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFile>
 
 StationMap Stations;
 std::string CurrentStationName;
@@ -20,7 +21,29 @@ QString StationFilePath()
     return QDir(QString::fromStdString(WorkingFolder)).filePath(QStringLiteral("station.ini"));
 }
 
-bool LoadStations(QString* error)
+QString StationBackupPath()
+{
+    return StationFilePath() + QStringLiteral(".bak");
+}
+
+namespace {
+
+// The file's bytes as they are, beside it.
+bool KeepBackup(QString* error)
+{
+    QFile file(StationFilePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return WriteFileReplacing(StationBackupPath(), bytes.toStdString(), error);
+}
+
+} // namespace
+
+bool LoadStations(QString* error, std::vector<std::string>* skipped, QString* backupError)
 {
     const std::optional<std::string> text = ReadTextFile(StationFilePath());
     if (!text) {
@@ -30,6 +53,13 @@ bool LoadStations(QString* error)
         return SaveStations(error);
     }
     StationFileContents contents = ParseStationFile(*text);
+    if (!contents.skippedSections.empty()) {
+        QString backupFailure;
+        if (!KeepBackup(&backupFailure) && backupError)
+            *backupError = backupFailure;
+        if (skipped)
+            *skipped = contents.skippedSections;
+    }
     if (contents.defaultStationName)
         DefaultStationName = *contents.defaultStationName;
     // Without a "[default__]" section the default name from the settings holds.

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 extern StationMap Stations;
 extern std::string CurrentStationName;  // the station of every computation
@@ -24,7 +25,16 @@ QString StationFilePath();
 // read, the Paris Observatory becomes the one station, default and current,
 // and the file is written at once. Returns false only when that write failed
 // (then `error` says why).
-[[nodiscard]] bool LoadStations(QString* error = nullptr);
+//
+// Sections skipped because their names would not read back (see
+// ParseStationFile) go to `skipped`, and the file as read is kept beside it
+// as station.ini.bak before anything rewrites it; `backupError` says why
+// that copy failed, when it did.
+[[nodiscard]] bool LoadStations(QString* error = nullptr, std::vector<std::string>* skipped = nullptr,
+                                QString* backupError = nullptr);
+
+// The path of the copy LoadStations keeps of a file it could not read whole.
+QString StationBackupPath();
 
 // Writes Stations and DefaultStationName to station.ini, replacing the file
 // only once the new one is complete. False (with the reason) when it failed.

@@ -290,7 +290,7 @@ std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
 
 void WorksheetGrid::ChangeFontSize(int step)
 {
-    CellFontHeight = ClampedFontHeight(CellFontHeight + step);
+    CellFontHeight = ClampedFontHeight(ClampedFontHeight(CellFontHeight) + step);
     if (CellFontHeight + 1 >= 1 && CellFontHeight + 1 <= 1024)
         currentSheet->defaultRowHeight = CellFontHeight + 1;
     MakeFonts();

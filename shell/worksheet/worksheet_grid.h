@@ -5,6 +5,7 @@
 // grid hooks that the worksheet answers.
 #pragma once
 
+#include "shell/frame/app_settings.h"
 #include "core/text/stopwatch.h"
 #include "grid/button_cell_type.h"
 #include "grid/cell_grid.h"
@@ -123,5 +124,5 @@ private:
 };
 
 // Font heights ChangeFontSize keeps to.
-inline constexpr int MinCellFontHeight = 6;
-inline constexpr int MaxCellFontHeight = 96;
+inline constexpr int MinCellFontHeight = MinStoredFontHeight;
+inline constexpr int MaxCellFontHeight = MaxStoredFontHeight;

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -196,6 +200,86 @@ TEST_F(JplScratch, ARecordOfZerosIsAFailureNotAnAnswer)
     std::vector<double> inRecord0 = Jd(2436912.5 + 10), inRecord2 = Jd(2436912.5 + 70);
     EXPECT_FALSE(JPLeph(inRecord0, 3, 11, st));
     EXPECT_TRUE(JPLeph(inRecord2, 3, 11, st));
+}
+
+// Header fields of the DE405 fixture (native byte order, 8144-byte records,
+// Mercury's coefficients from the third double of a record).
+constexpr std::size_t kSpanAt = 3 * 84 + 400 * 6 + 16;
+constexpr std::size_t kPointersAt = 3 * 84 + 400 * 6 + 24 + 4 + 8 + 8;
+constexpr std::size_t kRecordBytes = 8144;
+
+void PutDouble(std::string& bytes, std::size_t at, double value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+void PutInt(std::string& bytes, std::size_t at, std::int32_t value)
+{
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+TEST_F(JplScratch, SpansOutsideOneToAThousandDaysAreRefused)
+{
+    const std::string good = Prefix(JplFixture(kDe405), 8 * kRecordBytes);
+    ASSERT_FALSE(JPLopen(Write("good.405", good)));
+    for (const double span : {1e-300, 0.5, 1000.5, 1e300}) {
+        std::string bytes = good;
+        PutDouble(bytes, kSpanAt, span);
+        EXPECT_TRUE(JPLopen(Write("span.405", bytes))) << span;
+    }
+}
+
+TEST_F(JplScratch, CoefficientsThatAreNotFiniteGiveNoState)
+{
+    std::string bytes = Prefix(JplFixture(kDe405), 6 * kRecordBytes);
+    // Mercury's first coefficient in the first data record.
+    PutDouble(bytes, 2 * kRecordBytes + 2 * 8, std::nan(""));
+    PutDouble(bytes, 3 * kRecordBytes + 2 * 8, INFINITY);
+    ASSERT_FALSE(JPLopen(Write("UNIX.405", bytes)));
+    double st[6];
+    // In Mercury's first sub-interval (of 8 days) of each record.
+    std::vector<double> inRecord0 = Jd(2436912.5 + 3), inRecord1 = Jd(2436912.5 + 35),
+                        inRecord2 = Jd(2436912.5 + 67);
+    EXPECT_TRUE(JPLeph(inRecord0, 1, 11, st));
+    for (const double v : st)
+        EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(JPLeph(inRecord1, 1, 11, st));
+    EXPECT_FALSE(JPLeph(inRecord2, 1, 11, st));
+    EXPECT_FALSE(JPLeph(inRecord0, 3, 11, st));  // the Earth's coefficients are sound
+}
+
+TEST_F(JplScratch, RecordStartThatIsNotANumberIsRefused)
+{
+    std::string bytes = Prefix(JplFixture(kDe405), 6 * kRecordBytes);
+    PutDouble(bytes, 2 * kRecordBytes, std::nan(""));
+    ASSERT_FALSE(JPLopen(Write("UNIX.405", bytes)));
+    double st[6];
+    std::vector<double> inRecord0 = Jd(2436912.5 + 10);
+    EXPECT_TRUE(JPLeph(inRecord0, 3, 11, st));
+}
+
+TEST_F(JplScratch, OverlappingCoefficientLayoutsAreRefused)
+{
+    const std::string good = Prefix(JplFixture(kDe405), 6 * kRecordBytes);
+    std::int32_t mercuryOffset = 0;
+    std::memcpy(&mercuryOffset, good.data() + kPointersAt, 4);
+    ASSERT_EQ(mercuryOffset, 3);
+    // Venus starting inside Mercury's coefficients.
+    std::string bytes = good;
+    PutInt(bytes, kPointersAt + 12, mercuryOffset + 5);
+    EXPECT_TRUE(JPLopen(Write("overlap.405", bytes)));
+    // Venus on exactly Mercury's place.
+    PutInt(bytes, kPointersAt + 12, mercuryOffset);
+    EXPECT_TRUE(JPLopen(Write("same.405", bytes)));
+    EXPECT_FALSE(JPLopen(Write("good.405", good)));
+}
+
+TEST_F(JplScratch, NamedPipeIsRefusedAtOnceWithoutBlocking)
+{
+    const fs::path pipe = folder_ / "UNIX.405";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_TRUE(JPLopen(pipe.string()));
+    EXPECT_TRUE(JPLopen(folder_.string()));  // a folder
 }
 
 } // namespace

@@ -8,26 +8,29 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
+#include <utility>
 
 namespace test_modal {
+
+// Polls every 10 ms for a modal dialog, `triesLeft` more times. Each poll
+// hands `act` on to the next one, so nothing holds itself alive.
+inline void PollForModal(std::function<void(QDialog&)> act, int triesLeft, int delayMs)
+{
+    QTimer::singleShot(delayMs, [act = std::move(act), triesLeft]() mutable {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            return;
+        }
+        if (triesLeft > 1)
+            PollForModal(std::move(act), triesLeft - 1, 10);
+    });
+}
 
 // Runs `act` on the modal dialog that opens next (polling for up to about
 // five seconds).
 inline void WhenModal(std::function<void(QDialog&)> act)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, tries, poll] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog) {
-            act(*dialog);
-            return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    PollForModal(std::move(act), 500, 0);
 }
 
 // Clicks the dialog's button of that object name.

@@ -84,6 +84,34 @@ TEST(Settings, FlagsReadNonZeroAsOneAndBadNumbersAsMissing)
     EXPECT_EQ(CellFontHeight, 24);
 }
 
+// Stored values far out of range are held to what the program can use.
+TEST(Settings, ExtremeStoredNumbersAreHeldToTheirRanges)
+{
+    struct Case {
+        const char* stored;
+        int steps, font, margin;
+    };
+    const Case cases[] = {
+        {"2147483647", 1'000'000, 96, 80},
+        {"-2147483648", -2147483647 - 1, 6, 0},
+        {"1000000", 1'000'000, 96, 80},
+        {"12", 12, 12, 12},
+    };
+    for (const Case& c : cases) {
+        MemoryProfileSettings profile;
+        for (const char* key : {"DefSteps", "DefHeight", "LMargin", "RMargin", "TMargin", "BMargin"})
+            profile.write("Kelvane8", key, c.stored);
+        ReadAll(profile);
+        EXPECT_EQ(StepCount.current, c.steps) << c.stored;
+        EXPECT_EQ(StepCount.stored, c.steps) << c.stored;
+        EXPECT_EQ(CellFontHeight, c.font) << c.stored;
+        EXPECT_EQ(PrintMargins.left, c.margin) << c.stored;
+        EXPECT_EQ(PrintMargins.right, c.margin) << c.stored;
+        EXPECT_EQ(PrintMargins.top, c.margin) << c.stored;
+        EXPECT_EQ(PrintMargins.bottom, c.margin) << c.stored;
+    }
+}
+
 TEST(Settings, ExitWritesEveryValueInOrderPairsFromTheirStoredValue)
 {
     MemoryProfileSettings profile;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 namespace {
 
 void Store(MemoryProfileSettings& profile, int showCmd, int x1, int y1, int x2, int y2)
@@ -82,6 +85,28 @@ TEST(Tiling, ManyWindowsMakeAGridThatCoversTheArea)
             EXPECT_EQ(covered, 901LL * 601) << count;
         }
     }
+}
+
+// Stored corners of +-2e9 would overflow the width and height: each axis is
+// held to the screens, in 64-bit arithmetic.
+TEST(MainPlacement, ExtremeCornersAreHeldToTheScreens)
+{
+    const QRect screens(0, 0, 1024, 768);
+    struct Case {
+        int x1, y1, x2, y2;
+        std::optional<QRect> expected;
+    };
+    const Case cases[] = {
+        {-2000000000, -2000000000, 2000000000, 2000000000, QRect(0, 0, 1024, 768)},
+        {2000000000, 10, 2000000400, 310, QRect(1024 - 32, 10, 400, 300)},
+        {-2000000000, 10, -1999999600, 310, QRect(0, 10, 400, 300)},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRect(0, 0, 1024, 768)},
+        {2000000000, 0, -2000000000, 100, std::nullopt},
+        {100, 100, 100, 200, std::nullopt},
+        {60, 70, 560, 470, QRect(60, 70, 500, 400)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlacementOnScreens(c.x1, c.y1, c.x2, c.y2, screens), c.expected) << c.x1 << ' ' << c.x2;
 }
 
 } // namespace

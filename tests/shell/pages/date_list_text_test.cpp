@@ -33,6 +33,22 @@ TEST(DateListText, LinesWithTextButNoDateAreReported)
     EXPECT_EQ(parsed.skippedLines, (std::vector<int>{2, 6}));
 }
 
+// A number past any double is no date: its line is reported, the dates
+// around it are kept.
+TEST(DateListText, NumberPastAnyDateIsABadLine)
+{
+    const ParsedDateList parsed = ParseDateList("2451545\n1e999\n2451546 1e999\n2451547", 0);
+    EXPECT_EQ(parsed.dates, (std::vector<std::string>{"2451545.00000", "2451546.00000", "2451547.00000"}));
+    EXPECT_EQ(parsed.skippedLines, (std::vector<int>{2, 3}));
+    // A frame that takes a date past any double is no date either.
+    EXPECT_TRUE(ParseDateList("179769313486231570000000000000000000000000000000000000000000000000000000000000"
+                              "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                              "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                              "000000000000000000000000000000000000000000000000000000000000000000000000000",
+                              1e308)
+                    .dates.empty());
+}
+
 TEST(DateListText, SavedTextReadsBackUnchanged)
 {
     const Dates dates = {"2451544.50000", "2453078.50000"};

@@ -166,6 +166,52 @@ private slots:
         library.deltaT = nullptr;
     }
 
+    // A count past a million dates would ask for gigabytes: refused, and the
+    // message says where the limit is.
+    void stepCountAboveAMillionIsRefused()
+    {
+        page->stepsNumberEdit()->setText("1000001");
+        QVERIFY(!page->killActive());
+        QVERIFY(prompt.messages.last().contains("at most 1,000,000"));
+        page->stepsNumberEdit()->setText("2147483647");
+        QVERIFY(!page->killActive());
+        QVERIFY(prompt.messages.last().contains("at most 1,000,000"));
+    }
+
+    // A dT that is not finite or beyond 1e7 s would send every date to JD 0.
+    void userDeltaTMustBeFiniteAndBounded()
+    {
+        page->setDeltaTChoice(DeltaTUserDefined);
+        page->deltaTEdit()->setText("65.25");
+        Click(*page, "Apply");
+        QCOMPARE(CurrentDeltaT, Duration(65'250'000));
+        for (const char* text : {"1e13", "nan", "inf", "-inf", "10000001", "1e999"}) {
+            prompt = RecordingPrompt();
+            page->deltaTEdit()->setText(text);
+            Click(*page, "Apply");
+            QVERIFY2(!prompt.messages.isEmpty() && prompt.messages.last().contains("dT"), text);
+            QCOMPARE(CurrentDeltaT, Duration(65'250'000));
+            QCOMPARE(UserDeltaTSeconds, 65.25);
+        }
+        page->deltaTEdit()->setText("-10000000");
+        Click(*page, "Apply");
+        QCOMPARE(CurrentDeltaT, Duration(-10'000'000'000'000));
+    }
+
+    // A step of 2^31 days or more used to wrap to a negative step and clamp
+    // every date at JD 0; it saturates forward.
+    void hugeDayStepsSaturateInsteadOfWrapping()
+    {
+        page->setStepsMode(StepsInDuration);
+        page->stepsNumberEdit()->setText("2");
+        for (const char* days : {"2147483648", "1e300"}) {
+            page->findChild<QLineEdit*>("stepdays")->setText(days);
+            QVERIFY(page->killActive());
+            QCOMPARE(DateList.size(), size_t(2));
+            QVERIFY2(DateList[1].value > DateList[0].value, days);
+        }
+    }
+
     void dateOfEasterMessage()
     {
         StartInstant = Utc(2004, 6, 1);
@@ -191,6 +237,18 @@ private slots:
         QVERIFY(page->killActive());
         QCOMPARE(DateList.size(), size_t(3));
         QCOMPARE(InstantToJD(DateList[1]), 2451546.5);
+    }
+
+    // "1e999" is no Julian day: its line is reported, not read as JD 0.
+    void numberPastAnyDateIsABadLine()
+    {
+        OnNextDialog<DateListDialog>([](DateListDialog& dialog) {
+            dialog.listEdit()->setPlainText("2451545\n1e999\n2451547");
+            dialog.accept();
+        });
+        Click(*page, "dateList");
+        QCOMPARE(DateStrings, (std::vector<std::string>{"2451545.00000", "2451547.00000"}));
+        QVERIFY(prompt.messages.last().contains("skipped: 2"));
     }
 
     void emptyListIsRefused()

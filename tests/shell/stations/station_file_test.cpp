@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const std::string DefaultFile =
@@ -119,6 +121,37 @@ TEST(StationFile, NamesAreOrderedByBytes)
     for (const auto& entry : stations)
         order += entry.first + "|";
     EXPECT_EQ(order, "A|B|a|b|\xC3\x89vora|");
+}
+
+// Sections whose names would be written back as the file's keywords (or
+// would not read back at all) are skipped with their eight lines.
+TEST(StationFile, SectionsNamedLikeKeywordsAreSkippedWithTheirLines)
+{
+    const std::string body = "1\r\n2\r\nc\r\n0\r\n0\r\n0\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n";
+    const char* const skipped[] = {"[end ]", "[default__]y", "[ end]", "[]", "[ leading blank]", "[default__ ]"};
+    for (const char* section : skipped) {
+        const std::string text = "[default__]\r\nB\r\n[A]\r\n" + body + section + "\r\n" + body
+            + "[B]\r\n" + body + "[end]\r\n";
+        const StationFileContents contents = ParseStationFile(text);
+        EXPECT_EQ(contents.skippedSections, std::vector<std::string>{section}) << section;
+        ASSERT_EQ(contents.stations.size(), 2u) << section;
+        EXPECT_EQ(contents.stations.count("A"), 1u);
+        EXPECT_EQ(contents.stations.count("B"), 1u);
+        EXPECT_EQ(contents.defaultStationName, "B");
+    }
+}
+
+TEST(StationFile, NamesThatWouldNotReadBackAreNeverWritten)
+{
+    StationMap stations;
+    for (const char* name : {"end", "default__", "", " x", "a]b", "Kept"})
+        stations[name] = StationRecord{};
+    const std::string text = StationFileText("Kept", stations);
+    const StationFileContents back = ParseStationFile(text);
+    ASSERT_EQ(back.stations.size(), 1u);
+    EXPECT_EQ(back.stations.count("Kept"), 1u);
+    EXPECT_TRUE(back.skippedSections.empty());
+    EXPECT_EQ(text.find("[end]"), text.size() - 7);
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#!/bin/sh
+# Ends the program with SIGTERM while its settings cannot be written: the
+# settings folder is on a full disk (a tiny tmpfs, where mounting is
+# permitted) or cannot be made. The program must end within a few seconds,
+# with the failure on the standard error rather than in a message box that
+# nobody can answer, and leave the old settings file whole.
+#   terminate_when_saving_fails.sh <kelvane executable> full|unmakeable
+set -eu
+program="$1"
+mode="$2"
+# The tmpfs is mounted in a mount namespace of its own, so nothing outlives the test.
+if [ "$mode" = full ] && [ -z "${KELVANE_PRIVATE_MOUNTS:-}" ]; then
+    if command -v unshare >/dev/null 2>&1 && unshare -m --propagation private true 2>/dev/null; then
+        KELVANE_PRIVATE_MOUNTS=1 exec unshare -m --propagation private sh "$0" "$@"
+    fi
+    echo "a private mount namespace is not permitted here"
+    exit 77
+fi
+scratch=$(mktemp -d)
+cleanup() {
+    if [ "$mode" = full ]; then umount "$scratch/config" 2>/dev/null || true; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+mkdir -p "$scratch/config" "$scratch/work"
+cd "$scratch/work"
+export XDG_CONFIG_HOME="$scratch/config"
+export XDG_RUNTIME_DIR="$scratch"
+export QT_QPA_PLATFORM=offscreen
+
+old='[Kelvane8]
+DefSteps=10
+working=WORK
+'
+if [ "$mode" = full ]; then
+    if ! mount -t tmpfs -o size=64k tmpfs "$scratch/config" 2>/dev/null; then
+        echo "mounting a tmpfs is not permitted here"
+        exit 77
+    fi
+    mkdir "$scratch/config/Kelvane8"
+    printf '%s' "$old" | sed "s|WORK|$scratch/work|" > "$scratch/config/Kelvane8/Kelvane.ini"
+    dd if=/dev/zero of="$scratch/config/filler" bs=4k 2>/dev/null || true
+else
+    # A file where the settings folder would be made.
+    printf 'not a folder\n' > "$scratch/config/Kelvane8"
+fi
+[ "$mode" = full ] && cp "$scratch/config/Kelvane8/Kelvane.ini" "$scratch/before.ini"
+
+"$program" 2> "$scratch/stderr" & pid=$!
+sleep 2
+started=$(date +%s)
+kill -TERM $pid
+# Wait at most 15 s for it to end.
+i=0
+while kill -0 $pid 2>/dev/null && [ $i -lt 150 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+if kill -0 $pid 2>/dev/null; then
+    kill -KILL $pid
+    echo "the program did not end after SIGTERM"
+    exit 1
+fi
+wait $pid || true
+took=$(( $(date +%s) - started ))
+echo "ended $took s after SIGTERM"
+grep -q "The settings could not be written" "$scratch/stderr" || {
+    echo "the failure did not reach the standard error:"; cat "$scratch/stderr"; exit 1; }
+if [ "$mode" = full ]; then
+    grep -q "No space left on device" "$scratch/stderr" || { cat "$scratch/stderr"; exit 1; }
+    cmp -s "$scratch/before.ini" "$scratch/config/Kelvane8/Kelvane.ini" || {
+        echo "the old settings file was not kept whole"; exit 1; }
+fi
+echo "ended cleanly with the settings unwritable ($mode)"

@@ -1,0 +1,122 @@
+#include "platform/profile_settings.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Values that QSettings would read as something else unless written with care.
+const std::vector<QString>& AwkwardValues()
+{
+    static const std::vector<QString> values = {
+        QStringLiteral("Paris Observatory"),
+        QStringLiteral("a,b"),
+        QStringLiteral("say \"hello\""),
+        QStringLiteral("x;y"),
+        QStringLiteral("key=value"),
+        QStringLiteral("  leading blanks"),
+        QStringLiteral("trailing blank "),
+        QStringLiteral("Besan\u00E7on, Z\u00FCrich, \u65E5\u672C"),
+        QStringLiteral("C:\\astro\\de405"),
+        QStringLiteral("@Variant(not a type)"),
+        QStringLiteral("#not a comment"),
+        QStringLiteral("tab\there, line\nbreak"),
+        QString(QChar(0x01)) + QStringLiteral("1f"),
+        QString(),
+    };
+    return values;
+}
+
+TEST(ProfileFile, ValuesReadBackThroughQSettingsAsWritten)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane8/Kelvane.ini"));
+    auto profile = OpenProfileFile(path);
+    const std::vector<QString>& values = AwkwardValues();
+    for (size_t i = 0; i < values.size(); ++i)
+        profile->write(QStringLiteral("Kelvane8"), QStringLiteral("v%1").arg(i), values[i]);
+    profile->writeInt(QStringLiteral("astro"), QStringLiteral("x1"), -2000000000);
+    ASSERT_TRUE(profile->flush()) << profile->flushError().toStdString();
+
+    const QSettings settings(path, QSettings::IniFormat);
+    ASSERT_EQ(settings.status(), QSettings::NoError);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QVariant read = settings.value(QStringLiteral("Kelvane8/v%1").arg(i));
+        EXPECT_EQ(read.typeId(), QMetaType::QString) << "value " << i;
+        EXPECT_EQ(read.toString(), values[i]) << "value " << i;
+    }
+    EXPECT_EQ(settings.value(QStringLiteral("astro/x1")).toString(), QStringLiteral("-2000000000"));
+
+    // And the next start reads them the same way.
+    auto again = OpenProfileFile(path);
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(again->read(QStringLiteral("Kelvane8"), QStringLiteral("v%1").arg(i)).value_or(QStringLiteral("?")),
+                  values[i]);
+}
+
+TEST(ProfileFile, FileWrittenByQSettingsIsRead)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Kelvane8/DefaultStation"), QStringLiteral("Lyon, France"));
+        settings.setValue(QStringLiteral("astro/showCmd"), 1);
+    }
+    auto profile = OpenProfileFile(path);
+    EXPECT_EQ(profile->readString(QStringLiteral("Kelvane8"), QStringLiteral("DefaultStation"), QString()),
+              QStringLiteral("Lyon, France"));
+    EXPECT_EQ(profile->readInt(QStringLiteral("astro"), QStringLiteral("showCmd"), 0), 1);
+}
+
+// A write that fails (a full disk) keeps the earlier file whole and says why.
+TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    auto profile = OpenProfileFile(path);
+    profile->write(QStringLiteral("Kelvane8"), QStringLiteral("DefSteps"), QStringLiteral("10"));
+    ASSERT_TRUE(profile->flush());
+    const QByteArray before = Contents(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
+                                 WriteStep::Rename}) {
+        FailingWriteStep full(step, ENOSPC);
+        ScopedWriteFaults faults(full);
+        profile->write(QStringLiteral("Kelvane8"), QStringLiteral("DefSteps"), QStringLiteral("20"));
+        EXPECT_FALSE(profile->flush()) << static_cast<int>(step);
+        EXPECT_EQ(profile->flushError(), QStringLiteral("No space left on device"));
+        EXPECT_EQ(Contents(path), before);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Kelvane.ini")});
+}
+
+TEST(ProfileFile, NothingIsWrittenOnceRemoved)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    auto profile = OpenProfileFile(path);
+    profile->write(QStringLiteral("Kelvane8"), QStringLiteral("IERS"), QStringLiteral("1"));
+    ASSERT_TRUE(profile->flush());
+    ASSERT_TRUE(profile->removeAll());
+    EXPECT_FALSE(QFile::exists(path));
+    profile->write(QStringLiteral("Kelvane8"), QStringLiteral("IERS"), QStringLiteral("0"));
+    EXPECT_FALSE(profile->flush());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+TEST(ReplacingWrite, FailureAtAnyStepKeepsTheTargetAndNamesTheSystemReason)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sheet.txt"));
+    ASSERT_TRUE(WriteFileReplacing(path, "old"));
+    for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
+                                 WriteStep::Rename}) {
+        FailingWriteStep full(step, ENOSPC);
+        ScopedWriteFaults faults(full);
+        QString error;
+        EXPECT_FALSE(WriteFileReplacing(path, "new", &error));
+        EXPECT_EQ(error, QStringLiteral("No space left on device")) << static_cast<int>(step);
+        EXPECT_EQ(Contents(path), "old");
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.txt")});
+}
+
+TEST(ReplacingWrite, ReasonOfARealFailure)
+{
+    QTemporaryDir folder;
+    QString error;
+    EXPECT_FALSE(WriteFileReplacing(folder.filePath(QStringLiteral("no/such/folder/a.txt")), "x", &error));
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+}
+
+TEST(ReplacingWrite, LinkStaysALinkAndRightsAreKept)
+{
+    QTemporaryDir folder;
+    const fs::path real = fs::path(folder.path().toStdString()) / "real.ini";
+    const fs::path link = fs::path(folder.path().toStdString()) / "link.ini";
+    ASSERT_TRUE(WriteFileReplacing(QString::fromStdString(real.string()), "one"));
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("real.ini", link);
+    ASSERT_TRUE(WriteFileReplacing(QString::fromStdString(link.string()), "two"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(QString::fromStdString(real.string())), "two");
+    struct stat status {};
+    ASSERT_EQ(::stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+// A real full disk: a tiny tmpfs in a mount namespace of a child process,
+// where mounting is permitted (skipped elsewhere).
+TEST(ReplacingWrite, FullTmpfsKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const std::string mountPoint = folder.path().toStdString();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(77);
+        const QString target = QString::fromStdString(mountPoint + "/station.ini");
+        if (!WriteFileReplacing(target, "[default__]\r\nParis Observatory\r\n[end]\r\n"))
+            ::_exit(2);
+        // Fill what is left of the disk.
+        {
+            QFile filler(QString::fromStdString(mountPoint + "/filler"));
+            if (!filler.open(QIODevice::WriteOnly))
+                ::_exit(3);
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        QString error;
+        const bool written = WriteFileReplacing(target, std::string(200000, 'y'), &error);
+        if (written)
+            ::_exit(4);
+        if (error != QStringLiteral("No space left on device"))
+            ::_exit(5);
+        if (Contents(target) != "[default__]\r\nParis Observatory\r\n[end]\r\n")
+            ::_exit(6);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
