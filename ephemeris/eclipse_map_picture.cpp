@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -117,6 +118,24 @@ std::vector<MapPolyline> ProjectCoastlineRing(const std::int16_t (*vertices)[2],
     for (MapPolyline& polygon : copies)
         out.push_back(std::move(polygon));
     return out;
+}
+
+std::vector<MapPolyline> SplitAtMapEdge(const MapPolyline& line)
+{
+    constexpr int EdgeJump = 400;  // a step along any line of the map is far shorter
+    std::vector<MapPolyline> pieces;
+    MapPolyline piece;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0 && std::abs(line[i].x - line[i - 1].x) > EdgeJump) {
+            if (piece.size() > 1)
+                pieces.push_back(std::move(piece));
+            piece.clear();
+        }
+        piece.push_back(line[i]);
+    }
+    if (piece.size() > 1)
+        pieces.push_back(std::move(piece));
+    return pieces;
 }
 
 EclipseMapPicture BuildEclipseMapPicture(SolarEclipse& e)

@@ -37,6 +37,12 @@ struct EclipseMapPicture {
 // of the map's frame is closed outside the map around that pole.
 std::vector<MapPolyline> ProjectCoastlineRing(const std::int16_t (*vertices)[2], int count);
 
+// A line of the map broken where it leaves the map at one side of its
+// edge and comes back at the other (a step of more than 400 map units
+// across), so that no stroke runs across the map; pieces of fewer than two
+// points are left out.
+std::vector<MapPolyline> SplitAtMapEdge(const MapPolyline& line);
+
 // The map of the eclipse: the map centre set from circumstance row 4, the
 // map curves built, and everything projected with that centre.
 EclipseMapPicture BuildEclipseMapPicture(SolarEclipse& eclipse);

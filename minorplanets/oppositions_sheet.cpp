@@ -144,7 +144,8 @@ double NewYearJd(int year)
     return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
 }
 
-void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer)
+void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer,
+                           const SheetProgress& progress)
 {
     const double jd0 = NewYearJd(year);
     const double jd1 = NewYearJd(year + 1);
@@ -166,6 +167,8 @@ void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter&
 
     int row = FirstBodyRow;
     for (int index = 0; index < count; ++index) {
+        if (progress && index > 0)
+            progress(index, count);
         const BodyId id = LoadedMinorPlanetId(index);
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         std::vector<double> longitudeValues, rightAscensionValues;

@@ -30,6 +30,13 @@ QPolygonF Polygon(const MapPolyline& line)
     return polygon;
 }
 
+// A line of the map in its pieces on the map.
+void DrawMapLine(QPainter& painter, const MapPolyline& line)
+{
+    for (const MapPolyline& piece : SplitAtMapEdge(line))
+        painter.drawPolyline(Polygon(piece));
+}
+
 QPen Pen(unsigned colorRef, double width, Qt::PenStyle style = Qt::SolidLine)
 {
     QPen pen(ColorFromColorRef(colorRef), width, style);
@@ -108,11 +115,11 @@ void DrawEclipseMap(QPainter& painter, const QRect& area, const EclipseMapPictur
     const QPen white = Pen(0xFFFFFF, 0);
     for (int row = 0; row < GraticuleParallelCount; ++row) {
         painter.setPen(row == 8 ? whiteBold : (row == 2 || row == 5 || row == 11 || row == 14) ? white : grey);
-        painter.drawPolyline(Polygon(map.parallels[static_cast<std::size_t>(row)]));
+        DrawMapLine(painter, map.parallels[static_cast<std::size_t>(row)]);
     }
     for (int row = 0; row < GraticuleMeridianCount; ++row) {
         painter.setPen(row == 0 ? whiteBold : row % 3 == 0 ? white : grey);
-        painter.drawPolyline(Polygon(map.meridians[static_cast<std::size_t>(row)]));
+        DrawMapLine(painter, map.meridians[static_cast<std::size_t>(row)]);
     }
 
     // The eclipse's curves.
@@ -122,13 +129,12 @@ void DrawEclipseMap(QPainter& painter, const QRect& area, const EclipseMapPictur
         if (curve.size() < 2 && !(alwaysDrawn && !curve.empty()))
             continue;
         painter.setPen(i < 2 ? Pen(0x000000, 6) : Pen(OutlineColorRef, 8));
-        painter.drawPolyline(Polygon(curve));
+        DrawMapLine(painter, curve);
     }
     painter.setPen(Pen(OutlineColorRef, 1, Qt::DashLine));
     for (const auto& list : map.hourOutlines)
         for (const MapPolyline& line : list)
-            if (line.size() >= 2)
-                painter.drawPolyline(Polygon(line));
+            DrawMapLine(painter, line);
 
     painter.setPen(Qt::black);
     const QFont labelFont = MapFont(18, scale, false);

@@ -1,11 +1,12 @@
 #include "minorplanets/pages/integration_progress.h"
 
+#include "minorplanets/pages/progress_window.h"
+
 #include "shell/frame/wait_cursor.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QProgressDialog>
 
 #include <chrono>
 #include <thread>
@@ -14,12 +15,9 @@ TimedIntegration RunIntegrationWithProgress(QWidget* parent, int blocks,
                                             const std::function<IntegrationOutcome(const IntegrationProgress&)>& integrate)
 {
     WaitCursor wait;
-    QProgressDialog progress(QStringLiteral("Integrating ..."), QString(), 0, std::max(1, blocks), parent);
+    QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("integrationProgress"));
-    progress.setWindowTitle(QStringLiteral("Integrate"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
-    progress.setValue(0);
+    SetUpProgressWindow(progress, QStringLiteral("Integrate"), QStringLiteral("Integrating ..."), blocks);
 
     QEventLoop loop;
     QPointer<QProgressDialog> shown(&progress);

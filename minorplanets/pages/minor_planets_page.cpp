@@ -11,6 +11,7 @@
 #include "minorplanets/orbit_perturbers.h"
 #include "minorplanets/pages/convert_dialogs.h"
 #include "minorplanets/pages/integration_progress.h"
+#include "minorplanets/pages/progress_window.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
@@ -401,7 +402,10 @@ void MinorPlanetsPage::reportVisibility()
     const double jd = VisibilityDateJd(visibilityDate_->text().toStdString());
     // No: the built-in bodies alone.
     const bool withSet = datesAreSafe({jd});
-    computeSheet(true, [&](WorksheetWriter& writer) { WriteVisibilitySheet(LoadedSet(), jd, withSet, writer); });
+    SheetProgressWindow progress(this, QStringLiteral("Visibility"));
+    computeSheet(true, [&](WorksheetWriter& writer) {
+        WriteVisibilitySheet(LoadedSet(), jd, withSet, writer, progress.Callback());
+    });
 }
 
 void MinorPlanetsPage::reportOppositions()
@@ -411,7 +415,10 @@ void MinorPlanetsPage::reportOppositions()
         return;
     if (!datesAreSafe({NewYearJd(year), NewYearJd(year + 1)}))
         return;
-    computeSheet(true, [&](WorksheetWriter& writer) { WriteOppositionsSheet(LoadedSet(), year, writer); });
+    SheetProgressWindow progress(this, QStringLiteral("Oppositions"));
+    computeSheet(true, [&](WorksheetWriter& writer) {
+        WriteOppositionsSheet(LoadedSet(), year, writer, progress.Callback());
+    });
 }
 
 void MinorPlanetsPage::reportParameters()

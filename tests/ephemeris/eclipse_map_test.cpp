@@ -177,6 +177,29 @@ TEST(Coastline, ARingAroundAPoleOfTheMapIsClosedAroundThatPole)
     EXPECT_FALSE(IsLand(polygons, At(-85, 0)));
 }
 
+TEST(MapLines, AParallelCutByTheMapEdgeIsDrawnInPiecesThatStayOnTheMap)
+{
+    MapCentreGuard guard;
+    Centre(-87.67, 36.97);
+    MapPolyline parallel;
+    for (int k = 0; k < 92; ++k)
+        parallel.push_back(At(-60, -180 + 4 * k));
+    const std::vector<MapPolyline> pieces = SplitAtMapEdge(parallel);
+    ASSERT_GE(pieces.size(), 2u);
+    std::size_t points = 0;
+    for (const MapPolyline& piece : pieces) {
+        points += piece.size();
+        for (std::size_t i = 1; i < piece.size(); ++i)
+            EXPECT_LT(std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y), 150.0);
+    }
+    EXPECT_GE(points, 90u);
+    // A line that stays on the map is one piece.
+    MapPolyline equator;
+    for (int k = 0; k < 10; ++k)
+        equator.push_back(At(0, -90 + 4 * k));
+    EXPECT_EQ(SplitAtMapEdge(equator).size(), 1u);
+}
+
 class EclipseMap : public ::testing::Test {
 protected:
     void SetUp() override

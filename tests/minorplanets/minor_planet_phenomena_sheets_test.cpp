@@ -190,4 +190,16 @@ TEST_F(PhenomenaSheetsTest, ErosReturnsToOppositionIn2023)
     EXPECT_LT(std::stod(writer.Text(3, 3)), 1.0);
 }
 
+TEST_F(PhenomenaSheetsTest, TheLongSheetsTellTheirProgressBodyByBody)
+{
+    std::vector<std::pair<int, int>> told;
+    const SheetProgress record = [&told](int done, int bodies) { told.emplace_back(done, bodies); };
+    WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, writer, record);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    told.clear();
+    RecordingWorksheetWriter oppositions;
+    WriteOppositionsSheet(loaded.Set(), 2022, oppositions, record);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+}
+
 }  // namespace

@@ -73,6 +73,9 @@ private slots:
             QPainter painter(&image);
             source.draw(painter, image.rect());
         }
+#ifdef KELVANE_SCREENSHOT_DIR
+        image.save(QStringLiteral(KELVANE_SCREENSHOT_DIR "/eclipse_map_2017.png"));
+#endif
         const QColor ocean = ColorFromColorRef(OceanColorRef);
         const QColor land = ColorFromColorRef(LandColorRef);
         // Outside the ellipse: the window's white.

@@ -1,0 +1,26 @@
+// The progress windows of the page's long commands: modal, shown once a
+// command has taken half a second, counting its 100-day blocks or bodies.
+#pragma once
+
+#include "minorplanets/minor_planet_phenomena_sheets.h"
+
+#include <QProgressDialog>
+
+// The dialog set up with its title and text, no Cancel button, 0 done of
+// `maximum`.
+void SetUpProgressWindow(QProgressDialog& dialog, const QString& title, const QString& text, int maximum);
+
+// The progress of a sheet written on the window's thread: each step the
+// worksheet tells moves the bar, and the windows repaint meanwhile.
+class SheetProgressWindow {
+public:
+    SheetProgressWindow(QWidget* parent, const QString& title);
+    SheetProgressWindow(const SheetProgressWindow&) = delete;
+    SheetProgressWindow& operator=(const SheetProgressWindow&) = delete;
+
+    // What the sheet calls after each body.
+    SheetProgress Callback();
+
+private:
+    QProgressDialog dialog_;
+};
