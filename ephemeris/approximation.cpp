@@ -5,6 +5,7 @@
 #include "ephemeris/parse_jd_or_date.h"
 
 #include "core/engine/minor_planet_states.h"
+#include "core/engine/notify.h"
 #include "core/math/spherical.h"
 #include "core/math/units.h"
 #include "core/text/date_format.h"
@@ -63,8 +64,10 @@ double WrappedDifference(double difference, double period)
 bool ExactValues(const ChebyshevPiece& piece, double jd, double out[6])
 {
     double state[8] = {};
-    if (!piece.stateSource || piece.stateSource(InstantFromJD(TimeScaleTT, jd), piece.body, piece.centre, piece.frame, state))
+    if (!piece.stateSource || piece.stateSource(InstantFromJD(TimeScaleTT, jd), piece.body, piece.centre, piece.frame, state)) {
+        Notify(ChebyshevVoidRequestMessage);
         return true;
+    }
     switch (piece.unit) {
     case ChebyshevUnitCartesian: std::copy(state, state + 6, out); return false;
     case ChebyshevUnitRadians: CartesianToSphericalRates(state, out, SphericalRadians); return false;

@@ -3,13 +3,19 @@
 // writer once it exists.
 #include "ephemeris/ephemeris_tables.h"
 
-TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter&)
-{
-    if (request.centre == PhenomenaCentre::Heliocentric) {
-        if (request.body == NeptuneId)
-            return TableOutcome::NotAvailable;  // Neptune's apsides, without footer
+#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/heliocentric_phenomena.h"
 
-        return TableOutcome::NotAvailable;  // heliocentric phenomena, Pluto's apsides
+TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
+{
+    PhenomenaBody = request.body;
+    if (request.centre == PhenomenaCentre::Heliocentric) {
+        if (request.body == NeptuneId) {
+            WriteNeptuneApsides(writer);
+            return TableOutcome::WrittenWithoutFooter;
+        }
+        WriteHeliocentricPhenomena(writer, request.fromYear, request.years);
+        return TableOutcome::Written;
     }
     if (request.body == MercuryId)
         return TableOutcome::NotAvailable;

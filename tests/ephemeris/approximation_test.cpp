@@ -190,6 +190,17 @@ TEST_F(ApproximationTest, AStartTypedAsADateShowsDatesInTheChosenScale)
     EXPECT_EQ(DateOutputType.current, 0);
 }
 
+// With no minor-planet set loaded no date is safe for one of its bodies.
+TEST_F(ApproximationTest, ALoadedMinorPlanetAtUnsafeDatesAsksFirst)
+{
+    state.target = LoadedMinorPlanetId(0);
+    answer = false;
+    EXPECT_FALSE(Compute(BlueColour));
+    EXPECT_EQ(questions, std::vector<std::string>{UnsafeMinorPlanetQuestion});
+    EXPECT_EQ(BlueComputed, 0);
+    EXPECT_EQ(opened, 0);
+}
+
 TEST(ApproximationStartText, SwitchesBetweenJDAndDateInTheChosenScale)
 {
     testing_support::TimeGlobalsGuard time;

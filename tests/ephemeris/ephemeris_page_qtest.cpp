@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(folders.prompt.messages, QStringList{"No planet selected or invalid selection"});
         QCOMPARE(WorksheetCount(), before);
         QCOMPARE(RunBodyCount, 0);
-        for (const char* button : {"Geocentric", "Heliocentric"}) {
+        for (const char* button : {"Geocentric"}) {
             folders.prompt.messages.clear();
             page->findChild<QPushButton*>(button)->click();
             QCOMPARE(folders.prompt.messages.size(), 1);

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -85,6 +86,20 @@ private slots:
             QVERIFY(!TextAt(sheet, 2, row).empty());
         }
         QCOMPARE(WorksheetComputed, 1);
+
+        // Titan in 2019, with Saturn's rings wide open, passes clear of the
+        // planet and its shadow: the question comes, and No opens nothing.
+        QVERIFY(MainFrame->worksheetArea()->subWindowList().size() >= 1);
+        const int before = static_cast<int>(MainFrame->worksheetArea()->subWindowList().size());
+        page->stepsEdit()->setText("1");
+        page->satelliteCombo()->setCurrentIndex(9);
+        QVERIFY(page->satelliteCombo()->currentText().startsWith("Titan"));
+        folders.prompt.answers = {false};
+        page->findChild<QPushButton*>("Events")->click();
+        QCOMPARE(folders.prompt.questions.size(), 1);
+        QVERIFY(folders.prompt.questions.front().startsWith("No event found on this period!"));
+        QVERIFY(folders.prompt.messages.isEmpty());
+        QCOMPARE(static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()), before);
     }
 };
 

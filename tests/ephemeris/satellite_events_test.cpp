@@ -73,6 +73,29 @@ TEST_F(SatelliteEventsTest, IoOverThreeDaysAsPublished) { ExpectPublished(0, kIo
 
 TEST_F(SatelliteEventsTest, GanymedeOverThreeDaysAsPublished) { ExpectPublished(2, kGanymede); }
 
+// Saturn a few weeks before its opposition of 2009 March 8, with the rings
+// nearly edge-on: Mimas and Titan pass in front of and behind the planet.
+TEST_F(SatelliteEventsTest, SaturnSatellitesNearTheRingPlaneCrossingHaveEvents)
+{
+    const double start = 2454882.5;  // 2009 February 20
+    for (int s : {4, 9}) {
+        ASSERT_TRUE(FindSatelliteEvents(start, start + SatellitePeriods[static_cast<std::size_t>(s)], s, nullptr))
+            << SatelliteNames[static_cast<std::size_t>(s)];
+        const std::vector<SatelliteEvent>& events = SatelliteEventList;
+        ASSERT_GE(events.size(), 4u) << SatelliteNames[static_cast<std::size_t>(s)];
+        int transits = 0, occultations = 0;
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            transits += events[i].kind == TransitIngress;
+            occultations += events[i].kind == OccultationDisappear;
+            if (i > 0) {
+                EXPECT_GE(events[i].JD, events[i - 1].JD);
+            }
+        }
+        EXPECT_GE(transits, 1) << SatelliteNames[static_cast<std::size_t>(s)];
+        EXPECT_GE(occultations, 1) << SatelliteNames[static_cast<std::size_t>(s)];
+    }
+}
+
 struct FilterCase {
     const char* name;
     std::vector<int> kinds;   // one event a day from JD 10

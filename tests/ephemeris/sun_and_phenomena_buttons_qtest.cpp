@@ -1,5 +1,6 @@
-// The Sun's buttons of the "3-Ephemeris" page in the running main window:
-// "Seasons" and "Physical" write their worksheets.
+// The Sun's and the phenomena buttons of the "3-Ephemeris" page in the
+// running main window: "Seasons", "Physical" and "Heliocentric" write
+// their worksheets.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/main_window_sheets.h"
 
@@ -15,6 +16,7 @@
 #include "shell/pages/when_page.h"
 #include "shell/worksheet/worksheet_writing.h"
 
+#include "core/bodies/body_id.h"
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -23,6 +25,7 @@
 #include "tests/shell/app_test_folders.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +35,7 @@
 #include <memory>
 
 
-class SunTablesTest : public QObject {
+class SunAndPhenomenaButtonsTest : public QObject {
     Q_OBJECT
 private:
     test_app::AppTestFolders folders;
@@ -103,7 +106,31 @@ private slots:
         const int rotation = std::stoi(sheet.textTable.At(0, 6));
         QVERIFY2(rotation == 2227 || rotation == 2228, sheet.textTable.At(0, 6).c_str());
     }
+
+    void heliocentricPhenomenaOfTheChosenBody()
+    {
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MarsId));
+        page->fromYearEdit()->setText(QStringLiteral("2020"));
+        runFrom(2020, 2, "Heliocentric");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(sheet.kind, KindTextReport);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>Heliocentric Phenomena of Mars"));
+        // Two revolutions in rows 3 and 4, then the timing footer.
+        QCOMPARE(RowCount(sheet), 6);
+        QVERIFY2(TextAt(sheet, 0, 5).rfind("Processor time", 0) == 0, TextAt(sheet, 0, 5).c_str());
+        // The perihelion of 2020 August 3 opens the second row.
+        QCOMPARE(TextAt(sheet, 0, 4).substr(0, 11), std::string("2020 Aug 03"));
+
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(NeptuneId));
+        page->findChild<QPushButton*>("Heliocentric")->click();
+        QCOMPARE(OpenWorksheetCount(), 2);
+        WorksheetGrid& neptune = NewestWorksheet();
+        QCOMPARE(RowCount(neptune), 22);
+        QCOMPARE(TextAt(neptune, 0, 3), std::string(" -94 Sep 05"));
+    }
 };
 
-QTEST_MAIN(SunTablesTest)
-#include "sun_tables_qtest.moc"
+QTEST_MAIN(SunAndPhenomenaButtonsTest)
+#include "sun_and_phenomena_buttons_qtest.moc"
