@@ -464,13 +464,13 @@ private slots:
             QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
             QCOMPARE(WorksheetCount(), before);
         }
-        for (const char* button : {"Geocentric"}) {
-            folders.prompt.messages.clear();
-            page->findChild<QPushButton*>(button)->click();
-            QCOMPARE(folders.prompt.messages.size(), 1);
-            QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
-            QCOMPARE(WorksheetCount(), 0);
-        }
+        // Mercury's and Venus' geocentric phenomena.
+        folders.prompt.messages.clear();
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
+        page->findChild<QPushButton*>("Geocentric")->click();
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
+        QCOMPARE(WorksheetCount(), 0);
     }
 
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()
