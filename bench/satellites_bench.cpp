@@ -62,4 +62,23 @@ void BM_JupiterFaint25Years(benchmark::State& state)
 }
 BENCHMARK(BM_JupiterFaint25Years);
 
+// A table of Himalia: 1,000 rows a day apart from 1700 January 1, the first
+// row included (the path from the epoch of the elements back to 1700 is
+// integrated once per process: the first iteration carries it).
+void BM_Himalia1000RowsIn1700(benchmark::State& state)
+{
+    double st[6];
+    for (auto _ : state) {
+        for (int row = 0; row < 1000; ++row) {
+            benchmark::DoNotOptimize(JupiterFaint(2341972.5 + row, 0, st));
+            benchmark::DoNotOptimize(st);
+        }
+    }
+    state.SetItemsProcessed(1000 * state.iterations());
+}
+// Once, first: the table as a fresh program computes it; then again, with the
+// path in place.
+BENCHMARK(BM_Himalia1000RowsIn1700)->Name("BM_Himalia1000RowsIn1700/first")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Himalia1000RowsIn1700)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -26,6 +26,12 @@ void GeocentricMoon(double days, double st[6])
     for (int k = 0; k < 6; ++k) st[k] /= kAuKm;
 }
 
+void GeocentricMoonPosition(double days, double p[3])
+{
+    ElpMoonPosition(days, p);
+    for (int k = 0; k < 3; ++k) p[k] /= kAuKm;
+}
+
 // Earth plus the Moon's share: the Earth-Moon barycentre.
 void EarthMoonBarycentre(double days, double st[6])
 {
@@ -56,6 +62,29 @@ void SunAboutBarycentre(double jd1, double jd2, double st[6])
         recent.Add(key, state);
     }
     std::copy(state.begin(), state.end(), st);
+}
+
+// The positions of the bodies with a position-only form (false when done),
+// the same sums as Compute's states; true for the other bodies.
+bool ComputePosition(double jd1, double jd2, int body, double p[3])
+{
+    const double days = (jd1 - kJ2000) + jd2;
+    if (body == 301) {
+        GeocentricMoonPosition(days, p);
+        return false;
+    }
+    if (body == 302) {
+        double moon[3];
+        Vsop87PlanetPosition(3, days, p);
+        GeocentricMoonPosition(days, moon);
+        for (int k = 0; k < 3; ++k) p[k] += moon[k] / (1.0 + kEarthMoonMassRatio);
+        return false;
+    }
+    if (body >= 100 && body <= 800 && body % 100 == 0) {
+        Vsop87PlanetPosition(body / 100, days, p);
+        return false;
+    }
+    return true;
 }
 
 bool Compute(double jd1, double jd2, int body, double st[6])
@@ -95,6 +124,21 @@ bool Planet(std::vector<double>& d, int body, double st[6])
         if (finite) return false;
     }
     for (int k = 0; k < 6; ++k) st[k] = 0.0;
+    return true;
+}
+
+bool PlanetPosition(std::vector<double>& d, int body, double p[3])
+{
+    for (int k = 0; k < 3; ++k) p[k] = 0.0;
+    if (d.size() < 2 || !std::isfinite(d[0]) || !std::isfinite(d[1])) return true;
+    if (ComputePosition(d[0], d[1], body, p)) {
+        double st[6];
+        const bool failed = Planet(d, body, st);
+        std::copy(st, st + 3, p);
+        return failed;
+    }
+    if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2])) return false;
+    for (int k = 0; k < 3; ++k) p[k] = 0.0;
     return true;
 }
 

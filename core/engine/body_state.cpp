@@ -73,7 +73,49 @@ bool UnfilteredBodyState(BodyId id, double out[8], Instant tt)
     return PlanetState(id, out, tt);
 }
 
+bool AnalyticPlanetPosition(BodyId id, double out[8], Instant tt)
+{
+    TwoPartJD d = SplitJD(tt);
+    if (PlanetPosition(d, id, out))
+        return true;
+    if (id == MoonId) {
+        double earth[3];
+        if (PlanetPosition(d, EarthId, earth))
+            return true;
+        AddVectors(out, earth, out, 3);
+    }
+    return false;
+}
+
 } // namespace
+
+bool HasPositionOnlyForm(BodyId id)
+{
+    if (!UseAnalyticTheory)
+        return false;
+    if (id == MoonId || id == EarthMoonBarycentreId)
+        return true;
+    return id >= MercuryId && id <= NeptuneId && id % 100 == 0;
+}
+
+bool BodyPosition(BodyId id, double out[8], Instant tt)
+{
+    if (!HasPositionOnlyForm(id)) {
+        if (BodyState(id, out, tt))
+            return true;
+        for (int k = 3; k < 6; ++k)
+            out[k] = 0.0;
+        out[7] = 0.0;
+        return false;
+    }
+    ClearStateVector(out);
+    if (AnalyticPlanetPosition(id, out, tt) || !IsFiniteVector(out, 3)) {
+        ClearStateVector(out);
+        return true;
+    }
+    SetStateNorms(out);
+    return false;
+}
 
 bool BodyState(BodyId id, double out[8], Instant tt)
 {

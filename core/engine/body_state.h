@@ -14,6 +14,16 @@
 // library or the JPL file, or a state that is not finite.
 [[nodiscard]] bool BodyState(BodyId id, double out[8], Instant tt);
 
+// True when BodyPosition has a cheaper form than BodyState for body id:
+// the planets, the Moon and the Earth-Moon barycentre of the analytic
+// theories.
+bool HasPositionOnlyForm(BodyId id);
+
+// The position alone of body id relative to the Sun at tt: out[0..2] and
+// their norm out[6] the same to the bit as BodyState's, out[3..5] and out[7]
+// zero. True (out all 0) for a void request, as BodyState.
+[[nodiscard]] bool BodyPosition(BodyId id, double out[8], Instant tt);
+
 // The JPL body number of a BodyId: id / 100 when that is neither 0 nor 3;
 // the Sun 11, the barycentre 12; for id / 100 = 3 the Moon (301) 10, the
 // Earth-Moon barycentre (302) 13, else the Earth 3.

@@ -20,14 +20,23 @@ double LightTimeState(BodyId body, double bodyState[8], const double centreState
         return DBL_MAX;
     }
 
+    // The rounds need positions only where the theory has a cheaper form for
+    // them; the velocity then comes once, at the emission time found.
+    const bool positionsOnly = HasPositionOnlyForm(body);
     double emission = jd - geometric * LightTimeDaysPerAu;
     for (int round = 0; round < LightTimeMaxRounds; ++round) {
-        if (BodyState(body, bodyState, InstantFromJD(TimeScaleTT, emission)))
+        const Instant at = InstantFromJD(TimeScaleTT, emission);
+        if (positionsOnly ? BodyPosition(body, bodyState, at) : BodyState(body, bodyState, at))
             break;
         SubtractVectors(bodyState, centreState, out, 6);
         const double distance = VectorLength3(out);
         const double next = jd - distance * LightTimeDaysPerAu;
         if (std::fabs(next - emission) <= LightTimeToleranceDays) {
+            if (positionsOnly) {
+                if (BodyState(body, bodyState, at))
+                    break;
+                SubtractVectors(bodyState, centreState, out, 6);
+            }
             LightTimeDistance = distance;
             out[6] = geometric;
             out[7] = VectorLength3(out + 3);

@@ -52,8 +52,11 @@ bool ComputeBodyState(const Instant& t, BodyId body, BodyId centre, const char c
     if (code[0] == 'O')
         return ElementVectorRequest(jd, body, code, out);
 
+    // With light time the body's state at t serves only for its distances:
+    // its position is enough.
     double bodyState[8], centreState[8];
-    if (BodyState(body, bodyState, tt) || BodyState(centre, centreState, tt))
+    const bool bodyVoid = code[3] == '0' ? BodyState(body, bodyState, tt) : BodyPosition(body, bodyState, tt);
+    if (bodyVoid || BodyState(centre, centreState, tt))
         return true;
     const double bodySun = bodyState[6];
     const double centreSun = centreState[6];

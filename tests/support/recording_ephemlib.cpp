@@ -56,9 +56,10 @@ bool SatelliteState(const char* function, int n, double jd, double st[6])
 
 namespace fake {
 
-bool Planet(std::vector<double>& d, int body, double st[6])
+// Planet's answer for either call, recorded under its own name.
+bool PlanetAnswer(const char* function, std::vector<double>& d, int body, double st[6])
 {
-    Fake().Record("Planet", Join(DateArgs(d), {double(body)}));
+    Fake().Record(function, Join(DateArgs(d), {double(body)}));
     if (Fake().planet)
         return Fake().planet(d, body, st);
     const auto& failures = Fake().planetFailures;
@@ -72,6 +73,19 @@ bool Planet(std::vector<double>& d, int body, double st[6])
     else
         it->second.StateAt(JDOf(d), st);
     return false;
+}
+
+bool Planet(std::vector<double>& d, int body, double st[6])
+{
+    return PlanetAnswer("Planet", d, body, st);
+}
+
+bool PlanetPosition(std::vector<double>& d, int body, double p[3])
+{
+    double st[6];
+    const bool failed = PlanetAnswer("PlanetPosition", d, body, st);
+    std::copy(st, st + 3, p);
+    return failed;
 }
 
 void JplState(int number, double jd, double st[6])

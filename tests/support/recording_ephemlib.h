@@ -63,7 +63,8 @@ public:
 
     // ---- Answers ----
     // Planet(d, id): motion of id evaluated at the date's JD; true (failure)
-    // with a zero state for ids in planetFailures.
+    // with a zero state for ids in planetFailures. PlanetPosition gives the
+    // same positions (recorded as "PlanetPosition").
     std::map<int, LinearMotion> planetMotion;
     std::vector<int> planetFailures;
     // JPLeph(d, target, centre): jplMotion[target] - jplMotion[centre].

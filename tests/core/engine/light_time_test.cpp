@@ -51,7 +51,9 @@ TEST_F(LightTimeTest, RetardedStateOfABodyInLinearMotion)
     EXPECT_DOUBLE_EQ(out[4], v);
     EXPECT_DOUBLE_EQ(out[7], v);
     EXPECT_NEAR(body[1], out[1], 1e-15);  // the body's state is the retarded one
-    EXPECT_LE(fake.CountOf("Planet"), 3);
+    // Positions in the rounds, the velocity once at the end.
+    EXPECT_LE(fake.CountOf("PlanetPosition"), 3);
+    EXPECT_EQ(fake.CountOf("Planet"), 1);
 }
 
 TEST_F(LightTimeTest, ConvergesFromAUtInstantAtTheTTMoment)
@@ -82,7 +84,8 @@ TEST_F(LightTimeTest, AnIterationThatDoesNotSettleIsVoidAfterItsBound)
     for (double value : out)
         EXPECT_EQ(value, 0.0);
     EXPECT_EQ(LightTimeDistance, 123.0);
-    EXPECT_EQ(fake.CountOf("Planet"), LightTimeMaxRounds);
+    EXPECT_EQ(fake.CountOf("PlanetPosition"), LightTimeMaxRounds);
+    EXPECT_EQ(fake.CountOf("Planet"), 0);
 }
 
 TEST_F(LightTimeTest, NonFiniteStatesAreVoidWithoutIterating)
@@ -99,7 +102,7 @@ TEST_F(LightTimeTest, AVoidRetardedStateIsVoid)
     fake.planetFailures.push_back(600);
     double body[8] = {9, 0, 0}, centre[8] = {}, out[8];
     EXPECT_EQ(LightTimeState(600, body, centre, InstantFromJD(TimeScaleTT, kJD), out), DBL_MAX);
-    EXPECT_EQ(fake.CountOf("Planet"), 1);
+    EXPECT_EQ(fake.CountOf("PlanetPosition"), 1);
 }
 
 } // namespace
