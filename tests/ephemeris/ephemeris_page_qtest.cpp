@@ -449,13 +449,13 @@ private slots:
         QCOMPARE(folders.prompt.messages, QStringList{"No planet selected or invalid selection"});
         QCOMPARE(WorksheetCount(), before);
         QCOMPARE(RunBodyCount, 0);
-        for (const char* button : {"Geocentric"}) {
-            folders.prompt.messages.clear();
-            page->findChild<QPushButton*>(button)->click();
-            QCOMPARE(folders.prompt.messages.size(), 1);
-            QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
-            QCOMPARE(WorksheetCount(), 0);
-        }
+        // Mercury's and Venus' geocentric phenomena.
+        folders.prompt.messages.clear();
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
+        page->findChild<QPushButton*>("Geocentric")->click();
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
+        QCOMPARE(WorksheetCount(), 0);
     }
 
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()
