@@ -5,6 +5,7 @@
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/outer_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
 {
@@ -23,5 +24,7 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
     if (request.body == VenusId)
         return TableOutcome::NotAvailable;
 
-    return TableOutcome::NotAvailable;  // the outer bodies
+    // The outer bodies; a table without events leaves no worksheet.
+    return WriteOuterPhenomena(writer, request.fromYear, request.years) ? TableOutcome::Written
+                                                                         : TableOutcome::Failed;
 }

@@ -1,5 +1,6 @@
 #include "ephemeris/rise_set_sheet.h"
 
+#include "ephemeris/body_table_start.h"
 #include "ephemeris/rise_set.h"
 
 #include "core/bodies/body_name.h"
@@ -117,12 +118,7 @@ void WriteRiseSetRows(WorksheetWriter& writer, RiseSetComputation& computation,
 void WriteRiseSetTransitSheet(WorksheetWriter& writer, const RiseSetSheetRequest& request, std::string& runTitle)
 {
     const int days = static_cast<int>(request.dates.size());
-    writer.groupsAreBodies = 1;
-    writer.bodyIds = request.bodies;
-    writer.dateCount = days;
-    writer.kind = KindJoinedBodyMajor;
-    writer.headingRowCount = 2;
-    writer.textTable.Clear();
+    StartBodyTable(writer, KindJoinedBodyMajor, request.bodies, days, 2, 0);
     writer.sheetDates.clear();
 
     const std::vector<Instant> midnights =

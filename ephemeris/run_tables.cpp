@@ -4,7 +4,10 @@
 
 #include "ephemeris/elements_sheet.h"
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/navigation_tables.h"
 #include "ephemeris/rise_set_sheet.h"
+
+#include "core/engine/notify.h"
 
 namespace {
 
@@ -26,11 +29,20 @@ TableOutcome WriteRunTable(FrameTable table, const EphemerisTableRequest& reques
         WriteRiseSetTransitSheet(writer, {request.dates, request.bodies, request.station}, RunTitle);
         return TableOutcome::Written;
 
-    case FrameTable::SatelliteData:
-        return TableOutcome::NotAvailable;
+    case FrameTable::SatelliteData: {
+        const SatelliteSheetRequest satellites{request.dates, request.bodies, FrameCodeText(request.code),
+                                               request.frameText, request.titleLine, request.subtitleLine};
+        if (WriteSatelliteDataSheet(writer, satellites, RunTitle)) {
+            RunBodyCount = 0;
+            Notify(NoSatelliteMessage);
+            return TableOutcome::Failed;
+        }
+        return TableOutcome::Written;
+    }
 
     case FrameTable::Navigation:
-        return TableOutcome::NotAvailable;
+        WriteNavigationSheet(writer, {request.dates, request.bodies, request.station, request.suffix}, RunTitle);
+        return TableOutcome::Written;
 
     case FrameTable::General:
         break;

@@ -10,6 +10,7 @@
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
 #include "ephemeris/pages/minor_planet_items.h"
+#include "ephemeris/pages/refraction_dialog.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/frame/wait_cursor.h"
@@ -480,7 +481,8 @@ void EphemerisPage::chooseTheory()
 
 void EphemerisPage::showRefraction()
 {
-    Prompt().inform(QStringLiteral("The refraction dialog is not available yet."));
+    RefractionDlg dialog(this);
+    dialog.exec();
 }
 
 void EphemerisPage::choosePlanetList()
@@ -597,5 +599,6 @@ void EphemerisPage::runSatelliteEvents()
 
 void InstallEphemerisPage(SelectionSheetWidget& sheet)
 {
+    LoadRefractionDefaults();
     sheet.setPage(PageIndexEphemeris, new EphemerisPage);
 }

@@ -438,39 +438,24 @@ private slots:
     {
         chooseBodies({MarsId, JupiterId});
         setSteps(2);
-        struct Choice {
-            QString family;
-            std::function<void()> next;
-            const char* code;
-            QString table;
-        };
-        const Choice choices[] = {
-            {QStringLiteral("Topocentric Data ..."),
-             [] {
-                 WhenDialog(QStringLiteral("Topocentric data"),
-                            [](QDialog& d) { ClickButton(d, QStringLiteral("Navigation Data")); });
-             },
-             "N", "Topocentric data for navigation"},
-            {QStringLiteral("Geocentric Data ..."),
-             [] { ConfirmFrame(QStringLiteral("Geocentric frame"), {2, 2, 2}); }, "0DNA", "Satellite data"},
-        };
-        for (const Choice& choice : choices) {
-            ChooseFamily(choice.family, choice.next);
-            page->chooseCoordinates();
-            QVERIFY(FrameCodeText(page->frameCode()).rfind(choice.code, 0) == 0);
-            folders.prompt.messages.clear();
-            const int before = WorksheetCount();
-            page->findChild<QPushButton*>("Run")->click();
-            QCOMPARE(folders.prompt.messages, QStringList{QString("The table \"%1\" is not available yet.").arg(choice.table)});
-            QCOMPARE(WorksheetCount(), before);
-        }
-        for (const char* button : {"Geocentric"}) {
-            folders.prompt.messages.clear();
-            page->findChild<QPushButton*>(button)->click();
-            QCOMPARE(folders.prompt.messages.size(), 1);
-            QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
-            QCOMPARE(WorksheetCount(), 0);
-        }
+        // Satellite data of planets only: the message, and no worksheet.
+        ChooseFamily(QStringLiteral("Geocentric Data ..."),
+                     [] { ConfirmFrame(QStringLiteral("Geocentric frame"), {2, 2, 2}); });
+        page->chooseCoordinates();
+        QVERIFY(FrameCodeText(page->frameCode()).rfind("0DNA", 0) == 0);
+        folders.prompt.messages.clear();
+        const int before = WorksheetCount();
+        page->findChild<QPushButton*>("Run")->click();
+        QCOMPARE(folders.prompt.messages, QStringList{"No planet selected or invalid selection"});
+        QCOMPARE(WorksheetCount(), before);
+        QCOMPARE(RunBodyCount, 0);
+        // Mercury's and Venus' geocentric phenomena.
+        folders.prompt.messages.clear();
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
+        page->findChild<QPushButton*>("Geocentric")->click();
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
+        QCOMPARE(WorksheetCount(), 0);
     }
 
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()

@@ -1,6 +1,6 @@
 // The Sun's and the phenomena buttons of the "3-Ephemeris" page in the
-// running main window: "Seasons", "Physical" and "Heliocentric" write
-// their worksheets.
+// running main window: "Seasons", "Physical", "Heliocentric" and
+// "Geocentric" write their worksheets.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/main_window_sheets.h"
 
@@ -129,6 +129,29 @@ private slots:
         WorksheetGrid& neptune = NewestWorksheet();
         QCOMPARE(RowCount(neptune), 22);
         QCOMPARE(TextAt(neptune, 0, 3), std::string(" -94 Sep 05"));
+    }
+
+    // Mars in 2020: stationary on September 9, at opposition on October 13
+    // (23h UT) and stationary again on November 14 in longitude (the
+    // Astronomical Almanac for 2020), November 15 in right ascension.
+    void geocentricPhenomenaOfMarsIn2020()
+    {
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MarsId));
+        page->fromYearEdit()->setText(QStringLiteral("2020"));
+        runFrom(2020, 1, "Geocentric");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(sheet.kind, KindTextReport);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>Geocentric Phenomena of Mars"));
+        QCOMPARE(TextAt(sheet, 0, 2), std::string("2020"));
+        QCOMPARE(TextAt(sheet, 2, 2), std::string("Stat."));
+        QCOMPARE(TextAt(sheet, 1, 2).substr(0, 6), std::string("Sep 09"));
+        QCOMPARE(TextAt(sheet, 6, 2), std::string("Oppos."));
+        QCOMPARE(TextAt(sheet, 5, 2).substr(0, 6), std::string("Oct 13"));
+        QCOMPARE(TextAt(sheet, 7, 2), std::string("0.42"));
+        QCOMPARE(TextAt(sheet, 10, 2), std::string("Stat."));
+        QCOMPARE(TextAt(sheet, 9, 2).substr(0, 6), std::string("Nov 15"));
     }
 };
 

@@ -1,6 +1,8 @@
-// Rising, setting and transits run from the "3-Ephemeris" page of the
-// running main window for a week at the default station, and the Sun's
-// "Dawn, Dusk" button: the worksheets they write.
+// The topocentric tables run from the "3-Ephemeris" page of the running
+// main window at the default station: rising, setting and transits for a
+// week, the Sun's "Dawn, Dusk" button, the navigation data and the
+// satellite data: the worksheets they write; and the "Refraction" dialog,
+// whose conditions the navigation table uses.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
@@ -9,6 +11,10 @@
 #include "ephemeris/frame_choice.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/ephemeris_page.h"
+#include "ephemeris/navigation_tables.h"
+#include "ephemeris/pages/frame_dialogs.h"
+#include "ephemeris/pages/refraction_dialog.h"
+#include "ephemeris/refraction.h"
 #include "ephemeris/rise_set_sheet.h"
 
 #include "shell/frame/app_settings.h"
@@ -23,6 +29,8 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/text/date_format.h"
+#include "core/math/angle.h"
+#include "core/text/angle_text.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 
@@ -58,7 +66,7 @@ StationLines DefaultStationLines()
 
 }  // namespace
 
-class RiseSetRunTest : public QObject {
+class TopocentricTablesTest : public QObject {
     Q_OBJECT
 private:
     test_app::AppTestFolders folders;
@@ -139,6 +147,114 @@ private slots:
         QVERIFY(sawRising);
     }
 
+    void navigationDataForTwoDates()
+    {
+        bodies.answers.push_back({{SunId, MarsId}, false});
+        page->chooseBodies();
+        WhenDialog(QStringLiteral("Coordinates"), [](QDialog& dialog) {
+            WhenDialog(QStringLiteral("Topocentric data"),
+                       [](QDialog& d) { ClickButton(d, QStringLiteral("Navigation Data")); });
+            ClickButton(dialog, QStringLiteral("Topocentric Data ..."));
+        });
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 1), std::string("N"));
+        page->stepsEdit()->setText(QStringLiteral("2"));
+        page->singleDateBox()->setChecked(false);
+        folders.prompt.messages.clear();
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(RunTitle, std::string("Planetary Topocentric Data for Navigation"));
+        QCOMPARE(TextAt(sheet, 0, 0), RunTitle);
+        const StationLines station = DefaultStationLines();
+        testing_support::RecordingWorksheetWriter expected;
+        std::string title;
+        WriteNavigationSheet(expected,
+                             {std::vector<Instant>(DateList.begin(), DateList.begin() + 2), {SunId, MarsId}, station, ""},
+                             title);
+        QCOMPARE(TextAt(sheet, 0, 1), expected.TitleTexts()[1]);
+        QCOMPARE(sheet.textTable.rows, 4);
+        QCOMPARE(sheet.textTable.cells, expected.textTable.cells);
+        QCOMPARE(sheet.textTable.At(0, 5), std::string("-------"));
+    }
+
+    void satelliteDataSkipsThePlanets()
+    {
+        bodies.answers.push_back({{JupiterId, 501, 502}, false});
+        page->chooseBodies();
+        WhenDialog(QStringLiteral("Coordinates"), [](QDialog& dialog) {
+            WhenDialog(QStringLiteral("Geocentric frame"), [](QDialog& frame) {
+                auto* radios = qobject_cast<FrameDialog*>(&frame);
+                QVERIFY(radios);
+                radios->setRadios({2, 2, 2});
+                frame.accept();
+            });
+            ClickButton(dialog, QStringLiteral("Geocentric Data ..."));
+        });
+        page->chooseCoordinates();
+        QCOMPARE(FrameCodeText(page->frameCode()), std::string("0DNA"));
+        page->stepsEdit()->setText(QStringLiteral("3"));
+        folders.prompt.messages.clear();
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(sheet.bodyIds, (std::vector<int>{501, 502}));
+        QCOMPARE(sheet.textTable.rows, 6);
+        QCOMPARE(sheet.textTable.columns, 8);
+    }
+
+    // "Refraction" computes with the conditions last "Set", not with the
+    // edits; "Set" refuses an unphysical temperature; "Save T && P as
+    // default" keeps hundredths.
+    void refractionDialogFromThePage()
+    {
+        const RefractionConditionValues saved = RefractionConditions;
+        QCOMPARE(RefractionConditions.temperature, StoredTemperature * 0.01);
+        folders.prompt.messages.clear();
+        folders.help.topics.clear();
+        QString standard, unchanged, cold;
+        int storedTemperature = 0;
+        int storedPressure = 0;
+        WhenDialog(QStringLiteral("Atmosphere and Refraction"), [&](QDialog& d) {
+            auto* dialog = qobject_cast<RefractionDlg*>(&d);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->latitudeEdit()->text().toStdString(), CurrentStation().latitudeText);
+            QCOMPARE(dialog->wavelengthEdit()->text(), QString("590"));
+            dialog->setConditions();
+            dialog->zenithEdit()->setText(QStringLiteral("45"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            standard = dialog->refractionEdit()->text();
+            // An edit not confirmed by "Set" changes nothing.
+            dialog->temperatureEdit()->setText(QStringLiteral("-20.4"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            unchanged = dialog->refractionEdit()->text();
+            ClickButton(d, QStringLiteral("Set"));
+            ClickButton(d, QStringLiteral("Refraction"));
+            cold = dialog->refractionEdit()->text();
+            dialog->pressureEdit()->setText(QStringLiteral("1024.1"));
+            ClickButton(d, QStringLiteral("Save"));
+            storedTemperature = StoredTemperature;
+            storedPressure = StoredPressure;
+            dialog->temperatureEdit()->setText(QStringLiteral("-150"));
+            ClickButton(d, QStringLiteral("Set"));
+            ClickButton(d, QStringLiteral("help"));
+            ClickButton(d, QStringLiteral("Quit"));
+        });
+        page->findChild<QPushButton*>("Refraction")->click();
+        QCOMPARE(standard, unchanged);
+        QCOMPARE(standard.toStdString(), FormatAngle("ms.2", AngleFromDecimal(RefractionAngle(45.0, 15.0, 1013.25, 590.0, 0.0,
+                                                                     CurrentStation().latitudeDegrees, CurrentStation().altitude) / 3600.0)));
+        QVERIFY(cold != standard);
+        QCOMPARE(storedTemperature, -2040);
+        QCOMPARE(storedPressure, 102410);
+        QCOMPARE(RefractionConditions.temperature, -20.4);
+        QCOMPARE(folders.prompt.messages.value(0), QString("The temperature must be above -100 \u00b0C."));
+        QCOMPARE(folders.help.topics, QStringList{"Refraction.htm"});
+        RefractionConditions = saved;
+        StoredTemperature = 1500;
+        StoredPressure = 101325;
+    }
+
     void dawnAndDuskForAWeek()
     {
         page->stepsEdit()->setText(QStringLiteral("7"));
@@ -162,5 +278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RiseSetRunTest)
-#include "rise_set_run_qtest.moc"
+QTEST_MAIN(TopocentricTablesTest)
+#include "topocentric_tables_qtest.moc"

@@ -1,0 +1,21 @@
+// The stored results of a joined table of bodies before its rows are
+// computed: one group per body, the kind, the heading rows and an empty
+// text table of the given width.
+#pragma once
+
+#include "core/bodies/body_id.h"
+#include "shell/worksheet/worksheet_writer.h"
+
+#include <vector>
+
+inline void StartBodyTable(WorksheetWriter& writer, WorksheetKind kind, const std::vector<BodyId>& bodies,
+                           int dateCount, int headingRows, int columns)
+{
+    writer.groupsAreBodies = 1;
+    writer.bodyIds = bodies;
+    writer.dateCount = dateCount;
+    writer.kind = kind;
+    writer.headingRowCount = headingRows;
+    writer.textTable.Clear();
+    writer.textTable.columns = columns;
+}

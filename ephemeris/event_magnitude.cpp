@@ -1,0 +1,56 @@
+#include "ephemeris/event_magnitude.h"
+
+#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/planet_physical.h"
+
+#include "core/bodies/body_id.h"
+#include "core/engine/minor_planet_states.h"
+#include "core/math/units.h"
+#include "core/time/julian_day.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct HG {
+    double H, G;
+};
+// Ceres, Pallas, Juno, Vesta.
+constexpr HG LargestAsteroids[4] = {{3.34, 0.12}, {4.13, 0.11}, {5.33, 0.32}, {3.20, 0.32}};
+
+}  // namespace
+
+double EventMagnitude(const double P[8], const double S[8], double jd)
+{
+    const double toSun[3] = {S[0] - P[0], S[1] - P[1], S[2] - P[2]};
+    const double r = std::sqrt(toSun[0] * toSun[0] + toSun[1] * toSun[1] + toSun[2] * toSun[2]);
+    const double D = std::sqrt(P[0] * P[0] + P[1] * P[1] + P[2] * P[2]);
+    const double cosPhase =
+        std::clamp(-(toSun[0] * P[0] + toSun[1] * P[1] + toSun[2] * P[2]) / (r * D), -1.0, 1.0);
+
+    const BodyId body = PhenomenaBody;
+    if (body >= CeresId && body <= VestaId && body % 100 == 0) {
+        const HG& hg = LargestAsteroids[(body - CeresId) / 100];
+        return HgMagnitude(cosPhase, r, D, hg.H, hg.G);
+    }
+    if (IsLoadedMinorPlanet(body)) {
+        const std::optional<MinorPlanetPhotometry> p = LoadedMinorPlanetPhotometry(LoadedMinorPlanetIndex(body));
+        return p ? HgMagnitude(cosPhase, r, D, p->H, p->G) : 0.0;
+    }
+    const int row = body / 100 - 1;
+    if (row < 0 || row >= 9)
+        return 0.0;
+    const PlanetMagnitudeRow& c = PlanetMagnitudeCoefficients[row];
+    const double x = std::acos(cosPhase) * DegreesPerRadian / 100.0;
+    double magnitude = c.A0 + x * (c.A1 + x * (c.A2 + x * c.A3)) + 5.0 * std::log10(r * D);
+    if (body == SaturnId) {
+        double ring[RingValueCount];
+        if (!SaturnRingGeometry(InstantFromJD(TimeScaleTT, jd), ring)) {
+            const double sinB = std::sin(ring[RingB]);
+            magnitude += 1.25 * sinB * sinB - 2.6 * std::fabs(sinB);
+        }
+    }
+    return magnitude;
+}

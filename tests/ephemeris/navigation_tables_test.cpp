@@ -1,0 +1,161 @@
+// The navigation data and table, and the satellite data table.
+#include "ephemeris/navigation_tables.h"
+#include "ephemeris/refraction.h"
+
+#include "core/math/units.h"
+#include "core/satellites/satellite_apparent_data.h"
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/scoped_station.h"
+#include "tests/support/show_units_guard.h"
+#include "tests/support/time_globals_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+StationRecord StationAt(double latitude, double longitude)
+{
+    StationRecord r;
+    r.latitudeText = "38 55 17";
+    r.longitudeText = "-77 03 56";
+    r.latitudeDegrees = latitude;
+    r.longitudeDegrees = longitude;
+    r.sinLatitude = std::sin(latitude * RadiansPerDegree);
+    r.cosLatitude = std::cos(latitude * RadiansPerDegree);
+    r.altitude = 80;
+    return r;
+}
+
+// Washington, as in Meeus' example 13.b.
+StationRecord Washington()
+{
+    return StationAt(38.0 + 55.0 / 60.0 + 17.0 / 3600.0, -(77.0 + 3.0 / 60.0 + 56.0 / 3600.0));
+}
+
+class NavigationTest : public ::testing::Test {
+protected:
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+    ShowUnitsGuard units{true};
+    RefractionConditionValues saved = RefractionConditions;
+    ~NavigationTest() override { RefractionConditions = saved; }
+};
+
+// Meeus, Astronomical Algorithms, example 13.b: Venus from Washington on
+// 1987 April 10 at 19h21m00s UT: H = 64.352133 degrees, altitude
+// 15.1249 degrees, azimuth 68.0337 degrees from the south (248.0337 from
+// the north).
+TEST_F(NavigationTest, VenusFromWashingtonMeeusExample13b)
+{
+    testing_support::ScopedStation station(Washington());
+    const Instant t = ConvertToTT(InstantFromCalendar(1987, 4, 10, 19, 21, 0.0, TimeScaleUT));
+    double v[6];
+    const double distance = NavigationData(VenusId, v, t);
+    EXPECT_GT(distance, 0.5);
+    EXPECT_NEAR(v[0], 64.352133, 0.002);
+    EXPECT_NEAR(v[2], 15.1249, 0.002);
+    EXPECT_NEAR(v[1], 90.0 - v[2], 1e-12);
+    EXPECT_NEAR(v[4], 248.0337, 0.003);
+    // Refracted upwards by the model's refraction at the observed zenith
+    // distance, within the search's half second.
+    const double z = 90.0 - v[3];
+    const double r = RefractionAngle(z, 15.0, 1013.25, 590.0, 0.0, station.record.latitudeDegrees, 80.0);
+    EXPECT_NEAR((v[3] - v[2]) * 3600.0, r, 0.5);
+    // Venus is west of the Sun in the morning sky of April 1987.
+    EXPECT_LT(v[5], -30.0);
+}
+
+// Temperatures for which the refraction is not finite still give a row.
+TEST_F(NavigationTest, RefractionSearchEndsForAnyConditions)
+{
+    testing_support::ScopedStation station(Washington());
+    const Instant t = ConvertToTT(InstantFromCalendar(1987, 4, 10, 19, 21, 0.0, TimeScaleUT));
+    for (double temperature : {-271.68, -400.0, 1e300}) {
+        RefractionConditions.temperature = temperature;
+        double v[6];
+        NavigationData(VenusId, v, t);
+        EXPECT_TRUE(std::isfinite(v[2]));
+    }
+}
+
+TEST_F(NavigationTest, SheetCellsAndTitles)
+{
+    testing_support::ScopedStation station(Washington());
+    // 1987 April 10, 19h21m UT: the Sun high in the south-west, the Moon
+    // (near new, with Venus) and Saturn below the horizon... Saturn rises
+    // late in the evening in April 1987.
+    const Instant t = ConvertToTT(InstantFromCalendar(1987, 4, 10, 19, 21, 0.0, TimeScaleUT));
+    testing_support::RecordingWorksheetWriter sheet;
+    std::string runTitle;
+    WriteNavigationSheet(sheet, {{t, t}, {SunId, VenusId, SaturnId}, {"Washington", 80, "38 55 17", "-77 03 56"}, ""},
+                         runTitle);
+    EXPECT_EQ(runTitle, "Planetary Topocentric Data for Navigation");
+    EXPECT_EQ(sheet.kind, KindJoinedDateMajor);
+    EXPECT_EQ(sheet.headingRowCount, 2);
+    EXPECT_EQ(sheet.groupCount, 3);
+    EXPECT_EQ(sheet.columns, 7);
+    EXPECT_EQ(sheet.rows, 3 * 2 + 5);
+    EXPECT_EQ(sheet.TitleTexts(),
+              (std::vector<std::string>{"Planetary Topocentric Data for Navigation",
+                                        "Washington - Altitude: 80m, T: 15\u00b0.0, P: 1013.25mb",
+                                        "Latitude: 38 55 17 - Longitude: -77 03 56"}));
+    ASSERT_EQ(sheet.headerDescription.size(), 12u);
+    EXPECT_EQ(sheet.headerDescription[0].text, "Hour ");
+    EXPECT_EQ(sheet.headerDescription[11].text, "ation");
+    ASSERT_EQ(sheet.textTable.columns, 6);
+    ASSERT_EQ(sheet.textTable.rows, 6);
+    EXPECT_EQ(sheet.textTable.At(0, 5), "-------");
+    EXPECT_EQ(sheet.textTable.At(1, 5).substr(sheet.textTable.At(1, 5).size() - 2), " W");
+    double saturn[6];
+    NavigationData(SaturnId, saturn, t);
+    ASSERT_LT(saturn[3], 0.0);
+    EXPECT_EQ(sheet.textTable.At(2, 3), "        ");
+    EXPECT_GT(saturn[1], 90.0);
+    EXPECT_EQ(sheet.textTable.At(2, 1).substr(0, 2), std::to_string(static_cast<int>(saturn[1])).substr(0, 2));
+    // The same rows for the second date.
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(sheet.textTable.At(3, c), sheet.textTable.At(0, c));
+
+    testing_support::RecordingWorksheetWriter one;
+    WriteNavigationSheet(one, {{t}, {VenusId}, {"Washington", 80, "", ""}, " [Set]"}, runTitle);
+    EXPECT_EQ(runTitle, "Venus Topocentric Data for Navigation [Set]");
+}
+
+TEST_F(NavigationTest, SatelliteSheetSkipsPlanets)
+{
+    const Instant t = InstantFromJD(TimeScaleTT, 2451545.0);
+    testing_support::RecordingWorksheetWriter sheet;
+    std::string runTitle;
+    const SatelliteSheetRequest request{{t}, {JupiterId, 501, 502, SaturnId}, "0DNA", "Frame", "Title", "Subtitle"};
+    ASSERT_FALSE(WriteSatelliteDataSheet(sheet, request, runTitle));
+    EXPECT_EQ(sheet.bodyIds, (std::vector<int>{501, 502}));
+    EXPECT_EQ(sheet.groupCount, 2);
+    EXPECT_EQ(sheet.headingRowCount, 1);
+    EXPECT_EQ(sheet.columns, 9);
+    EXPECT_EQ(runTitle, "Frame");
+    EXPECT_EQ(sheet.TitleTexts(), (std::vector<std::string>{"Frame", "Title", "Subtitle"}));
+    ASSERT_EQ(sheet.headerDescription.size(), 8u);
+    EXPECT_EQ(sheet.headerDescription[2].plain, "dA");
+    EXPECT_EQ(sheet.headerDescription[4].plain, "d(\")");
+    ASSERT_EQ(sheet.textTable.rows, 2);
+    double io[8];
+    ASSERT_FALSE(SatelliteApparentData(501, "0DNA", io, t));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", io[4]);
+    EXPECT_EQ(sheet.textTable.At(0, 4), text);
+    std::snprintf(text, sizeof text, "%5.1f", io[7]);
+    EXPECT_EQ(sheet.textTable.At(0, 5), text);
+    EXPECT_EQ(sheet.textTable.At(0, 6), io[6] > 0.0 ? "+" : "-");
+
+    testing_support::RecordingWorksheetWriter none;
+    EXPECT_TRUE(WriteSatelliteDataSheet(none, {{t}, {JupiterId, SaturnId}, "0DNA", "", "", ""}, runTitle));
+    EXPECT_EQ(none.startSheetCalls, 0);
+}
+
+}  // namespace
