@@ -1,6 +1,7 @@
 // In the running program: "Phases and Eclipses" of the "3-Ephemeris" page
 // for 2000, a click on the "Total" button beside the full Moon of January
 // 21, and the lunar eclipse report it opens in a worksheet of its own.
+#include "tests/ephemeris/eclipse_app_closing.h"
 #include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
@@ -41,16 +42,7 @@ private slots:
     {
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        struct Closing {
-            KelvaneApp& app;
-            ~Closing()
-            {
-                InstallEclipseActions(nullptr);
-                if (MainFrame)
-                    MainFrame->close();
-                app.exitInstance();
-            }
-        } closing{app};
+        EclipseAppClosing closing{app};
         InstallEphemerisEclipseActions();
         LunarEclipseCorrection.current = 0;  // Danjon
         HideSheetAfterRun = 0;

@@ -4,6 +4,7 @@
 // circumstances after the "Observer Position" dialog, the central path and
 // the world map in the graphics window.
 #include "tests/shell/modal_driver.h"
+#include "tests/ephemeris/eclipse_app_closing.h"
 #include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
@@ -78,16 +79,7 @@ private slots:
     {
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        struct Closing {
-            KelvaneApp& app;
-            ~Closing()
-            {
-                InstallEclipseActions(nullptr);
-                if (MainFrame)
-                    MainFrame->close();
-                app.exitInstance();
-            }
-        } closing{app};
+        EclipseAppClosing closing{app};
         InstallEphemerisEclipseActions();
         HideSheetAfterRun = 0;
         DeltaTMode = DeltaTUserDefined;
