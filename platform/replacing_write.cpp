@@ -86,6 +86,13 @@ int ReplacingWrite::Fail(int error)
     return error;
 }
 
+int ReplacingWrite::Blocked()
+{
+    if (failure_ != 0)
+        return failure_;
+    return fd_ < 0 ? Fail(EBADF) : 0;
+}
+
 int ReplacingWrite::Begin(const std::string& target)
 {
     Abandon();
@@ -104,10 +111,8 @@ int ReplacingWrite::Begin(const std::string& target)
 
 int ReplacingWrite::Write(std::string_view bytes)
 {
-    if (failure_ != 0)
-        return failure_;
-    if (fd_ < 0)
-        return Fail(EBADF);
+    if (const int error = Blocked())
+        return error;
     if (const int injected = InjectedError(WriteStep::Write))
         return Fail(injected);
     size_t done = 0;
@@ -127,10 +132,8 @@ int ReplacingWrite::Write(std::string_view bytes)
 
 int ReplacingWrite::Seek(std::uint64_t offset)
 {
-    if (failure_ != 0)
-        return failure_;
-    if (fd_ < 0)
-        return Fail(EBADF);
+    if (const int error = Blocked())
+        return error;
     if (offset > static_cast<std::uint64_t>(INT64_MAX) || ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
         return Fail(offset > static_cast<std::uint64_t>(INT64_MAX) ? EINVAL : errno);
     return 0;
@@ -138,10 +141,8 @@ int ReplacingWrite::Seek(std::uint64_t offset)
 
 int ReplacingWrite::Commit()
 {
-    if (failure_ != 0)
-        return failure_;
-    if (fd_ < 0)
-        return Fail(EBADF);
+    if (const int error = Blocked())
+        return error;
     int error = InjectedError(WriteStep::Sync);
     if (error == 0 && ::fchmod(fd_, RightsFor(replaced_)) != 0)
         error = errno;

@@ -74,6 +74,8 @@ public:
 
 private:
     int Fail(int error);
+    // 0 while the file is open and no step failed, else the errno to fail with.
+    int Blocked();
 
     std::string replaced_;
     std::string temporary_;
