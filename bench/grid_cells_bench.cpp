@@ -4,8 +4,8 @@
 // then every cell read back. Reported as the bytes the heap grew by per
 // cell (goal: at most 100) and the seconds to fill and to read.
 #include "shell/frame/app_settings.h"
-#include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
+#include "tests/shell/worksheet_support.h"
 
 #include <QApplication>
 
@@ -15,7 +15,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 namespace {
@@ -66,19 +65,6 @@ void FillNumberSheet(WorksheetGrid& grid)
             grid.WriteStyledCell(c, FirstDataRow + r, PresetStyle::Number, NumberText(r, c));
 }
 
-struct Worksheet {
-    std::unique_ptr<CKelvaneView> view;
-    WorksheetGrid* grid = nullptr;
-
-    Worksheet()
-    {
-        CKelvaneDoc* doc = NewWorksheet();
-        view.reset(doc->view);
-        view->setAttribute(Qt::WA_DeleteOnClose, false);
-        grid = doc->worksheet;
-    }
-};
-
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -90,10 +76,10 @@ void BM_FillNumberSheet(benchmark::State& state)
     ResetSettingsToDefaults();
     double bytes = 0, fill = 0;
     for (auto _ : state) {
-        Worksheet sheet;
+        TestSheet sheet;
         const double before = HeapBytes();
         const auto start = std::chrono::steady_clock::now();
-        FillNumberSheet(*sheet.grid);
+        FillNumberSheet(*sheet);
         fill += SecondsSince(start);
         bytes += HeapBytes() - before;
     }
@@ -107,15 +93,15 @@ void BM_ReadNumberSheet(benchmark::State& state)
 {
     App();
     ResetSettingsToDefaults();
-    Worksheet sheet;
-    FillNumberSheet(*sheet.grid);
+    TestSheet sheet;
+    FillNumberSheet(*sheet);
     double read = 0;
     std::size_t characters = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (int r = 0; r < FirstDataRow + Rows; ++r)
             for (int c = 0; c < Columns; ++c) {
-                const CellProperties cell = CellAsDrawn(*sheet.grid, c, r);
+                const CellProperties cell = CellAsDrawn(*sheet, c, r);
                 characters += static_cast<std::size_t>(cell.text.size());
             }
         read += SecondsSince(start);
