@@ -1,10 +1,10 @@
 // The phenomena tables: geocentric (Mercury, Venus, the outer bodies) and
-// heliocentric (with Neptune's and Pluto's apsides). Each branch calls its
-// writer once it exists.
+// heliocentric (with Neptune's and Pluto's apsides).
 #include "ephemeris/ephemeris_tables.h"
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/mercury_phenomena.h"
 #include "ephemeris/outer_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
@@ -18,9 +18,10 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
         WriteHeliocentricPhenomena(writer, request.fromYear, request.years);
         return TableOutcome::Written;
     }
-    if (request.body == MercuryId)
-        return TableOutcome::NotAvailable;
-
+    if (request.body == MercuryId) {
+        WriteMercuryPhenomena(writer, request.fromYear, request.years);
+        return TableOutcome::Written;
+    }
     if (request.body == VenusId)
         return TableOutcome::NotAvailable;
 
