@@ -6,6 +6,7 @@
 #include "ephemeris/heliocentric_phenomena.h"
 #include "ephemeris/mercury_phenomena.h"
 #include "ephemeris/outer_phenomena.h"
+#include "ephemeris/venus_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
 {
@@ -22,8 +23,10 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
         WriteMercuryPhenomena(writer, request.fromYear, request.years);
         return TableOutcome::Written;
     }
-    if (request.body == VenusId)
-        return TableOutcome::NotAvailable;
+    if (request.body == VenusId) {
+        WriteVenusPhenomena(writer, request.fromYear, request.years);
+        return TableOutcome::Written;
+    }
 
     // The outer bodies; a table without events leaves no worksheet.
     return WriteOuterPhenomena(writer, request.fromYear, request.years) ? TableOutcome::Written
