@@ -37,6 +37,21 @@ bool IsFound(double jd)
     return jd != DBL_MAX && std::isfinite(jd);
 }
 
+double DaysAfter(double jd, double days)
+{
+    return IsFound(jd) ? jd + days : DBL_MAX;
+}
+
+double StationBetween(const InnerPhenomenaRefiner& refiner, double from, double to)
+{
+    return IsFound(from) && IsFound(to) ? refiner.Station(from, to) : DBL_MAX;
+}
+
+double BrilliancyBetween(const InnerPhenomenaRefiner& refiner, double from, double to)
+{
+    return IsFound(from) && IsFound(to) ? refiner.Brilliancy(from, to) : DBL_MAX;
+}
+
 double ConjunctionFunction(double jd)
 {
     double sun[8], body[8];

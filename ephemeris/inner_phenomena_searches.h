@@ -38,3 +38,10 @@ const InnerPhenomenaRefiner& EngineRefiner();
 
 // Whether a refined date is a value (not DBL_MAX).
 bool IsFound(double jd);
+// jd + days; DBL_MAX when jd is.
+double DaysAfter(double jd, double days);
+
+// A station or a greatest brilliancy between two dates that came from
+// other searches; DBL_MAX, with nothing searched, when either is absent.
+double StationBetween(const InnerPhenomenaRefiner& refiner, double from, double to);
+double BrilliancyBetween(const InnerPhenomenaRefiner& refiner, double from, double to);

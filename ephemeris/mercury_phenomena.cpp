@@ -25,20 +25,10 @@ const char* const FirstHeadings[Columns] = {"    ", "Greatest", " ", "Inferior",
 const char* const SecondHeadings[Columns] = {"Year",       "Angular elong. E", "Stationary", "Conjunction",
                                              "Stationary", "Angular elong. W", "Conjunction"};
 
+// The mean date of a phenomenon (the elongation's angle left out).
 double Mean(int inferior, double selector, double k)
 {
     return MercuryMeanPhenomena(inferior, selector, k);
-}
-
-double MeanElongation(double selector, double k)
-{
-    return MercuryMeanPhenomena(1, selector, k);
-}
-
-// A station between two refined events; absent when either is.
-double StationBetween(const InnerPhenomenaRefiner& refiner, double from, double to)
-{
-    return IsFound(from) && IsFound(to) ? refiner.Station(from, to) : DBL_MAX;
 }
 
 }  // namespace
@@ -62,17 +52,17 @@ std::array<MercuryCycle, 4> FindMercuryYear(int year, const InnerPhenomenaRefine
         const double kc = k + c;
         const double C = refiner.Conjunction(Mean(1, 0.0, kc));
         double eastDegrees = 0.0, westDegrees = 0.0;
-        const double E = refiner.Elongation(MeanElongation(-1.0, kc), eastDegrees);
-        const double W = refiner.Elongation(MeanElongation(1.0, kc), westDegrees);
+        const double E = refiner.Elongation(Mean(1, -1.0, kc), eastDegrees);
+        const double W = refiner.Elongation(Mean(1, 1.0, kc), westDegrees);
         cycle.dates[MercuryCycle::Inferior] = kept(C);
         cycle.dates[MercuryCycle::East] = kept(E);
         cycle.eastDegrees = eastDegrees;
         cycle.dates[MercuryCycle::West] = kept(W);
         cycle.westDegrees = westDegrees;
-        cycle.dates[MercuryCycle::FirstStation] = kept(StationBetween(refiner, IsFound(E) ? E + 3.0 : E,
-                                                                      IsFound(C) ? C - 7.0 : C));
-        cycle.dates[MercuryCycle::SecondStation] = kept(StationBetween(refiner, IsFound(W) ? W - 3.0 : W,
-                                                                       IsFound(C) ? C + 7.0 : C));
+        cycle.dates[MercuryCycle::FirstStation] =
+            kept(StationBetween(refiner, DaysAfter(E, 3.0), DaysAfter(C, -7.0)));
+        cycle.dates[MercuryCycle::SecondStation] =
+            kept(StationBetween(refiner, DaysAfter(W, -3.0), DaysAfter(C, 7.0)));
     }
 
     // The superior conjunction after each cycle's western elongation.

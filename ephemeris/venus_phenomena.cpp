@@ -38,22 +38,6 @@ double MeanInferior(double selector, double k)
     return VenusMeanPhenomena(1, selector, k);
 }
 
-// jd + days, absent when jd is.
-double Offset(double jd, double days)
-{
-    return IsFound(jd) ? jd + days : DBL_MAX;
-}
-
-double StationBetween(const InnerPhenomenaRefiner& refiner, double from, double to)
-{
-    return IsFound(from) && IsFound(to) ? refiner.Station(from, to) : DBL_MAX;
-}
-
-double BrilliancyBetween(const InnerPhenomenaRefiner& refiner, double from, double to)
-{
-    return IsFound(from) && IsFound(to) ? refiner.Brilliancy(from, to) : DBL_MAX;
-}
-
 }  // namespace
 
 std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const InnerPhenomenaRefiner& refiner)
@@ -74,13 +58,13 @@ std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const I
         const double C = refiner.Conjunction(MeanInferior(0.0, ki));
         double eastDegrees = 0.0;
         const double E = refiner.Elongation(MeanInferior(-1.0, ki), eastDegrees);
-        const double S1 = StationBetween(refiner, Offset(E, 40.0), Offset(C, -16.0));
-        const double B1 = BrilliancyBetween(refiner, Offset(E, 30.0), Offset(S1, -10.0));
+        const double S1 = StationBetween(refiner, DaysAfter(E, 40.0), DaysAfter(C, -16.0));
+        const double B1 = BrilliancyBetween(refiner, DaysAfter(E, 30.0), DaysAfter(S1, -10.0));
         double westDegrees = 0.0;
         const double W = refiner.Elongation(MeanInferior(1.0, ki), westDegrees);
         ki += 1.0;
-        const double S2 = StationBetween(refiner, Offset(W, -40.0), Offset(C, 15.0));
-        const double B2 = BrilliancyBetween(refiner, Offset(W, -30.0), Offset(S2, 10.0));
+        const double S2 = StationBetween(refiner, DaysAfter(W, -40.0), DaysAfter(C, 15.0));
+        const double B2 = BrilliancyBetween(refiner, DaysAfter(W, -30.0), DaysAfter(S2, 10.0));
         const VenusEvent cycle[EventsPerCycle] = {
             {S, 0.0}, {E, eastDegrees}, {B1, 0.0}, {S1, 0.0}, {C, 0.0}, {S2, 0.0}, {B2, 0.0}, {W, westDegrees},
         };

@@ -52,6 +52,13 @@ private:
         page->singleDateBox()->setChecked(false);
         page->findChild<QPushButton*>(button)->click();
     }
+    // "Geocentric" for one year of the body from 2020.
+    void runGeocentric2020(BodyId body)
+    {
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(body));
+        page->fromYearEdit()->setText(QStringLiteral("2020"));
+        runFrom(2020, 1, "Geocentric");
+    }
 
 private slots:
     void initTestCase()
@@ -137,9 +144,7 @@ private slots:
     // ascension falls on November 15.
     void geocentricPhenomenaOfMarsIn2020()
     {
-        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MarsId));
-        page->fromYearEdit()->setText(QStringLiteral("2020"));
-        runFrom(2020, 1, "Geocentric");
+        runGeocentric2020(MarsId);
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), 1);
         WorksheetGrid& sheet = NewestWorksheet();
@@ -160,9 +165,7 @@ private slots:
     // 13 (EarthSky; in-the-sky.org from JPL's DE405); one row for the year.
     void geocentricPhenomenaOfVenusIn2020()
     {
-        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(VenusId));
-        page->fromYearEdit()->setText(QStringLiteral("2020"));
-        runFrom(2020, 1, "Geocentric");
+        runGeocentric2020(VenusId);
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), 1);
         WorksheetGrid& sheet = NewestWorksheet();
@@ -182,9 +185,7 @@ private slots:
     // on February 26 (F. Espenak, 2020 Sky Event Almanac); a row a cycle.
     void geocentricPhenomenaOfMercuryIn2020()
     {
-        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
-        page->fromYearEdit()->setText(QStringLiteral("2020"));
-        runFrom(2020, 1, "Geocentric");
+        runGeocentric2020(MercuryId);
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), 1);
         WorksheetGrid& sheet = NewestWorksheet();
