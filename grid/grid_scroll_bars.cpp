@@ -62,15 +62,20 @@ void LayOutAgainWhenHidden(QScrollBar& bar, CellGrid& grid)
         grid.LayoutChildren();
 }
 
-// Shows a bar's tooltip when the bar has them: the grid's hint for where
-// the bar stands.
-bool ShowBarToolTip(QEvent* event, int tooltipsEnabled, const QString& text)
+// What both bars do with an event before the scroll bar sees it: a tooltip
+// (when the bar has them: the grid's hint for where the bar stands, asked
+// of `hintText`) and the pointer remembered for the thumb's hint. True when
+// the event needs nothing more.
+template <class HintText>
+bool PreviewBarEvent(QEvent* event, int tooltipsEnabled, QPoint& pointer, HintText hintText)
 {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+        pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (event->type() != QEvent::ToolTip)
         return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (tooltipsEnabled && !text.isEmpty())
-        QToolTip::showText(help->globalPos(), text);
+    const QString text = tooltipsEnabled ? hintText() : QString();
+    if (!text.isEmpty())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text);
     else
         QToolTip::hideText();
     event->accept();
@@ -197,15 +202,13 @@ void GridVScrollBar::contextMenuEvent(QContextMenuEvent* event)
 
 bool GridVScrollBar::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
+    const auto hintText = [this] {
         QString text;
-        if (tooltipsEnabled && sheet)
+        if (sheet)
             grid->QueryVScrollHint(sheet->topRow, text);
-        return ShowBarToolTip(event, tooltipsEnabled, text);
-    }
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
-        pointer_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-    return QScrollBar::event(event);
+        return text;
+    };
+    return PreviewBarEvent(event, tooltipsEnabled, pointer_, hintText) || QScrollBar::event(event);
 }
 
 // --------------------------------------------------------- horizontal ----
@@ -304,13 +307,11 @@ void GridHScrollBar::EnableToolTipsFromHintFlag()
 
 bool GridHScrollBar::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
+    const auto hintText = [this] {
         QString text;
-        if (tooltipsEnabled && sheet)
+        if (sheet)
             grid->QueryHScrollHint(sheet->leftColumn, text);
-        return ShowBarToolTip(event, tooltipsEnabled, text);
-    }
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
-        pointer_ = static_cast<QMouseEvent*>(event)->position().toPoint();
-    return QScrollBar::event(event);
+        return text;
+    };
+    return PreviewBarEvent(event, tooltipsEnabled, pointer_, hintText) || QScrollBar::event(event);
 }
