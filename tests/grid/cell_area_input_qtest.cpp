@@ -15,10 +15,10 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+void SelectCellRanges(GridSheetState& s)
 {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    s.multiSelection = 1;
+    s.selection.mode = SelectCells;
 }
 
 void Click(QWidget* widget, QPoint at)
@@ -69,6 +69,18 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(widget, &release);
+}
+
+// Creates the grid window, as the worksheet view does, in a shown host
+// (declared before the grid, so that it goes after it): 3 columns, 5 rows.
+void CreateInHost(CellGrid& grid, QWidget& host)
+{
+    host.resize(400, 200);
+    host.show();
+    QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 400, 200}, &host, 1));
+    grid.SetColumnCount(3, 0);
+    grid.SetRowCount(5, 0);
+    grid.LayoutChildren();
 }
 
 void AskForTooltip(QWidget* widget, QPoint at)
@@ -172,14 +184,9 @@ void CellAreaInputTest::ownerMayTurnAKeyIntoAMove()
 void CellAreaInputTest::tooltipTextComesFromTheOwner()
 {
     QWidget host;
-    host.resize(400, 200);
-    host.show();
     HintGrid grid;
     grid.currentSheet->cellTooltips = 1;
-    QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 400, 200}, &host, 1));
-    grid.SetColumnCount(3, 0);
-    grid.SetRowCount(5, 0);
-    grid.LayoutChildren();
+    CreateInHost(grid, host);
     // Column 1 spans 75..150 and row 2 spans 40..60.
     grid.calls.clear();
     grid.hint = "Azimuth of the Sun at 12:00 TT";
@@ -207,13 +214,8 @@ void CellAreaInputTest::tooltipTextComesFromTheOwner()
 void CellAreaInputTest::tooltipsOnlyWhenOnAtCreation()
 {
     QWidget host;
-    host.resize(400, 200);
-    host.show();
     HintGrid grid;
-    QVERIFY(grid.CreateGridWindow(GridRect{0, 0, 400, 200}, &host, 1));
-    grid.SetColumnCount(3, 0);
-    grid.SetRowCount(5, 0);
-    grid.LayoutChildren();
+    CreateInHost(grid, host);
     grid.currentSheet->cellTooltips = 1;  // too late: the window exists
     grid.calls.clear();
     AskForTooltip(grid.cellArea, QPoint(100, 50));
@@ -229,8 +231,7 @@ void CellAreaInputTest::pressOnTheCursorCellCollapsesASelection()
     RecordingGrid grid;
     SetUpGrid(grid, 400, 200, 3, 5);
     GridSheetState& s = *grid.currentSheet;
-    s.multiSelection = 1;
-    s.selection.mode = SelectCells;
+    SelectCellRanges(s);
     grid.MoveCurrentCell(2, 4);
     s.selection.ClearSelection();
     grid.SelectRange(0, 0, 2, 4);
@@ -260,8 +261,7 @@ void CellAreaInputTest::dragOverLockedColumnsStepsBack()
     RecordingGrid grid;
     SetUpGrid(grid, 400, 200, 12, 5);
     GridSheetState& s = *grid.currentSheet;
-    s.multiSelection = 1;
-    s.selection.mode = SelectCells;
+    SelectCellRanges(s);
     s.lockedColumns = 1;
     grid.UpdateLockedColumnsWidth();
     grid.LayoutChildren();
