@@ -2,6 +2,7 @@
 // dates, against a bare reader written here: the whole file in memory, the
 // record found by division, two Chebyshev sums, no checks.
 #include "ephemlib/ephemlib.h"
+#include "ephemlib/jpl_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,6 +159,33 @@ void BM_BareReader(benchmark::State& state)
 // Argument 0: random dates; 1: sequential dates.
 BENCHMARK(BM_JplEph)->ArgName("sequential")->Arg(0)->Arg(1);
 BENCHMARK(BM_BareReader)->ArgName("sequential")->Arg(0)->Arg(1);
+
+// The reader itself, Jupiter and the Sun at each date, with the file's
+// coefficients in memory (range 1 = 0) or, as for a file above the
+// in-memory limit, read record by record through the reader's cache (range
+// 1 = 1); range 0 as above.
+void BM_JplFileSeries(benchmark::State& state)
+{
+    const bool byRecord = state.range(1) != 0;
+    ephemlib::JplFile file(byRecord ? 0 : ephemlib::JplFile::kInMemoryBytes);
+    if (!file.Open(JplPath())) {
+        state.SkipWithError("cannot open the JPL file (set KELVANE_JPL_FILE)");
+        return;
+    }
+    const std::vector<double> jds = Dates(state.range(0) != 0);
+    double target[6], centre[6];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const double jd = jds[i++ % jds.size()];
+        const double whole = std::floor(jd);
+        benchmark::DoNotOptimize(file.SeriesState(ephemlib::JplSeries::Jupiter, whole, jd - whole, target));
+        benchmark::DoNotOptimize(file.SeriesState(ephemlib::JplSeries::Sun, whole, jd - whole, centre));
+        benchmark::DoNotOptimize(target);
+        benchmark::DoNotOptimize(centre);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JplFileSeries)->ArgNames({"sequential", "by_record"})->ArgsProduct({{0, 1}, {0, 1}});
 
 // The Earth (3) and the Moon (10) go through the Earth-Moon barycentre.
 void BM_JplEphRandomDates(benchmark::State& state)

@@ -15,7 +15,10 @@ set(KELVANE_CACHE "${KELVANE_CACHE_DEFAULT}" CACHE PATH "Folder of fetched third
 
 # The hash recorded in scripts/third-party.lock for <key> <version>.
 function(kelvane_locked_hash key version out_var)
-    file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/third-party.lock lock_lines REGEX "^${key} ${version} ")
+    # Versions such as 1.45+ds-2 hold characters special in a pattern.
+    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" key_pattern "${key}")
+    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" version_pattern "${version}")
+    file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/third-party.lock lock_lines REGEX "^${key_pattern} ${version_pattern} ")
     if(NOT lock_lines)
         message(FATAL_ERROR "${key} ${version} is not listed in scripts/third-party.lock")
     endif()

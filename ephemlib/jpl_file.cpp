@@ -1,6 +1,7 @@
 #include "ephemlib/jpl_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -85,34 +86,55 @@ std::int32_t JplFile::ReadInt(const unsigned char* bytes) const
     return swapBytes_ ? SwapInt(v) : v;
 }
 
+JplFile::~JplFile()
+{
+    Close();
+}
+
+void JplFile::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    open_ = false;
+}
+
+bool JplFile::ReadAt(long long offset, void* buffer, std::size_t bytes) const
+{
+    auto* to = static_cast<unsigned char*>(buffer);
+    while (bytes > 0) {
+        const ssize_t got = ::pread(fd_, to, bytes, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        offset += got;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 bool JplFile::Open(const std::string& path)
 {
-    open_ = false;
-    cachedRecord_ = -1;
-    stream_.close();
-    stream_.clear();
+    Close();
     // A named pipe, a device or a folder would block or mislead the reads:
     // only a regular file is opened, and opening it never waits.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0)
         return false;
     struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular) {
-        // The very file checked, not whatever the path names by now.
-        stream_.open("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
-        if (!stream_) {
-            stream_.clear();
-            stream_.open(path, std::ios::binary);
-        }
-    }
-    ::close(fd);
-    if (!regular || !stream_)
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        Close();
         return false;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0)
+        (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
     area_.clear();
     areaRecordState_.clear();
     if (!ReadHeader() || !ReadCoefficientArea()) {
-        stream_.close();
+        Close();
         return false;
     }
     open_ = true;
@@ -122,7 +144,7 @@ bool JplFile::Open(const std::string& path)
 bool JplFile::ReadHeader()
 {
     std::vector<unsigned char> header(kHeaderBytes);
-    if (!stream_.read(reinterpret_cast<char*>(header.data()), kHeaderBytes))
+    if (!ReadAt(0, header.data(), kHeaderBytes))
         return false;
 
     const std::int32_t rawDe = RawInt(&header[kDeNumberOffset]);
@@ -178,10 +200,10 @@ bool JplFile::ReadHeader()
     if (recordBytes_ < kHeaderBytes)
         return false;
 
-    stream_.seekg(0, std::ios::end);
-    const long long fileBytes = static_cast<long long>(stream_.tellg());
-    if (fileBytes < 0)
+    struct stat status { };
+    if (::fstat(fd_, &status) != 0)
         return false;
+    const long long fileBytes = static_cast<long long>(status.st_size);
     // All in 64 bits: the span is at least a day and the dates are bounded,
     // so the record count fits, and every record counted lies in the file.
     recordCount_ = fileBytes / static_cast<long long>(recordBytes_) - 2;
@@ -201,14 +223,12 @@ bool JplFile::ReadHeader()
         constantNames_.push_back(name);
     }
     std::vector<unsigned char> values(std::size_t(constantCount) * 8);
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(recordBytes_));
-    if (constantCount > 0 && !stream_.read(reinterpret_cast<char*>(values.data()), values.size()))
+    if (constantCount > 0 && !ReadAt(static_cast<long long>(recordBytes_), values.data(), values.size()))
         return false;
     constantValues_.resize(constantCount);
     for (int i = 0; i < constantCount; ++i)
         constantValues_[i] = ReadDouble(&values[8 * i]);
-    record_.assign(coefficientCount_, 0.0);
+    recordCache_.Reset(coefficientCount_);
     return true;
 }
 
@@ -229,10 +249,8 @@ bool JplFile::ReadCoefficientArea()
     if (bytes > inMemoryBytes_)
         return true;  // read record by record
     std::vector<double> area(bytes / 8);
-    stream_.clear();
-    stream_.seekg(static_cast<std::streamoff>(2 * static_cast<long long>(recordBytes_)));
     // A file cut short since its size was taken is refused.
-    if (!stream_.read(reinterpret_cast<char*>(area.data()), static_cast<std::streamsize>(bytes)))
+    if (!ReadAt(2 * static_cast<long long>(recordBytes_), area.data(), bytes))
         return false;
     area_ = std::move(area);
     areaRecordState_.assign(static_cast<std::size_t>(recordCount_), 0);
@@ -278,20 +296,21 @@ const double* JplFile::RecordFor(double jdInteger, double jdFraction, double& of
 
 const double* JplFile::StreamRecord(long long index)
 {
-    if (index != cachedRecord_) {
-        cachedRecord_ = -1;
-        std::vector<unsigned char> bytes(recordBytes_);
-        stream_.clear();
-        stream_.seekg(static_cast<std::streamoff>((index + 2) * static_cast<long long>(recordBytes_)));
-        if (!stream_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(recordBytes_)))
-            return nullptr;
+    if (const double* kept = recordCache_.Find(index))
+        return kept;
+    const int slot = recordCache_.Replaceable();
+    double* record = recordCache_.Values(slot);
+    // A file cut short since its open reads short here: no record.
+    if (!ReadAt((index + 2) * static_cast<long long>(recordBytes_), record, recordBytes_))
+        return nullptr;
+    if (swapBytes_) {
         for (std::size_t k = 0; k < coefficientCount_; ++k)
-            record_[k] = ReadDouble(&bytes[8 * k]);
-        if (!PlausibleRecord(record_.data(), index))
-            return nullptr;
-        cachedRecord_ = index;
+            record[k] = ReadDouble(reinterpret_cast<const unsigned char*>(&record[k]));
     }
-    return record_.data();
+    if (!PlausibleRecord(record, index))
+        return nullptr;
+    recordCache_.Keep(slot, index);
+    return record;
 }
 
 bool JplFile::SeriesState(JplSeries series, double jdInteger, double jdFraction, double state[6])

@@ -4,12 +4,16 @@
 // of Chebyshev coefficients, each covering a fixed span of days. The
 // records are read into memory at open when they fit a limit (DE405
 // and DE406 do), each converted to this machine's byte order and checked
-// on its first use; a larger file is read one record at a time.
+// on its first use; from a larger file the records are read as needed
+// (pread) into a small cache of the last ones used. The reader keeps the
+// file open; a file cut short after its open fails on the records it lost.
+// Neither the reader nor its cache is shared between threads.
 #pragma once
+
+#include "ephemlib/jpl_record_cache.h"
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,9 @@ public:
     static constexpr std::size_t kInMemoryBytes = std::size_t(512) << 20;
 
     explicit JplFile(std::size_t inMemoryBytes = kInMemoryBytes) : inMemoryBytes_(inMemoryBytes) {}
+    ~JplFile();
+    JplFile(const JplFile&) = delete;
+    JplFile& operator=(const JplFile&) = delete;
 
     // Opens and checks a file; false (and nothing open) when it cannot be
     // opened or its header is not that of a JPL ephemeris.
@@ -48,6 +55,10 @@ public:
                      double state[6]);
 
 private:
+    void Close();
+    // Reads `bytes` bytes at `offset` of the file; false on an error or when
+    // the file ends first.
+    bool ReadAt(long long offset, void* buffer, std::size_t bytes) const;
     bool ReadHeader();
     bool ReadCoefficientArea();
     // The coefficients of the record holding the date and the date's offset
@@ -55,15 +66,15 @@ private:
     const double* RecordFor(double jdInteger, double jdFraction, double& offsetDays);
     // Converts (once) and checks record `index` of the area in memory.
     const double* AreaRecord(long long index);
-    // Reads, converts and checks record `index` from the file (one record
-    // kept).
+    // Record `index` from the cache, or read from the file, converted,
+    // checked and kept in the cache.
     const double* StreamRecord(long long index);
     bool PlausibleRecord(const double* record, long long index) const;
     double ReadDouble(const unsigned char* bytes) const;
     std::int32_t ReadInt(const unsigned char* bytes) const;
 
     std::size_t inMemoryBytes_;
-    std::ifstream stream_;
+    int fd_ = -1;
     bool open_ = false;
     bool swapBytes_ = false;
     int deNumber_ = 0;
@@ -75,8 +86,7 @@ private:
     long long recordCount_ = 0;
     std::vector<std::string> constantNames_;
     std::vector<double> constantValues_;
-    std::vector<double> record_;  // the record StreamRecord read last
-    long long cachedRecord_ = -1;
+    JplRecordCache recordCache_;
     // The whole coefficient area, as read; per record 0 not yet used, 1
     // converted and sound, 2 refused.
     std::vector<double> area_;

@@ -1,6 +1,7 @@
 // Mean obliquity and nutation under the two models, with their rates.
 #include "ephemlib/precession_models.h"
 
+#include "ephemlib/nutation_2000a.h"
 #include "ephemlib/recent_values.h"
 
 #include <erfa.h>
@@ -16,10 +17,10 @@ double Obliquity1980RatePerCentury(double t)
     return -46.8150 + t * (-2.0 * 0.00059 + t * 3.0 * 0.001813);
 }
 
-// Half-step of the central difference that gives the nutation's rates: short
-// against the shortest periods of the series (the fortnightly term's rate
-// comes out 2e-6 of itself too small, a few 1e-13 rad/day), long enough
-// that the rounding of the series stays far below that.
+// Half-step of the central difference that gives the IAU 1980 nutation's
+// rates: short against the shortest periods of the series (the fortnightly
+// term's rate comes out 2e-6 of itself too small, a few 1e-13 rad/day), long
+// enough that the rounding of the series stays far below that.
 constexpr double kNutationStep = 1.0 / 128.0;
 
 // The nutations last computed on this thread, by model and exact date.
@@ -71,6 +72,11 @@ NutationAngles Nutation(Model model, TwoPartDate d)
 
 NutationAngles NutationRate(Model model, TwoPartDate d)
 {
+    // IAU 2000A: the series' own derivatives, summed in one pass.
+    if (model == Model::Iers) {
+        const NutationWithRates n = Nutation2000aWithRates(d.whole, d.fraction);
+        return {n.longitudeRate, n.obliquityRate};
+    }
     const NutationAngles before = Nutation(model, Shifted(d, -kNutationStep));
     const NutationAngles after = Nutation(model, Shifted(d, kNutationStep));
     NutationAngles rate;
