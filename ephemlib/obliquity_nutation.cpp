@@ -19,7 +19,7 @@ double Obliquity1980RatePerCentury(double t)
 
 // Half-step of the central difference that gives the IAU 1980 nutation's
 // rates: short against the shortest periods of the series (the fortnightly
-// term's rate comes out 2e-6 of itself too small, a few 1e-13 rad/day), long
+// term's rate comes out 2e-6 of itself too small, about 1e-12 rad/day), long
 // enough that the rounding of the series stays far below that.
 constexpr double kNutationStep = 1.0 / 128.0;
 
