@@ -205,6 +205,9 @@ public:
     virtual int TrackPopup(QMenu& menu, QPoint globalPoint);
     virtual void ShowMessageBox(const QString& text, const QString& caption);
     virtual void SleepMs(int milliseconds);
+    // The screen area the follow window stays on (the screen the cells are
+    // on, less its panels).
+    virtual GridRect FollowScreenRect();
 
     // ---- notification hooks ----
     virtual void NotifyFocus(int section) {}
