@@ -19,7 +19,6 @@ constexpr int FirstDataRow = 3;
 // Synodic cycles per day (1 / 115.8774771, Meeus' Table 36.A).
 constexpr double CyclesPerDay = 0.008629804730189454;
 constexpr double InferiorEpoch = 2451612.023;
-constexpr double SuperiorEpoch = 2451554.084;
 
 const char* const FirstHeadings[Columns] = {"    ", "Greatest", " ", "Inferior", " ", "Greatest", "Superior"};
 const char* const SecondHeadings[Columns] = {"Year",       "Angular elong. E", "Stationary", "Conjunction",
@@ -38,9 +37,9 @@ bool MercuryCycle::Empty() const
     return std::none_of(dates.begin(), dates.end(), [](double jd) { return IsFound(jd); });
 }
 
-std::array<MercuryCycle, 4> FindMercuryYear(int year, const InnerPhenomenaRefiner& refiner)
+std::vector<MercuryCycle> FindMercuryYear(int year, const InnerPhenomenaRefiner& refiner)
 {
-    std::array<MercuryCycle, 4> cycles;
+    std::vector<MercuryCycle> cycles(4);
     const double jd0 = NewYearJdTT(year);
     const double jd1 = NewYearJdTT(year + 1);
     const auto kept = [&](double jd) { return InYear(jd, jd0, jd1) ? jd : DBL_MAX; };
@@ -63,15 +62,14 @@ std::array<MercuryCycle, 4> FindMercuryYear(int year, const InnerPhenomenaRefine
             kept(StationBetween(refiner, DaysAfter(E, 3.0), DaysAfter(C, -7.0)));
         cycle.dates[MercuryCycle::SecondStation] =
             kept(StationBetween(refiner, DaysAfter(W, -3.0), DaysAfter(C, 7.0)));
+        // The superior conjunction of index k + 1 comes 58 days (mean)
+        // after the inferior one of index k.
+        cycle.dates[MercuryCycle::Superior] = kept(refiner.Conjunction(Mean(0, 0.0, kc + 1.0)));
     }
-
-    // The superior conjunction after each cycle's western elongation.
-    double ks = std::nearbyint((K - SuperiorEpoch) * CyclesPerDay);
-    if (IsFound(cycles[0].dates[MercuryCycle::Inferior]))
-        ks += 1.0;
-    for (int c = 0; c < 4; ++c)
-        cycles[static_cast<std::size_t>(c)].dates[MercuryCycle::Superior] =
-            kept(refiner.Conjunction(Mean(0, 0.0, ks + c)));
+    MercuryCycle before;
+    before.dates[MercuryCycle::Superior] = kept(refiner.Conjunction(Mean(0, 0.0, k)));
+    if (!before.Empty())
+        cycles.insert(cycles.begin(), before);
     return cycles;
 }
 
@@ -81,16 +79,18 @@ void WriteMercuryPhenomena(WorksheetWriter& writer, int firstYear, int yearCount
     PhenomenaBody = MercuryId;
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
-    StartSheet(writer, Columns, 4 * yearCount + FirstDataRow);
+    // Up to five rows a year (the conjunction ending the cycle before, four
+    // cycles), cut to the rows written at the end.
+    StartSheet(writer, Columns, 5 * yearCount + FirstDataRow);
     WriteInnerHeadings(writer, FirstHeadings, SecondHeadings, Columns);
 
     int row = FirstDataRow;
     for (int y = 0; y < yearCount; ++y) {
         const int year = firstYear + y;
-        const std::array<MercuryCycle, 4> cycles = FindMercuryYear(year, refiner);
+        const std::vector<MercuryCycle> cycles = FindMercuryYear(year, refiner);
         writer.WriteStyledCell(0, row, PresetStyle::Number, std::to_string(year));
-        for (int c = 0; c < 4; ++c) {
-            const MercuryCycle& cycle = cycles[static_cast<std::size_t>(c)];
+        for (std::size_t c = 0; c < cycles.size(); ++c) {
+            const MercuryCycle& cycle = cycles[c];
             if (c > 0)
                 writer.WriteStyledCell(0, row, PresetStyle::Number, "   ");
             if (cycle.Empty())

@@ -24,8 +24,12 @@ struct MercuryCycle {
     bool Empty() const;
 };
 
-// The four cycles that meet the year.
-std::array<MercuryCycle, 4> FindMercuryYear(int year, const InnerPhenomenaRefiner& refiner = EngineRefiner());
+// The rows of the year: the four cycles from the one whose inferior
+// conjunction is nearest 1 January, each with the superior conjunction
+// that follows its western elongation; before them, when it falls in the
+// year, the superior conjunction that ends the cycle before (a row of its
+// own, the other events of that cycle lying in the year before).
+std::vector<MercuryCycle> FindMercuryYear(int year, const InnerPhenomenaRefiner& refiner = EngineRefiner());
 
 // The table of yearCount years from firstYear; sets PhenomenaBody to
 // Mercury.

@@ -5,6 +5,7 @@
 // years.
 #include "ephemeris/mercury_phenomena.h"
 
+#include "ephemeris/mean_phenomena.h"
 #include "ephemeris/new_year.h"
 #include "tests/ephemeris/inner_phenomena_fixture.h"
 #include "tests/support/recording_worksheet_writer.h"
@@ -23,7 +24,8 @@ protected:
 
 TEST_F(MercuryPhenomenaTest, EventsOf2020AgainstTheAlmanac)
 {
-    const std::array<MercuryCycle, 4> cycles = FindMercuryYear(2020);
+    const std::vector<MercuryCycle> cycles = FindMercuryYear(2020);
+    ASSERT_EQ(cycles.size(), 4u);
     // 2020 January 10, 15h UT: superior conjunction (the cycle's other
     // events fell in 2019).
     EXPECT_NEAR(cycles[0].dates[Event::Superior], UtJd(2020, 1, 10, 15.0), 0.1);
@@ -77,6 +79,41 @@ TEST_F(MercuryPhenomenaTest, TableRowsPerCycleAndCutToTheRowsWritten)
     EXPECT_TRUE(sheet.writesOutside.empty());
 }
 
+// Every superior conjunction of a year appears in its table, each after
+// the western elongation of its own cycle. In these years one falls in
+// January after the inferior conjunction nearest 1 January was already
+// counted in the year (2027: January 1 at 17h TT, after the elongation of
+// 2026 November 20); it opens the year with a row of its own.
+TEST_F(MercuryPhenomenaTest, EverySuperiorConjunctionOfTheYearIsShown)
+{
+    const InnerPhenomenaRefiner& engine = EngineRefiner();
+    for (int year : {1902, 1915, 1948, 2020, 2027, 2040}) {
+        const double jd0 = NewYearJdTT(year), jd1 = NewYearJdTT(year + 1);
+        // The year's superior conjunctions, each refined from its mean date.
+        std::vector<double> expected;
+        const double k0 = std::floor((jd0 - 2451554.084) / 115.8774771);
+        for (double k = k0 - 1.0; k <= k0 + 5.0; ++k) {
+            double selector = 0.0;
+            const double jd = engine.Conjunction(MercuryMeanPhenomena(0, selector, k));
+            if (jd >= jd0 && jd <= jd1)
+                expected.push_back(jd);
+        }
+        std::vector<double> shown;
+        for (const MercuryCycle& cycle : FindMercuryYear(year)) {
+            if (cycle.dates[Event::Superior] != DBL_MAX) {
+                shown.push_back(cycle.dates[Event::Superior]);
+                if (cycle.dates[Event::West] != DBL_MAX)
+                    EXPECT_LT(cycle.dates[Event::West], cycle.dates[Event::Superior]) << year;
+            }
+        }
+        EXPECT_EQ(shown, expected) << year;
+    }
+    const std::vector<MercuryCycle> cycles2027 = FindMercuryYear(2027);
+    ASSERT_EQ(cycles2027.size(), 5u);
+    EXPECT_EQ(cycles2027[0].dates[Event::East], DBL_MAX);
+    EXPECT_NEAR(cycles2027[0].dates[Event::Superior], UtJd(2027, 1, 1, 17.0), 0.5);
+}
+
 // The engine's refinements, with every station found within five days of
 // 2023 January 1 moved to 0h TT of that day.
 class StationAtNewYear : public InnerPhenomenaRefiner {
@@ -95,12 +132,12 @@ public:
 TEST_F(MercuryPhenomenaTest, EventAtTheYearsEndBelongsToBothYears)
 {
     const StationAtNewYear refiner;
-    const std::array<MercuryCycle, 4> last = FindMercuryYear(2022, refiner);
+    const std::vector<MercuryCycle> last = FindMercuryYear(2022, refiner);
     EXPECT_NEAR(last[3].dates[Event::East], UtJd(2022, 12, 21, 15.0), 0.5);
     EXPECT_EQ(last[3].dates[Event::FirstStation], refiner.NewYear);
     EXPECT_EQ(last[3].dates[Event::Inferior], DBL_MAX);
 
-    const std::array<MercuryCycle, 4> first = FindMercuryYear(2023, refiner);
+    const std::vector<MercuryCycle> first = FindMercuryYear(2023, refiner);
     EXPECT_EQ(first[0].dates[Event::East], DBL_MAX);
     EXPECT_EQ(first[0].dates[Event::FirstStation], refiner.NewYear);
     EXPECT_NEAR(first[0].dates[Event::Inferior], UtJd(2023, 1, 7, 13.0), 0.5);
