@@ -211,6 +211,8 @@ public:
     virtual int AllowCellMove(int oldCol, int oldRow, int newCol, int newRow) { return 1; }
     virtual int AllowViewMove(int oldLeft, int oldTop, int newLeft, int newTop) { return 1; }
     virtual void RequestMoreRows(int rowCount, int needed, int value) {}
+    // Kept free for later hooks; the grid never calls it.
+    virtual void ReservedHookA(int, int) {}
     virtual int AllowColumnSizing(int col) { return 1; }
     virtual void NotifyColumnSizing(int col, int& width) {}
     virtual void NotifyColumnSized(int col, int& width) {}
@@ -245,6 +247,8 @@ public:
     virtual void NotifyChar(int& character, int handled) {}
     // NotifyCellRead and CompareCells come from GridHooks.
     virtual void NotifyCellWrite(int col, int row, CellProperties& cell) {}
+    // Kept free for later hooks; the grid never calls it.
+    virtual void ReservedHookB(int, int, int) {}
     virtual int NotifyCellType(int typeId, int col, int row, int eventCode, const QVariant& parameter) { return 1; }
     virtual int AllowEditStart(int col, int row, CellEditWnd*& edit) { return 1; }
     virtual int AllowEditChar(int col, int row, CellEditWnd* edit, int& character) { return 1; }
