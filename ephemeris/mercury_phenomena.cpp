@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,8 +69,11 @@ std::vector<MercuryCycle> FindMercuryYear(int year, const InnerPhenomenaRefiner&
     }
     MercuryCycle before;
     before.dates[MercuryCycle::Superior] = kept(refiner.Conjunction(Mean(0, 0.0, k)));
-    if (!before.Empty())
-        cycles.insert(cycles.begin(), before);
+    cycles.insert(cycles.begin(), before);
+    // A cycle with nothing in the year gives no row, wherever it stands:
+    // under the Julian calendar the first one can lie wholly in the year
+    // before (1507) while the later ones fill the year.
+    std::erase_if(cycles, [](const MercuryCycle& cycle) { return cycle.Empty(); });
     return cycles;
 }
 
@@ -93,8 +97,6 @@ void WriteMercuryPhenomena(WorksheetWriter& writer, int firstYear, int yearCount
             const MercuryCycle& cycle = cycles[c];
             if (c > 0)
                 writer.WriteStyledCell(0, row, PresetStyle::Number, "   ");
-            if (cycle.Empty())
-                break;
             WriteElongationCell(writer, 1, row, cycle.dates[MercuryCycle::East], cycle.eastDegrees);
             WriteEventCell(writer, 2, row, cycle.dates[MercuryCycle::FirstStation]);
             WriteEventCell(writer, 3, row, cycle.dates[MercuryCycle::Inferior]);

@@ -24,11 +24,12 @@ struct MercuryCycle {
     bool Empty() const;
 };
 
-// The rows of the year: the four cycles from the one whose inferior
+// The rows of the year: of the four cycles from the one whose inferior
 // conjunction is nearest 1 January, each with the superior conjunction
-// that follows its western elongation; before them, when it falls in the
-// year, the superior conjunction that ends the cycle before (a row of its
-// own, the other events of that cycle lying in the year before).
+// that follows its western elongation, those with an event in the year;
+// before them, when it falls in the year, the superior conjunction that
+// ends the cycle before (a row of its own, the other events of that cycle
+// lying in the year before).
 std::vector<MercuryCycle> FindMercuryYear(int year, const InnerPhenomenaRefiner& refiner = EngineRefiner());
 
 // The table of yearCount years from firstYear; sets PhenomenaBody to

@@ -135,6 +135,7 @@ bool CellGrid::CreateGridWindow(const GridRect& rect, QWidget* parent, int id)
         setParent(parent);
     setObjectName(QStringLiteral("grid%1").arg(id));
     setGeometry(ToQRect(rect));
+    cellArea->tooltipsEnabled = currentSheet->cellTooltips != 0 ? 1 : 0;
     show();
     vScrollBar->EnableToolTipsFromHintFlag();
     hScrollBar->EnableToolTipsFromHintFlag();

@@ -161,6 +161,11 @@ public:
 
     // ---- cursor moves and scrolling ----
     int MoveCurrentCell(int col, int row);
+    // The same without scrolling the view: a cell pressed with the mouse
+    // stays under the pointer until the button is released, and
+    // BringCursorIntoView scrolls then.
+    int MoveCurrentCellKeepingView(int col, int row);
+    void BringCursorIntoView();
     int MoveCurrentRowTo(int row);
     int MoveCurrentColumnTo(int col);
     int EnsureRow(int& row);
@@ -279,6 +284,10 @@ protected:
 
 private:
     void PointChildrenAtSheet();
+    // The part of AfterCellMove after the active cell is settled: the
+    // announcements, the follow window and the repaints.
+    void AnnounceMove();
     int layoutDepth_ = 0;
+    bool keepViewOnMove_ = false;
     GridPrinter ownPrinter_;
 };

@@ -79,39 +79,59 @@ TEST_F(MercuryPhenomenaTest, TableRowsPerCycleAndCutToTheRowsWritten)
     EXPECT_TRUE(sheet.writesOutside.empty());
 }
 
-// Every superior conjunction of a year appears in its table, each after
-// the western elongation of its own cycle. In these years one falls in
-// January after the inferior conjunction nearest 1 January was already
-// counted in the year (2027: January 1 at 17h TT, after the elongation of
-// 2026 November 20); it opens the year with a row of its own.
-TEST_F(MercuryPhenomenaTest, EverySuperiorConjunctionOfTheYearIsShown)
+// The conjunctions of a year, inferior (inferior 1) or superior (0), each
+// refined from its mean date.
+std::vector<double> ConjunctionsOfTheYear(int year, int inferior)
 {
-    const InnerPhenomenaRefiner& engine = EngineRefiner();
-    for (int year : {1902, 1915, 1948, 2020, 2027, 2040}) {
-        const double jd0 = NewYearJdTT(year), jd1 = NewYearJdTT(year + 1);
-        // The year's superior conjunctions, each refined from its mean date.
-        std::vector<double> expected;
-        const double k0 = std::floor((jd0 - 2451554.084) / 115.8774771);
-        for (double k = k0 - 1.0; k <= k0 + 5.0; ++k) {
-            double selector = 0.0;
-            const double jd = engine.Conjunction(MercuryMeanPhenomena(0, selector, k));
-            if (jd >= jd0 && jd <= jd1)
-                expected.push_back(jd);
-        }
-        std::vector<double> shown;
+    const double jd0 = NewYearJdTT(year), jd1 = NewYearJdTT(year + 1);
+    const double k0 = std::floor((jd0 - 2451554.084) / 115.8774771);
+    std::vector<double> found;
+    for (double k = k0 - 1.0; k <= k0 + 5.0; ++k) {
+        double selector = 0.0;
+        const double jd = EngineRefiner().Conjunction(MercuryMeanPhenomena(inferior, selector, k));
+        if (jd >= jd0 && jd <= jd1)
+            found.push_back(jd);
+    }
+    return found;
+}
+
+// Every conjunction of a year appears in its table, a superior one after
+// the western elongation of its own cycle. In 1902, 1915, 1948, 2027 and
+// 2040 a superior conjunction falls in January after the inferior
+// conjunction nearest 1 January was already counted in the year (2027:
+// January 1 at 17h TT, after the elongation of 2026 November 20); it opens
+// the year with a row of its own. In 1303, 1507 and 1553 (Julian calendar)
+// the cycle nearest 1 January lies wholly in the year before, and the
+// year's rows begin with the next.
+TEST_F(MercuryPhenomenaTest, EveryConjunctionOfTheYearIsShown)
+{
+    for (int year : {1303, 1507, 1553, 1902, 1915, 1948, 2020, 2027, 2040}) {
+        std::vector<double> superior, inferior;
         for (const MercuryCycle& cycle : FindMercuryYear(year)) {
+            EXPECT_FALSE(cycle.Empty()) << year;
+            if (cycle.dates[Event::Inferior] != DBL_MAX)
+                inferior.push_back(cycle.dates[Event::Inferior]);
             if (cycle.dates[Event::Superior] != DBL_MAX) {
-                shown.push_back(cycle.dates[Event::Superior]);
+                superior.push_back(cycle.dates[Event::Superior]);
                 if (cycle.dates[Event::West] != DBL_MAX)
                     EXPECT_LT(cycle.dates[Event::West], cycle.dates[Event::Superior]) << year;
             }
         }
-        EXPECT_EQ(shown, expected) << year;
+        EXPECT_EQ(inferior, ConjunctionsOfTheYear(year, 1)) << year;
+        EXPECT_EQ(superior, ConjunctionsOfTheYear(year, 0)) << year;
     }
     const std::vector<MercuryCycle> cycles2027 = FindMercuryYear(2027);
-    ASSERT_EQ(cycles2027.size(), 5u);
+    ASSERT_FALSE(cycles2027.empty());
     EXPECT_EQ(cycles2027[0].dates[Event::East], DBL_MAX);
     EXPECT_NEAR(cycles2027[0].dates[Event::Superior], UtJd(2027, 1, 1, 17.0), 0.5);
+
+    testing_support::RecordingWorksheetWriter sheet;
+    WriteMercuryPhenomena(sheet, 1506, 2);
+    // 1506 in rows 3 to 6; 1507 from row 7, opening with its elongation
+    // of January 27.
+    EXPECT_EQ(sheet.Text(0, 7), "1507");
+    EXPECT_EQ(sheet.Text(1, 7).substr(0, 6), "Jan 27");
+    EXPECT_EQ(sheet.rows, 10);
 }
 
 // The engine's refinements, with every station found within five days of

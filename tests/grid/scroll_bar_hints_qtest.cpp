@@ -44,12 +44,6 @@ public:
     }
 };
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 QRect ThumbRect(QScrollBar& bar)
 {
     QStyleOptionSlider option;
