@@ -1,6 +1,7 @@
 #include "ephemeris/heliocentric_phenomena.h"
 
 #include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/new_year.h"
 
 #include "core/engine/position_engine.h"
 #include "core/math/units.h"
@@ -47,11 +48,6 @@ std::string Printf(const char* format, double value)
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, value);
     return buffer;
-}
-
-double NewYearJdTT(int year)
-{
-    return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
 }
 
 // The angle brought into (-pi, pi].

@@ -2,6 +2,7 @@
 
 #include "ephemeris/lunar_eclipse.h"
 #include "ephemeris/moon_phase_series.h"
+#include "ephemeris/new_year.h"
 #include "ephemeris/moon_report_text.h"
 #include "ephemeris/syzygy_latitude.h"
 
@@ -18,9 +19,7 @@ constexpr int FirstDataRow = 4;
 
 double NewYearJd(int year)
 {
-    if (year < -4712)
-        return 0.0;
-    return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
+    return year < -4712 ? 0.0 : NewYearJdTT(year);
 }
 
 void WritePhaseDate(WorksheetWriter& writer, int col, int row, double jde)

@@ -2,6 +2,7 @@
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/event_magnitude.h"
+#include "ephemeris/new_year.h"
 
 #include "core/bodies/body_id.h"
 #include "core/engine/minor_planet_states.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int ChebyshevOrder = 10;
 constexpr int MaxNewtonSteps = 20;
 const char* const KindTexts[4] = {"Inf Cnj", "Sup Cnj", "Oppos.", "Stat."};
-
-double NewYearJdTT(int year)
-{
-    return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
-}
 
 Instant TT(double jd)
 {

@@ -1,11 +1,12 @@
 // The phenomena tables: geocentric (Mercury, Venus, the outer bodies) and
-// heliocentric (with Neptune's and Pluto's apsides). Each branch calls its
-// writer once it exists.
+// heliocentric (with Neptune's and Pluto's apsides).
 #include "ephemeris/ephemeris_tables.h"
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/mercury_phenomena.h"
 #include "ephemeris/outer_phenomena.h"
+#include "ephemeris/venus_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
 {
@@ -18,11 +19,14 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
         WriteHeliocentricPhenomena(writer, request.fromYear, request.years);
         return TableOutcome::Written;
     }
-    if (request.body == MercuryId)
-        return TableOutcome::NotAvailable;
-
-    if (request.body == VenusId)
-        return TableOutcome::NotAvailable;
+    if (request.body == MercuryId) {
+        WriteMercuryPhenomena(writer, request.fromYear, request.years);
+        return TableOutcome::Written;
+    }
+    if (request.body == VenusId) {
+        WriteVenusPhenomena(writer, request.fromYear, request.years);
+        return TableOutcome::Written;
+    }
 
     // The outer bodies; a table without events leaves no worksheet.
     return WriteOuterPhenomena(writer, request.fromYear, request.years) ? TableOutcome::Written

@@ -7,10 +7,12 @@
 #include "grid/grid_sheet_state.h"
 #include "grid/paint_support.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -49,26 +51,66 @@ void CellAreaWnd::SetFocusLine(int x, int y)
     if (focusLineY >= 0) update(QRect(0, focusLineY, width(), 2));
 }
 
+int CellAreaWnd::SetDoubleBuffering(int mode)
+{
+    offscreenBitmap = QPixmap();
+    bufferMode = mode;
+    if (mode != 1)
+        return 0;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap bitmap(QSize(std::max(1, width()), std::max(1, height())) * ratio);
+    if (bitmap.isNull()) {
+        bufferMode = 0;
+        return 1;
+    }
+    bitmap.setDevicePixelRatio(ratio);
+    bitmap.fill(ToQColor(grid->QueryBackColor(SectionCellArea)));
+    offscreenBitmap = bitmap;
+    update();
+    return 0;
+}
+
+void CellAreaWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (bufferMode == 1)
+        (void)SetDoubleBuffering(1);  // a failure leaves the painting direct
+}
+
 void CellAreaWnd::paintEvent(QPaintEvent* event)
 {
     if (!sheet)
         return;
     QPainter p(this);
-    PaintCells(p, event->rect());
+    GridRect frame;
+    if (bufferMode == 1 && !offscreenBitmap.isNull()) {
+        QPainter offscreen(&offscreenBitmap);
+        offscreen.setClipRegion(event->region());
+        frame = PaintCells(offscreen, &p, event->rect());
+        offscreen.end();
+        p.drawPixmap(QPoint(0, 0), offscreenBitmap, QRect(0, 0, sheet->visibleWidth, sheet->visibleHeight));
+    } else {
+        frame = PaintCells(p, nullptr, event->rect());
+    }
+    if (!frame.IsEmpty())
+        grid->DrawFocusFrame(p, frame);
     if (focusLineX >= 0)
         p.fillRect(QRect(focusLineX, 0, 2, height()), Qt::black);
     if (focusLineY >= 0)
         p.fillRect(QRect(0, focusLineY, width(), 2), Qt::black);
 }
 
-void CellAreaWnd::PaintCells(QPainter& p, const QRect& clip)
+GridRect CellAreaWnd::PaintCells(QPainter& p, QPainter* screen, const QRect& clip)
 {
     GridSheetState& s = *sheet;
-    if (s.defaultFont)
-        p.setFont(*s.defaultFont);
-    else
-        p.setFont(grid->font());
-    grid->NotifyPaintDC(&p, nullptr, SectionCellArea);
+    const QFont font = s.defaultFont ? *s.defaultFont : grid->font();
+    p.setFont(font);
+    if (screen) {
+        screen->setFont(font);
+        grid->NotifyPaintDC(screen, &p, SectionCellArea);
+    } else {
+        grid->NotifyPaintDC(&p, nullptr, SectionCellArea);
+    }
     s.lastVisibleColumn = s.columnCount;
     s.lastVisibleRow = s.rowCount;
     std::set<std::pair<int, int>> paintedOrigins;
@@ -168,14 +210,14 @@ void CellAreaWnd::PaintCells(QPainter& p, const QRect& clip)
     }
     if (!rowsEnded && y < s.visibleHeight)
         FillGridRect(p, GridRect{0, y, s.visibleWidth, s.visibleHeight}, ToQColor(grid->QueryBackColor(SectionCellArea)));
-    if ((hasFocus || grid->findDialogOpen) && haveFocusRect) {
-        GridRect frame = focusRect;
-        if (s.wholeRowSelection) {
-            frame.left = 0;
-            frame.right = paintedWidth;
-        }
-        grid->DrawFocusFrame(p, frame);
+    if (!(hasFocus || grid->findDialogOpen) || !haveFocusRect)
+        return GridRect{};
+    GridRect frame = focusRect;
+    if (s.wholeRowSelection) {
+        frame.left = 0;
+        frame.right = paintedWidth;
     }
+    return frame;
 }
 
 int CellAreaWnd::DragStep(int beyond, int unit, int power, bool& pause)
@@ -191,6 +233,11 @@ int CellAreaWnd::DragStep(int beyond, int unit, int power, bool& pause)
         step *= base;
     pause = step == 1;
     return step;
+}
+
+bool CellAreaWnd::StepsBackAcrossLocked(int hit, int cursor, int locked, int firstScrolled)
+{
+    return hit < locked && cursor >= locked && firstScrolled > locked;
 }
 
 int CellAreaWnd::KeyStep()
@@ -239,15 +286,14 @@ void CellAreaWnd::keyPressEvent(QKeyEvent* event)
         return;
     GridSheetState& s = *sheet;
     s.gestureState = 0;
-    int key = GridKeyFromQt(event->key());
+    int key = GridKeyFromQt(event->key(), (event->modifiers() & Qt::KeypadModifier) != 0);
     const bool navigation = key == GridKeyLeft || key == GridKeyRight || key == GridKeyUp || key == GridKeyDown
         || key == GridKeyPageUp || key == GridKeyPageDown;
     const int step = navigation ? KeyStep() : 1;
-    if (key != 0) {
-        CellType* type = grid->CellTypeAt(s.activeColumn, s.activeRow);
-        const int handled = type->OnKeyDown(s.activeColumn, s.activeRow, key);
-        grid->NotifyKeyDown(key, handled);
-    }
+    // Every key reaches the cell type and the owner, also those the grid
+    // does nothing with (a key without a code as 0).
+    const int handledByType = grid->CellTypeAt(s.activeColumn, s.activeRow)->OnKeyDown(s.activeColumn, s.activeRow, key);
+    grid->NotifyKeyDown(key, handledByType);
     const bool control = (event->modifiers() & Qt::ControlModifier) != 0;
     switch (key) {
     case GridKeyLeft: grid->MoveCurrentColumnTo(s.cursorColumn - step); break;
@@ -303,10 +349,15 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
         s.gestureKeyFlags = MouseKeyFlagsOf(event->buttons(), event->modifiers());
         int handled = 0;
         if (hit) {
-            PressCell(col, row);
+            // The view holds still while a cell type has the button (a
+            // push button in a partly shown column stays under the
+            // pointer); it scrolls the cell into view on release.
+            PressCell(col, row, false);
             handled = grid->CellTypeAt(col, row)->OnLeftButton(col, row, 1, rect, point);
             if (handled)
                 typeCaptured = 1;
+            else
+                grid->BringCursorIntoView();
         } else {
             col = row = -1;
         }
@@ -317,7 +368,7 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
         s.gestureState = 2;
         int handled = 0;
         if (hit) {
-            PressCell(col, row);
+            PressCell(col, row, true);
             handled = grid->CellTypeAt(col, row)->OnRightButton(col, row, 1, rect, point);
         } else {
             col = row = -1;
@@ -329,7 +380,7 @@ void CellAreaWnd::mousePressEvent(QMouseEvent* event)
     }
 }
 
-void CellAreaWnd::PressCell(int col, int row)
+void CellAreaWnd::PressCell(int col, int row, bool scrollIntoView)
 {
     GridSheetState& s = *sheet;
     int originCol = col, originRow = row;
@@ -343,7 +394,10 @@ void CellAreaWnd::PressCell(int col, int row)
         }
         return;
     }
-    grid->MoveCurrentCell(col, row);
+    if (scrollIntoView)
+        grid->MoveCurrentCell(col, row);
+    else
+        grid->MoveCurrentCellKeepingView(col, row);
 }
 
 void CellAreaWnd::mouseReleaseEvent(QMouseEvent* event)
@@ -362,6 +416,8 @@ void CellAreaWnd::mouseReleaseEvent(QMouseEvent* event)
         if (hit)
             handled = grid->CellTypeAt(col, row)->OnLeftButton(col, row, 0, rect, point);
         grid->NotifyCellLeftButton(col, row, 0, rect, point, handled);
+        if (typeCaptured)
+            grid->BringCursorIntoView();
         typeCaptured = 0;
     } else if (event->button() == Qt::RightButton) {
         if (hit)
@@ -408,6 +464,11 @@ void CellAreaWnd::mouseMoveEvent(QMouseEvent* event)
         handled = grid->CellTypeAt(col, row)->OnMouseMove(col, row, point, flags);
     else
         col = row = -1;
+    if (tipColumn_ >= 0 && (col != tipColumn_ || row != tipRow_)) {
+        // Another cell: the tip shown for the last one goes.
+        tipColumn_ = tipRow_ = -1;
+        QToolTip::hideText();
+    }
     grid->NotifyCellMouseMove(col, row, point, flags, handled);
     s.gestureState = 0;
     if (event->buttons() & Qt::LeftButton) {
@@ -448,16 +509,27 @@ void CellAreaWnd::DragLoopStep()
     if (!outside) {
         int col = -1, row = -1;
         GridRect rect;
+        bool steppingBack = false;
         if (grid->HitTestCell(point.x(), point.y(), col, row, rect) == 0) {
             if (s.lockedColumns > 0 || s.lockedRows > 0) {
-                grid->MoveCurrentColumnTo(col);
-                grid->MoveCurrentRowTo(row);
+                // Over a locked part the cursor steps back one line at a
+                // time, bringing the lines scrolled away back into view,
+                // until it reaches the locked part.
+                const bool columnBack = StepsBackAcrossLocked(col, s.cursorColumn, s.lockedColumns, s.leftColumn);
+                const bool rowBack = StepsBackAcrossLocked(row, s.cursorRow, s.lockedRows, s.topRow);
+                grid->MoveCurrentColumnTo(columnBack ? s.cursorColumn - 1 : col);
+                grid->MoveCurrentRowTo(rowBack ? s.cursorRow - 1 : row);
+                steppingBack = columnBack || rowBack;
             } else {
                 grid->MoveCurrentCell(col, row);
             }
         }
         s.gestureState = 0;
-        dragTimer.stop();
+        if (!steppingBack) {
+            dragTimer.stop();
+            return;
+        }
+        dragTimer.start(p > 0 ? s.dragScrollDelay : UnacceleratedDragInterval);
         return;
     }
     s.gestureState = 0;
@@ -467,7 +539,7 @@ void CellAreaWnd::DragLoopStep()
     if (p > 0)
         interval = pause ? s.dragScrollDelay : 10;
     else
-        interval = 30;
+        interval = UnacceleratedDragInterval;
     dragTimer.start(interval);
 }
 
@@ -507,8 +579,39 @@ void CellAreaWnd::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+QString CellAreaWnd::CellTooltipText(int col, int row)
+{
+    QString text;
+    grid->QueryCellHint(col, row, 1, text);
+    return text.left(MaxTooltipLength);
+}
+
+bool CellAreaWnd::ShowCellTooltip(QPoint point, QPoint globalPoint)
+{
+    int col = -1, row = -1;
+    GridRect rect;
+    if (!sheet || grid->HitTestCell(point.x(), point.y(), col, row, rect) != 0) {
+        tipColumn_ = tipRow_ = -1;
+        QToolTip::hideText();
+        return false;
+    }
+    tipColumn_ = col;
+    tipRow_ = row;
+    // The tip goes away when the pointer leaves the cell.
+    QToolTip::showText(globalPoint, CellTooltipText(col, row), this, ToQRect(rect));
+    return true;
+}
+
 bool CellAreaWnd::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        if (!tooltipsEnabled)
+            return true;
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (!ShowCellTooltip(help->pos(), help->globalPos()))
+            event->ignore();
+        return true;
+    }
     // Tab and Shift+Tab reach the grid's keys instead of moving the focus.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -4,6 +4,7 @@
 #include "grid/cell_edit_wnd.h"
 #include "grid/corner_button_wnd.h"
 #include "grid/data_source.h"
+#include "grid/follow_window_placement.h"
 #include "grid/grid_scroll_bars.h"
 #include "grid/grid_sheet_state.h"
 #include "grid/heading_wnds.h"
@@ -15,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QThread>
 
@@ -42,6 +45,24 @@ void Place(QWidget* child, const GridRect& r)
         return;
     child->setGeometry(ToQRect(r));
     child->setVisible(!r.IsEmpty());
+}
+
+// A window's rectangle on the screen, whether it is a window of its own or
+// a child of another.
+GridRect ScreenRectOf(const QWidget& widget)
+{
+    const QPoint topLeft = widget.isWindow() || !widget.parentWidget()
+                               ? widget.geometry().topLeft()
+                               : widget.parentWidget()->mapToGlobal(widget.geometry().topLeft());
+    return GridRect{topLeft.x(), topLeft.y(), topLeft.x() + widget.width(), topLeft.y() + widget.height()};
+}
+
+void MoveToScreenRect(QWidget& widget, const GridRect& r)
+{
+    QPoint topLeft(r.left, r.top);
+    if (!widget.isWindow() && widget.parentWidget())
+        topLeft = widget.parentWidget()->mapFromGlobal(topLeft);
+    widget.setGeometry(topLeft.x(), topLeft.y(), r.Width(), r.Height());
 }
 
 } // namespace
@@ -114,7 +135,10 @@ bool CellGrid::CreateGridWindow(const GridRect& rect, QWidget* parent, int id)
         setParent(parent);
     setObjectName(QStringLiteral("grid%1").arg(id));
     setGeometry(ToQRect(rect));
+    cellArea->tooltipsEnabled = currentSheet->cellTooltips != 0 ? 1 : 0;
     show();
+    vScrollBar->EnableToolTipsFromHintFlag();
+    hScrollBar->EnableToolTipsFromHintFlag();
     LayoutChildren();
     NotifySetup();
     NotifySheetSetup(0);
@@ -388,15 +412,28 @@ void CellGrid::PlaceFollowWindow()
     if (CellBounds(row, cell, col) != 0)
         return;
     const QPoint origin = cellArea->mapToGlobal(QPoint(cell.left, cell.top));
-    const GridRect before = ToGridRect(followWindow->geometry());
+    const GridRect cellOnScreen{origin.x(), origin.y(), origin.x() + cell.Width(), origin.y() + cell.Height()};
+    const GridRect before = ScreenRectOf(*followWindow);
     GridRect proposed = before;
     if (s.followMode == 1) {
-        const int w = before.Width(), h = before.Height();
-        proposed = GridRect{origin.x() + cell.Width() + 30, origin.y(), origin.x() + cell.Width() + 30 + w, origin.y() + h};
+        const int left = cellOnScreen.right + 30;
+        proposed = GridRect{left, cellOnScreen.top, left + before.Width(), cellOnScreen.top + before.Height()};
     }
+    proposed = FollowWindowRect(proposed, cellOnScreen, FollowScreenRect());
     AdjustFollowWindow(before, proposed);
-    followWindow->setGeometry(ToQRect(proposed));
+    MoveToScreenRect(*followWindow, proposed);
     RepaintAllParts();
+}
+
+GridRect CellGrid::FollowScreenRect()
+{
+    const QPoint centre = cellArea->mapToGlobal(cellArea->rect().center());
+    QScreen* at = QGuiApplication::screenAt(centre);
+    if (!at)
+        at = screen();
+    if (!at)
+        return GridRect{-1000000, -1000000, 1000000, 1000000};
+    return ToGridRect(at->availableGeometry());
 }
 
 int CellGrid::QueryCellHint(int col, int row, int kind, QString& text)

@@ -161,6 +161,11 @@ public:
 
     // ---- cursor moves and scrolling ----
     int MoveCurrentCell(int col, int row);
+    // The same without scrolling the view: a cell pressed with the mouse
+    // stays under the pointer until the button is released, and
+    // BringCursorIntoView scrolls then.
+    int MoveCurrentCellKeepingView(int col, int row);
+    void BringCursorIntoView();
     int MoveCurrentRowTo(int row);
     int MoveCurrentColumnTo(int col);
     int EnsureRow(int& row);
@@ -200,6 +205,9 @@ public:
     virtual int TrackPopup(QMenu& menu, QPoint globalPoint);
     virtual void ShowMessageBox(const QString& text, const QString& caption);
     virtual void SleepMs(int milliseconds);
+    // The screen area the follow window stays on (the screen the cells are
+    // on, less its panels).
+    virtual GridRect FollowScreenRect();
 
     // ---- notification hooks ----
     virtual void NotifyFocus(int section) {}
@@ -208,6 +216,8 @@ public:
     virtual int AllowCellMove(int oldCol, int oldRow, int newCol, int newRow) { return 1; }
     virtual int AllowViewMove(int oldLeft, int oldTop, int newLeft, int newTop) { return 1; }
     virtual void RequestMoreRows(int rowCount, int needed, int value) {}
+    // Kept free for later hooks; the grid never calls it.
+    virtual void ReservedHookA(int, int) {}
     virtual int AllowColumnSizing(int col) { return 1; }
     virtual void NotifyColumnSizing(int col, int& width) {}
     virtual void NotifyColumnSized(int col, int& width) {}
@@ -242,6 +252,8 @@ public:
     virtual void NotifyChar(int& character, int handled) {}
     // NotifyCellRead and CompareCells come from GridHooks.
     virtual void NotifyCellWrite(int col, int row, CellProperties& cell) {}
+    // Kept free for later hooks; the grid never calls it.
+    virtual void ReservedHookB(int, int, int) {}
     virtual int NotifyCellType(int typeId, int col, int row, int eventCode, const QVariant& parameter) { return 1; }
     virtual int AllowEditStart(int col, int row, CellEditWnd*& edit) { return 1; }
     virtual int AllowEditChar(int col, int row, CellEditWnd* edit, int& character) { return 1; }
@@ -272,6 +284,10 @@ protected:
 
 private:
     void PointChildrenAtSheet();
+    // The part of AfterCellMove after the active cell is settled: the
+    // announcements, the follow window and the repaints.
+    void AnnounceMove();
     int layoutDepth_ = 0;
+    bool keepViewOnMove_ = false;
     GridPrinter ownPrinter_;
 };

@@ -36,10 +36,32 @@ int CellGrid::MoveCurrentCell(int col, int row)
         return 2;
     s.cursorColumn = col;
     s.cursorRow = row;
-    ScrollColumnIntoView();
-    ScrollRowIntoView();
+    if (!keepViewOnMove_) {
+        ScrollColumnIntoView();
+        ScrollRowIntoView();
+    }
     AfterCellMove();
     return 0;
+}
+
+int CellGrid::MoveCurrentCellKeepingView(int col, int row)
+{
+    keepViewOnMove_ = true;
+    const int result = MoveCurrentCell(col, row);
+    keepViewOnMove_ = false;
+    return result;
+}
+
+void CellGrid::BringCursorIntoView()
+{
+    GridSheetState& s = *currentSheet;
+    if (s.cursorColumn < 0 || s.cursorRow < 0)
+        return;
+    const int left = s.leftColumn, top = s.topRow;
+    ScrollColumnIntoView();
+    ScrollRowIntoView();
+    if (s.leftColumn != left || s.topRow != top)
+        AnnounceMove();
 }
 
 int CellGrid::MoveCurrentRowTo(int row)
@@ -317,6 +339,12 @@ void CellGrid::AfterCellMove()
     } else {
         ApplySelectionGesture();
     }
+    AnnounceMove();
+}
+
+void CellGrid::AnnounceMove()
+{
+    GridSheetState& s = *currentSheet;
     const bool columnChanged = s.activeColumn != s.previousActiveColumn;
     const bool rowChanged = s.activeRow != s.previousActiveRow;
     if (columnChanged) {

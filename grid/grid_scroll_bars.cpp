@@ -6,8 +6,10 @@
 #include "grid/hint_wnd.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -52,6 +54,34 @@ int PageColumn(const GridSheetState& s, bool back)
     return c;
 }
 
+// A bar the layout hid has an empty rectangle; once its range changes the
+// grid lays out again, so that the bar comes back when it is needed.
+void LayOutAgainWhenHidden(QScrollBar& bar, CellGrid& grid)
+{
+    if (bar.width() <= 0 || bar.height() <= 0)
+        grid.LayoutChildren();
+}
+
+// What both bars do with an event before the scroll bar sees it: a tooltip
+// (when the bar has them: the grid's hint for where the bar stands, asked
+// of `hintText`) and the pointer remembered for the thumb's hint. True when
+// the event needs nothing more.
+template <class HintText>
+bool PreviewBarEvent(QEvent* event, int tooltipsEnabled, QPoint& pointer, HintText hintText)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
+        pointer = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    const QString text = tooltipsEnabled ? hintText() : QString();
+    if (!text.isEmpty())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text);
+    else
+        QToolTip::hideText();
+    event->accept();
+    return true;
+}
+
 } // namespace
 
 // ----------------------------------------------------------- vertical ----
@@ -61,13 +91,28 @@ GridVScrollBar::GridVScrollBar(CellGrid* owner)
     , grid(owner)
 {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { HandleAction(action); });
+    // Without tracking the slider reports a dragged thumb only as moved.
+    connect(this, &QAbstractSlider::sliderMoved, this, [this] {
+        if (!hasTracking())
+            HandleAction(SliderMove);
+    });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { ThumbReleased(); });
 }
 
 int GridVScrollBar::RowAtPosition(int position) const
 {
-    // The range already starts at the locked rows: they count once.
-    return static_cast<int>(std::trunc(inverse * position));
+    const int row = static_cast<int>(std::trunc(inverse * position));
+    // The three positions count from the first row below the locked ones;
+    // the other ranges already start at the locked rows, so they count once.
+    if (sheet && sheet->vScrollMode == 2)
+        return row + sheet->lockedRows;
+    return row;
+}
+
+void GridVScrollBar::EnableToolTipsFromHintFlag()
+{
+    if (sheet && sheet->vScrollTooltips)
+        tooltipsEnabled = 1;
 }
 
 void GridVScrollBar::UpdateVScrollBar()
@@ -95,6 +140,7 @@ void GridVScrollBar::UpdateVScrollBar()
             setPageStep(std::max(1, page));
         }
         update();
+        LayOutAgainWhenHidden(*this, *grid);
     }
     setTracking(s.vScrollMode == 1);
     if (!isSliderDown())
@@ -117,12 +163,12 @@ void GridVScrollBar::HandleAction(int action)
     case SliderToMinimum: target = 0; break;
     case SliderToMaximum: target = s.rowCount - 1; break;
     case SliderMove: {
-        trackRow = s.vScrollMode == 2 ? s.topRow : RowAtPosition(sliderPosition());
+        trackRow = RowAtPosition(sliderPosition());
         if (s.vScrollTooltips) {
             QString text;
             grid->QueryVScrollHint(trackRow, text);
             grid->hintWindow->placement = 0x22;
-            const QPoint at = grid->mapFromGlobal(QCursor::pos());
+            const QPoint at = mapTo(grid, pointer_);
             grid->hintWindow->PlaceHint(text, 40, x() - 1, at.y());
         }
         if (s.vScrollMode == 1)
@@ -143,8 +189,7 @@ void GridVScrollBar::ThumbReleased()
         grid->hintWindow->hide();
         grid->cellArea->update();
     }
-    if (sheet->vScrollMode != 2)
-        grid->ScrollTopRowTo(RowAtPosition(sliderPosition()));
+    grid->ScrollTopRowTo(RowAtPosition(sliderPosition()));
     UpdateVScrollBar();
 }
 
@@ -155,6 +200,17 @@ void GridVScrollBar::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
+bool GridVScrollBar::event(QEvent* event)
+{
+    const auto hintText = [this] {
+        QString text;
+        if (sheet)
+            grid->QueryVScrollHint(sheet->topRow, text);
+        return text;
+    };
+    return PreviewBarEvent(event, tooltipsEnabled, pointer_, hintText) || QScrollBar::event(event);
+}
+
 // --------------------------------------------------------- horizontal ----
 
 GridHScrollBar::GridHScrollBar(CellGrid* owner)
@@ -162,6 +218,11 @@ GridHScrollBar::GridHScrollBar(CellGrid* owner)
     , grid(owner)
 {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { HandleAction(action); });
+    // Without tracking the slider reports a dragged thumb only as moved.
+    connect(this, &QAbstractSlider::sliderMoved, this, [this] {
+        if (!hasTracking())
+            HandleAction(SliderMove);
+    });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { ThumbReleased(); });
 }
 
@@ -178,6 +239,7 @@ void GridHScrollBar::UpdateHScrollBar()
         setRange(0, std::max(0, s.maxLeftColumn - s.lockedColumns));
         setPageStep(std::max(1, page));
         update();
+        LayOutAgainWhenHidden(*this, *grid);
     }
     setTracking(s.hScrollMode == 1);
     if (!isSliderDown())
@@ -205,7 +267,7 @@ void GridHScrollBar::HandleAction(int action)
             QString text;
             grid->QueryHScrollHint(trackColumn, text);
             grid->hintWindow->placement = 0x14;
-            const QPoint at = grid->mapFromGlobal(QCursor::pos());
+            const QPoint at = mapTo(grid, pointer_);
             grid->hintWindow->PlaceHint(text, 20, at.x(), y() - 1);
         }
         if (s.hScrollMode == 1)
@@ -235,4 +297,21 @@ void GridHScrollBar::contextMenuEvent(QContextMenuEvent* event)
     if (sheet && sheet->popupMenus)
         grid->PopupMenu(-1, -1, SectionHScrollBar, event->globalPos());
     event->accept();
+}
+
+void GridHScrollBar::EnableToolTipsFromHintFlag()
+{
+    if (sheet && sheet->hScrollTooltips)
+        tooltipsEnabled = 1;
+}
+
+bool GridHScrollBar::event(QEvent* event)
+{
+    const auto hintText = [this] {
+        QString text;
+        if (sheet)
+            grid->QueryHScrollHint(sheet->leftColumn, text);
+        return text;
+    };
+    return PreviewBarEvent(event, tooltipsEnabled, pointer_, hintText) || QScrollBar::event(event);
 }

@@ -22,17 +22,24 @@ public:
     int cachedLockedRows = -2;
     int trackRow = 0;
 
+    int tooltipsEnabled = 0;
+
     void UpdateVScrollBar();
     // The row a scroll position stands for.
     int RowAtPosition(int position) const;
     // Applies one scroll-bar action (QAbstractSlider::SliderAction).
     void HandleAction(int action);
+    // Called when the grid's window is created: a sheet that asks for
+    // scroll hints then gets tooltips on the bar as well.
+    void EnableToolTipsFromHintFlag();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ThumbReleased();
+    QPoint pointer_;  // where the pointer last pressed or moved on the bar
 };
 
 class GridHScrollBar : public QScrollBar {
@@ -46,13 +53,17 @@ public:
     int cachedMaxLeftColumn = -1;
     int cachedLockedColumns = -1;
     int trackColumn = 0;
+    int tooltipsEnabled = 0;
 
     void UpdateHScrollBar();
     void HandleAction(int action);
+    void EnableToolTipsFromHintFlag();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ThumbReleased();
+    QPoint pointer_;  // where the pointer last pressed or moved on the bar
 };

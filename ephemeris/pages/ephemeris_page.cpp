@@ -5,6 +5,7 @@
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/frame_description.h"
 #include "ephemeris/general_ephemeris.h"
+#include "ephemeris/new_year.h"
 #include "ephemeris/satellite_events.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/frame_dialogs.h"
@@ -94,12 +95,6 @@ StationLines CurrentStationLines()
 {
     const StationRecord& station = CurrentStation();
     return {CurrentStationName, station.altitude, station.latitudeText, station.longitudeText};
-}
-
-// 0 h TT on 1 January of the year.
-double NewYearJdTT(int year)
-{
-    return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
 }
 
 } // namespace

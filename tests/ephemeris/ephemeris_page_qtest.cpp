@@ -449,13 +449,13 @@ private slots:
         QCOMPARE(folders.prompt.messages, QStringList{"No planet selected or invalid selection"});
         QCOMPARE(WorksheetCount(), before);
         QCOMPARE(RunBodyCount, 0);
-        // Mercury's and Venus' geocentric phenomena.
+        // Mercury's geocentric phenomena are a table of the program now:
+        // no message, and their worksheet.
         folders.prompt.messages.clear();
         page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
         page->findChild<QPushButton*>("Geocentric")->click();
-        QCOMPARE(folders.prompt.messages.size(), 1);
-        QVERIFY2(folders.prompt.messages[0].endsWith("is not available yet."), qPrintable(folders.prompt.messages[0]));
-        QCOMPARE(WorksheetCount(), 0);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(WorksheetCount(), before + 1);
     }
 
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()

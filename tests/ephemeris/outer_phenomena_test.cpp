@@ -1,9 +1,14 @@
-// Geocentric phenomena of the outer bodies against published dates: the
-// Mars opposition of 2020 October 13, 23h UT, its stationary points of
-// 2020 September 9 and November 14 (NASA, Mars close approach 2020; the
-// Astronomical Almanac for 2020, Phenomena) and the Jupiter opposition of
-// 2022 September 26, 20h UT (Astronomical Almanac for 2022); the magnitude
-// law at an event; the table.
+// Geocentric phenomena of the outer bodies against published dates; the
+// magnitude law at an event; the table. The references (UT):
+// - the Mars opposition of 2020 October 13 at 23:20 (Astronomy magazine,
+//   "Mars opposition 2020: See the Red Planet loom large": 7:20 p.m. EDT);
+// - its stationary points of 2020 September 9 and November 14
+//   (in-the-sky.org, D. Ford, "Mars enters retrograde motion" and "Mars
+//   ends retrograde motion", computed from JPL's DE405, dated in UT);
+// - the Jupiter opposition of 2022 September 26 at 20h (EarthSky, "Jupiter
+//   at opposition September 26, 2022") and its conjunction with the Sun of
+//   2022 March 5 (J. L. Hunt, "When the Curves Line Up", 2022 March 5, from
+//   USNO data).
 #include "ephemeris/outer_phenomena.h"
 
 #include "ephemeris/ephemeris_selection.h"
@@ -60,8 +65,8 @@ TEST_F(OuterPhenomenaTest, MarsIn2020)
     EXPECT_NEAR(opposition->distance, 0.42, 0.01);
     EXPECT_NEAR(opposition->magnitude, -2.6, 0.1);
     EXPECT_NE(FindKind(list, 3, UtJd(2020, 9, 9, 12.0), 1.0), nullptr);
-    // The almanac's stations are in longitude; the table's in right
-    // ascension, which Mars reaches on November 15.
+    // The table's stations are in right ascension, which Mars reaches on
+    // November 15, 19h TT.
     EXPECT_NE(FindKind(list, 3, UtJd(2020, 11, 14, 0.0), 2.0), nullptr);
     EXPECT_EQ(list.yearCounts, (std::vector<std::pair<int, int>>{{2020, 3}}));
 }

@@ -1,6 +1,6 @@
 // The Sun's and the phenomena buttons of the "3-Ephemeris" page in the
 // running main window: "Seasons", "Physical", "Heliocentric" and
-// "Geocentric" write their worksheets.
+// "Geocentric" (Mars, Venus, Mercury) write their worksheets.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/main_window_sheets.h"
 
@@ -51,6 +51,13 @@ private:
         page->stepsEdit()->setText(QString::number(steps));
         page->singleDateBox()->setChecked(false);
         page->findChild<QPushButton*>(button)->click();
+    }
+    // "Geocentric" for one year of the body from 2020.
+    void runGeocentric2020(BodyId body)
+    {
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(body));
+        page->fromYearEdit()->setText(QStringLiteral("2020"));
+        runFrom(2020, 1, "Geocentric");
     }
 
 private slots:
@@ -132,13 +139,12 @@ private slots:
     }
 
     // Mars in 2020: stationary on September 9, at opposition on October 13
-    // (23h UT) and stationary again on November 14 in longitude (the
-    // Astronomical Almanac for 2020), November 15 in right ascension.
+    // (23:20 UT, Astronomy magazine) and stationary again on November 14
+    // (in-the-sky.org, from JPL's DE405); the table's station in right
+    // ascension falls on November 15.
     void geocentricPhenomenaOfMarsIn2020()
     {
-        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MarsId));
-        page->fromYearEdit()->setText(QStringLiteral("2020"));
-        runFrom(2020, 1, "Geocentric");
+        runGeocentric2020(MarsId);
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), 1);
         WorksheetGrid& sheet = NewestWorksheet();
@@ -152,6 +158,44 @@ private slots:
         QCOMPARE(TextAt(sheet, 7, 2), std::string("0.42"));
         QCOMPARE(TextAt(sheet, 10, 2), std::string("Stat."));
         QCOMPARE(TextAt(sheet, 9, 2).substr(0, 6), std::string("Nov 15"));
+    }
+
+    // Venus in 2020: greatest elongation east on March 24, inferior
+    // conjunction on June 3 (17:38 UT), greatest elongation west on August
+    // 13 (EarthSky; in-the-sky.org from JPL's DE405); one row for the year.
+    void geocentricPhenomenaOfVenusIn2020()
+    {
+        runGeocentric2020(VenusId);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(sheet.kind, KindTextReport);
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>Geocentric Phenomena of Venus"));
+        QCOMPARE(TextAt(sheet, 1, 2), std::string("Angular elong. E"));
+        QCOMPARE(TextAt(sheet, 0, 3), std::string("2020"));
+        QCOMPARE(TextAt(sheet, 1, 3).substr(0, 6), std::string("Mar 24"));
+        QCOMPARE(TextAt(sheet, 4, 3), std::string("Jun 03 18h"));
+        QCOMPARE(TextAt(sheet, 7, 3).substr(0, 6), std::string("Aug 13"));
+        QCOMPARE(TextAt(sheet, 8, 3), std::string("     "));
+        QVERIFY2(TextAt(sheet, 0, 4).rfind("Processor time", 0) == 0, TextAt(sheet, 0, 4).c_str());
+    }
+
+    // Mercury in 2020: superior conjunction on January 10, greatest
+    // elongation east on February 10 (18.2 degrees), inferior conjunction
+    // on February 26 (F. Espenak, 2020 Sky Event Almanac); a row a cycle.
+    void geocentricPhenomenaOfMercuryIn2020()
+    {
+        runGeocentric2020(MercuryId);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>Geocentric Phenomena of Mercury"));
+        QCOMPARE(TextAt(sheet, 0, 3), std::string("2020"));
+        QCOMPARE(TextAt(sheet, 6, 3).substr(0, 6), std::string("Jan 10"));
+        QCOMPARE(TextAt(sheet, 1, 4).substr(0, 6), std::string("Feb 10"));
+        QCOMPARE(TextAt(sheet, 3, 4).substr(0, 6), std::string("Feb 26"));
+        // Four cycles in rows 3 to 6, then the timing footer.
+        QVERIFY2(TextAt(sheet, 0, 7).rfind("Processor time", 0) == 0, TextAt(sheet, 0, 7).c_str());
     }
 };
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 void Hover(QWidget* widget, QPoint at)
 {
     SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);

@@ -17,13 +17,6 @@ void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QApplication::sendEvent(widget, &press);
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, modifiers);
-    QApplication::sendEvent(widget, &event);
-}
-
 void SendWheel(QWidget* widget, int delta)
 {
     QWheelEvent event(QPointF(10, 10), QPointF(widget->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, delta),

@@ -119,12 +119,6 @@ public:
     }
 };
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 enum class Gesture { LeftClick, RightClick, DoubleClick, Drag, HoverOnly };
 
 void Perform(QWidget* w, Gesture gesture, QPoint from, QPoint to)

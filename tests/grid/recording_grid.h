@@ -9,7 +9,9 @@
 #include "grid/heading_wnds.h"
 #include "grid/grid_sheet_state.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -85,6 +87,14 @@ public:
         return 1;
     }
 };
+
+// Sends one mouse event to a widget, at a point in its coordinates.
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, modifiers);
+    QApplication::sendEvent(widget, &event);
+}
 
 // A text cell as the worksheets write it.
 inline CellProperties TextCell(const QString& text)
