@@ -2,7 +2,11 @@
 // the ephemeris tables fill theirs (a title line, a joined heading row, a
 // heading row and 100,000 rows of ten number texts such as "  12.345678"),
 // then every cell read back. Reported as the bytes the heap grew by per
-// cell (goal: at most 100) and the seconds to fill and to read.
+// cell (goal: at most 100, so that 1,000,000 rows fit in about 1 GB) and
+// the seconds to fill and to read.
+#include "grid/compare_cells.h"
+#include "grid/data_source.h"
+#include "grid/grid_sheet_state.h"
 #include "shell/frame/app_settings.h"
 #include "shell/worksheet/worksheet_grid.h"
 #include "tests/shell/worksheet_support.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-constexpr int Rows = 100'000;
+constexpr int Rows = 100'000;  // the read-back sheet's; the fill runs 1,000,000 too
 constexpr int Columns = 10;
 constexpr int FirstDataRow = 3;
 
@@ -47,11 +51,11 @@ std::string NumberText(int row, int col)
     return text;
 }
 
-void FillNumberSheet(WorksheetGrid& grid)
+void FillNumberSheet(WorksheetGrid& grid, int rows)
 {
     grid.kind = KindPlainTable;
     grid.headingRowCount = 0;
-    StartSheet(grid, Columns, FirstDataRow + Rows);
+    StartSheet(grid, Columns, FirstDataRow + rows);
     SetTitleLine(grid, "Positions of the planets", 0);
     for (int c = 0; c < Columns; c += 2) {
         grid.WriteStyledCell(c, 1, PresetStyle::Heading, "Body " + std::to_string(c / 2));
@@ -60,7 +64,7 @@ void FillNumberSheet(WorksheetGrid& grid)
     }
     for (int c = 0; c < Columns; ++c)
         grid.WriteStyledCell(c, 2, PresetStyle::Heading, c % 2 == 0 ? "RA" : "Dec");
-    for (int r = 0; r < Rows; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < Columns; ++c)
             grid.WriteStyledCell(c, FirstDataRow + r, PresetStyle::Number, NumberText(r, c));
 }
@@ -74,27 +78,28 @@ void BM_FillNumberSheet(benchmark::State& state)
 {
     App();
     ResetSettingsToDefaults();
+    const int rows = static_cast<int>(state.range(0));
     double bytes = 0, fill = 0;
     for (auto _ : state) {
         TestSheet sheet;
         const double before = HeapBytes();
         const auto start = std::chrono::steady_clock::now();
-        FillNumberSheet(*sheet);
+        FillNumberSheet(*sheet, rows);
         fill += SecondsSince(start);
         bytes += HeapBytes() - before;
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["bytes_per_cell"] = bytes / n / (static_cast<double>(Rows) * Columns);
+    state.counters["bytes_per_cell"] = bytes / n / (static_cast<double>(rows) * Columns);
     state.counters["fill_s"] = fill / n;
 }
-BENCHMARK(BM_FillNumberSheet)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_FillNumberSheet)->Unit(benchmark::kSecond)->Iterations(1)->Arg(Rows)->Arg(1'000'000);
 
 void BM_ReadNumberSheet(benchmark::State& state)
 {
     App();
     ResetSettingsToDefaults();
     TestSheet sheet;
-    FillNumberSheet(*sheet);
+    FillNumberSheet(*sheet, Rows);
     double read = 0;
     std::size_t characters = 0;
     for (auto _ : state) {
@@ -110,5 +115,26 @@ void BM_ReadNumberSheet(benchmark::State& state)
     state.counters["read_s"] = read / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReadNumberSheet)->Unit(benchmark::kSecond)->Iterations(3);
+
+// The data rows sorted on their first column, descending (the rows are
+// written ascending), as a Ctrl-click on a heading sorts them.
+void BM_SortNumberSheet(benchmark::State& state)
+{
+    App();
+    ResetSettingsToDefaults();
+    double sort = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestSheet sheet;
+        FillNumberSheet(*sheet, Rows);
+        GridDataSource& source = *sheet->currentSheet->dataSource;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        (void)source.SortRowListByColumn(0, FirstDataRow * 16 + SortDescending);
+        sort += SecondsSince(start);
+    }
+    state.counters["sort_s"] = sort / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SortNumberSheet)->Unit(benchmark::kSecond)->Iterations(2);
 
 } // namespace
