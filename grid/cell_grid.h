@@ -144,6 +144,10 @@ public:
     int DeleteGridRow(int row);
     int SetColumnCount(int count, int repaint);
     int SetColumnWidth(int col, int width);
+    // Moves a column (its width, default cell and cells) to another
+    // position; the columns between shift by one. Result 1 when either
+    // position is outside the columns.
+    int MoveColumn(int from, int to);
     int FitColumnsToContent(int firstCol, int lastCol, int rowLimit, int includeHeadings);
     int SortRowsByColumn(int col, int packed);
     int SelectRange(int firstCol, int firstRow, int lastCol, int lastRow);

@@ -1,9 +1,11 @@
-// Heading sizes and the rectangles of heading cells.
+// Heading sizes, the rectangles of heading cells and moving columns.
 
 #include "grid/cell_grid.h"
 
 #include "grid/grid_sheet_state.h"
 #include "grid/heading_wnds.h"
+
+#include <algorithm>
 
 void CellGrid::FitTopHeadingRows()
 {
@@ -143,4 +145,20 @@ int CellGrid::RowTop(int row) const
     for (int r = s.topRow; r < row; ++r)
         y += s.RowHeight(r);
     return y;
+}
+
+int CellGrid::MoveColumn(int from, int to)
+{
+    GridSheetState& s = *currentSheet;
+    const int count = std::min(s.columnCount, static_cast<int>(s.columns.size()));
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return 1;
+    const auto first = s.columns.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else if (to < from)
+        std::rotate(first + to, first + from, first + from + 1);
+    UpdateLockedColumnsWidth();
+    UpdateMaxLeftColumn();
+    return 0;
 }

@@ -2,20 +2,6 @@
 
 #include "grid/number_text.h"
 
-CellProperties::CellProperties(const CellProperties& other)
-{
-    *this = other;
-}
-
-CellProperties& CellProperties::operator=(const CellProperties& other)
-{
-    if (this == &other)
-        return *this;
-    flags = other.flags;
-    OverlayProperties(other, *this);
-    return *this;
-}
-
 int OverlayProperties(const CellProperties& source, CellProperties& target)
 {
     const std::uint32_t f = source.flags;

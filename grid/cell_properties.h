@@ -82,9 +82,13 @@ public:
 class CellProperties {
 public:
     CellProperties() = default;
-    // A copy takes the source's flags, then every set property.
-    CellProperties(const CellProperties& other);
-    CellProperties& operator=(const CellProperties& other);
+    // A copy or an assignment copies the whole cell, unset members too, so
+    // a cell reused for another keeps nothing of what it held. Laying only
+    // the set properties over a cell is OverlayProperties.
+    CellProperties(const CellProperties& other) = default;
+    CellProperties& operator=(const CellProperties& other) = default;
+    CellProperties(CellProperties&& other) noexcept = default;
+    CellProperties& operator=(CellProperties&& other) noexcept = default;
 
     std::uint32_t flags = 0;
     CellProvider* provider = nullptr;           // not owned

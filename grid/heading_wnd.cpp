@@ -192,6 +192,7 @@ void HeadingWnd::mousePressEvent(QMouseEvent* event)
         }
         if (!hit)
             return;
+        pressedOnCell_ = true;
         LeftButtonOnCell(col, row, 1);
         const int handled = grid->CellTypeAt(col, row)->OnLeftButton(col, row, 1, rect, point);
         (grid->*axis.notifyLeftButton)(col, row, 1, rect, point, handled);
@@ -211,6 +212,8 @@ void HeadingWnd::mouseMoveEvent(QMouseEvent* event)
     if (!sizing.sizing) {
         if (event->buttons() == Qt::NoButton)
             HoverTest(point);
+        else if (pressedOnCell_ && (event->buttons() & Qt::LeftButton))
+            DragFromCell(point);
         return;
     }
     if (sizing.sizingHeading)
@@ -263,6 +266,10 @@ void HeadingWnd::mouseReleaseEvent(QMouseEvent* event)
             grid->cellArea->update();
         grid->LayoutChildren();
         return;
+    }
+    if (pressedOnCell_ && event->button() == Qt::LeftButton) {
+        pressedOnCell_ = false;
+        EndDragFromCell(point);
     }
     CellHit hit;
     if (!HitCellNotPressed(point, hit))

@@ -92,6 +92,11 @@ protected:
     virtual void FinishLineSizing(int line) = 0;
     // A double click on the border after a labelled line.
     virtual void FitLineOnDoubleClick(QPoint point) {}
+    // The mouse moved with the left button down after a press on a heading
+    // cell, and the button went up at the end of that drag (before the
+    // cell hears of the release).
+    virtual void DragFromCell(QPoint point) {}
+    virtual void EndDragFromCell(QPoint point) {}
 
     // Draws one heading cell (a joined one once, over its block).
     void PaintHeadingCell(QPainter& p, GridRect rect, int col, int row, std::set<std::pair<int, int>>& painted,
@@ -114,6 +119,7 @@ private:
     };
 
     const HeadingAxis& axis;
+    bool pressedOnCell_ = false;
 
     int Along(QPoint point) const { return axis.linesAlongX ? point.x() : point.y(); }
     int Across(QPoint point) const { return axis.linesAlongX ? point.y() : point.x(); }

@@ -6,14 +6,25 @@
 
 #include "grid/heading_wnd.h"
 
+#include <QTimer>
+
 class TopHeadingWnd : public HeadingWnd {
     Q_OBJECT
 
 public:
     explicit TopHeadingWnd(CellGrid* owner);
 
+    // The column pressed for moving and, while it is dragged, the
+    // position it would be dropped before (columnCount: after the last).
     int dragColumn = -1;
     int dropColumn = -1;
+    // While the pointer is left or right of the heading, the view scrolls
+    // one column a tick.
+    QTimer columnDragTimer;
+
+    // The drop position for a pointer at x in the heading: the column
+    // under it, or the next one in the right half of its cell.
+    int DropPositionAt(int x) const;
 
 protected:
     void PaintCells(QPainter& p) override;
@@ -21,6 +32,13 @@ protected:
     int ResizeLine(int col, QPoint point) override;
     void FinishLineSizing(int col) override;
     void FitLineOnDoubleClick(QPoint point) override;
+    void DragFromCell(QPoint point) override;
+    void EndDragFromCell(QPoint point) override;
+
+private:
+    void ScrollColumnDrag();
+    void ShowDropLine();
+    int columnDragDirection_ = 0;
 };
 
 class SideHeadingWnd : public HeadingWnd {

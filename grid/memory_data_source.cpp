@@ -3,20 +3,74 @@
 #include "grid/cell_properties.h"
 #include "grid/compare_cells.h"
 #include "grid/grid_hooks.h"
+#include "grid/packed_cell.h"
 
 #include <algorithm>
 
 MemoryDataSource::MemoryDataSource() = default;
 MemoryDataSource::~MemoryDataSource() = default;
 
-bool MemoryDataSource::Row::Reaches(int col) const
+namespace {
+
+// Room for `more` elements, growing by a quarter rather than doubling: a
+// row's buffers are filled once and then mostly read.
+template <typename T>
+void MakeRoom(std::vector<T>& v, std::size_t more, std::size_t spare)
 {
-    return !cells.empty() && col >= firstColumn && col <= LastColumn();
+    const std::size_t need = v.size() + more;
+    if (need > v.capacity())
+        v.reserve(need + need / 4 + spare);
 }
 
-CellProperties* MemoryDataSource::Row::At(int col) const
+} // namespace
+
+bool MemoryDataSource::Row::Reaches(int col) const
 {
-    return Reaches(col) ? cells[static_cast<std::size_t>(col - firstColumn)].get() : nullptr;
+    return !offsets.empty() && col >= firstColumn && col <= LastColumn();
+}
+
+const char* MemoryDataSource::Row::At(int col) const
+{
+    if (!Reaches(col))
+        return nullptr;
+    const std::uint32_t offset = offsets[static_cast<std::size_t>(col - firstColumn)];
+    return offset == NoCell ? nullptr : bytes.data() + offset;
+}
+
+void MemoryDataSource::Row::Forget(std::size_t position)
+{
+    std::uint32_t& offset = offsets[position];
+    if (offset == NoCell)
+        return;
+    unusedBytes += grid::PackedSize(bytes.data() + offset);
+    offset = NoCell;
+}
+
+void MemoryDataSource::Row::Store(int col, const std::vector<char>& packed)
+{
+    const std::size_t position = static_cast<std::size_t>(col - firstColumn);
+    Forget(position);
+    PackAgainWhenMostlyUnused();
+    MakeRoom(bytes, packed.size(), 16);
+    offsets[position] = static_cast<std::uint32_t>(bytes.size());
+    bytes.insert(bytes.end(), packed.begin(), packed.end());
+}
+
+void MemoryDataSource::Row::PackAgainWhenMostlyUnused()
+{
+    if (unusedBytes < 64 || unusedBytes * 2 < bytes.size())
+        return;
+    std::vector<char> kept;
+    kept.reserve(bytes.size() - unusedBytes);
+    for (std::uint32_t& offset : offsets) {
+        if (offset == NoCell)
+            continue;
+        const char* cell = bytes.data() + offset;
+        offset = static_cast<std::uint32_t>(kept.size());
+        kept.insert(kept.end(), cell, cell + grid::PackedSize(cell));
+    }
+    bytes.swap(kept);
+    unusedBytes = 0;
 }
 
 bool MemoryDataSource::RowExists(int row) const
@@ -28,10 +82,10 @@ int MemoryDataSource::FetchCell(int col, int row, CellProperties& cell)
 {
     if (!RowExists(row))
         return 1;
-    const CellProperties* stored = RowAt(row).At(col);
+    const char* stored = RowAt(row).At(col);
     if (!stored)
         return 1;
-    OverlayProperties(*stored, cell);
+    grid::OverlayPackedCell(stored, cell);
     return 0;
 }
 
@@ -48,23 +102,24 @@ int MemoryDataSource::StoreCell(int col, int row, const CellProperties& cell)
     while (row > LastRowIndex())
         rows_.emplace_back();
     Row& target = RowAt(row);
-    if (target.cells.empty()) {
+    if (target.offsets.empty()) {
         target.firstColumn = 0;
-        target.cells.resize(1);
+        target.offsets.assign(1, Row::NoCell);
     }
     if (col < target.firstColumn) {
-        const int extra = target.firstColumn - col;
-        std::vector<std::unique_ptr<CellProperties>> front(static_cast<std::size_t>(extra));
-        target.cells.insert(target.cells.begin(), std::make_move_iterator(front.begin()),
-                            std::make_move_iterator(front.end()));
+        const std::size_t extra = static_cast<std::size_t>(target.firstColumn - col);
+        target.offsets.insert(target.offsets.begin(), extra, Row::NoCell);
         target.firstColumn = col;
     }
-    if (col > target.LastColumn())
-        target.cells.resize(static_cast<std::size_t>(col - target.firstColumn + 1));
-    auto& slot = target.cells[static_cast<std::size_t>(col - target.firstColumn)];
-    if (!slot)
-        slot = std::make_unique<CellProperties>();
-    *slot = cell;  // exactly the set properties of `cell`
+    if (col > target.LastColumn()) {
+        const std::size_t extra = static_cast<std::size_t>(col - target.LastColumn());
+        MakeRoom(target.offsets, extra, 2);
+        target.offsets.insert(target.offsets.end(), extra, Row::NoCell);
+    }
+    // Exactly the set properties of `cell`: what it does not set is gone.
+    packing_.clear();
+    grid::AppendPackedCell(cell, packing_);
+    target.Store(col, packing_);
     return 0;
 }
 
@@ -95,7 +150,7 @@ int MemoryDataSource::InsertSourceColumn(int col)
             continue;
         // The new position comes before the one at `col`; column 0 stays
         // where it is, so a negative insert moves the columns left of it.
-        r.cells.insert(r.cells.begin() + (col - r.firstColumn), nullptr);
+        r.offsets.insert(r.offsets.begin() + (col - r.firstColumn), Row::NoCell);
         if (col < 0)
             --r.firstColumn;
     }
@@ -110,11 +165,10 @@ int MemoryDataSource::RemoveSourceColumn(int col)
         if (!r.Reaches(col))
             continue;
         const std::size_t pos = static_cast<std::size_t>(col - r.firstColumn);
-        if (col == r.LastColumn()) {
-            r.cells[pos].reset();
+        r.Forget(pos);
+        if (col == r.LastColumn())
             continue;
-        }
-        r.cells.erase(r.cells.begin() + static_cast<std::ptrdiff_t>(pos));
+        r.offsets.erase(r.offsets.begin() + static_cast<std::ptrdiff_t>(pos));
         if (col < 0)
             ++r.firstColumn;
     }
@@ -126,7 +180,7 @@ int MemoryDataSource::RemoveSourceCell(int col, int row)
     if (!RowExists(row) || !RowAt(row).Reaches(col))
         return 1;
     Row& r = RowAt(row);
-    r.cells[static_cast<std::size_t>(col - r.firstColumn)].reset();
+    r.Forget(static_cast<std::size_t>(col - r.firstColumn));
     return 0;
 }
 
@@ -142,7 +196,7 @@ int MemoryDataSource::PreviousFilledCell(int& col, int row)
     if (!RowExists(row))
         return 1;
     const Row& r = RowAt(row);
-    if (r.cells.empty())
+    if (r.HoldsNoCells())
         return 1;
     int start = col;
     if (start > r.LastColumn()) {
@@ -153,8 +207,8 @@ int MemoryDataSource::PreviousFilledCell(int& col, int row)
     for (int c = start; c >= 0; --c) {
         if (c == col)
             continue;
-        const CellProperties* cell = r.At(c);
-        if (cell && cell->Has(CellHasText) && !cell->text.isEmpty()) {
+        const char* cell = r.At(c);
+        if (cell && !grid::PackedTextIsEmpty(cell)) {
             col = c;
             return 0;
         }
@@ -162,9 +216,13 @@ int MemoryDataSource::PreviousFilledCell(int& col, int row)
     return 1;
 }
 
-bool MemoryDataSource::Matches(const CellProperties* cell, const QString& text, int findFlags) const
+bool MemoryDataSource::Matches(const char* packed, const QString& text, int findFlags) const
 {
-    const QString cellText = cell && cell->Has(CellHasText) ? cell->text : QString();
+    // A position that holds no cell matches nothing, not even the empty
+    // text; a cell without text reads as the empty text.
+    if (!packed)
+        return false;
+    const QString cellText = grid::PackedText(packed);
     const Qt::CaseSensitivity cs = (findFlags & FindIgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     if (findFlags & FindPartial)
         return cellText.contains(text, cs);
@@ -198,17 +256,17 @@ int MemoryDataSource::FindNextText(const QString& text, int& col, int& row, int 
             return 1;
         const Row& current = RowAt(r);
         if (alongRows) {
-            if (step > 0 && (current.cells.empty() || c > current.LastColumn())) {
+            if (step > 0 && (current.HoldsNoCells() || c > current.LastColumn())) {
                 ++r;
                 c = 0;
                 continue;
             }
             if (step < 0) {
-                if (!current.cells.empty() && c > current.LastColumn())
+                if (!current.HoldsNoCells() && c > current.LastColumn())
                     c = current.LastColumn();
-                if (current.cells.empty() || c < 0) {
+                if (current.HoldsNoCells() || c < 0) {
                     --r;
-                    c = RowExists(r) && !RowAt(r).cells.empty() ? RowAt(r).LastColumn() : -1;
+                    c = RowExists(r) && !RowAt(r).HoldsNoCells() ? RowAt(r).LastColumn() : -1;
                     continue;
                 }
             }
@@ -233,8 +291,15 @@ int MemoryDataSource::FindNextText(const QString& text, int& col, int& row, int 
 int MemoryDataSource::CompareRows(const Row& a, const Row& b, const int* keyColumns, int keyCount, int sortFlags) const
 {
     for (int k = 0; k < keyCount; ++k) {
-        const CellProperties* x = a.At(keyColumns[k]);
-        const CellProperties* y = b.At(keyColumns[k]);
+        const char* packedX = a.At(keyColumns[k]);
+        const char* packedY = b.At(keyColumns[k]);
+        CellProperties cellX, cellY;
+        if (packedX)
+            grid::OverlayPackedCell(packedX, cellX);
+        if (packedY)
+            grid::OverlayPackedCell(packedY, cellY);
+        const CellProperties* x = packedX ? &cellX : nullptr;
+        const CellProperties* y = packedY ? &cellY : nullptr;
         const int result = grid ? grid->CompareCells(x, y, sortFlags) : DefaultCompareCells(x, y, sortFlags);
         if (result != 0)
             return result;

@@ -7,11 +7,15 @@
 // columns that includes column 0. A position inside a run may hold no cell
 // (it was passed over when a further cell was stored). Whether a row or a
 // position exists matters for the results of several operations.
+//
+// A cell keeps only the properties it sets, packed (grid/packed_cell.h), in
+// one block of bytes per row: no allocation of its own.
 
 #include "grid/data_source.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <memory>
 #include <vector>
 
 class CellProperties;
@@ -47,20 +51,34 @@ public:
     bool RowExists(int row) const;
 
 private:
+    // One row's cells, packed one after another in `bytes`; `offsets` has
+    // one entry a position from `firstColumn` on, NoCell where a position
+    // holds no cell. A cell stored over leaves its old bytes unused until
+    // the row is packed again.
     struct Row {
+        static constexpr std::uint32_t NoCell = 0xFFFFFFFFu;
+
         int firstColumn = 0;
-        std::vector<std::unique_ptr<CellProperties>> cells;
+        std::vector<std::uint32_t> offsets;
+        std::vector<char> bytes;
+        std::size_t unusedBytes = 0;
 
         bool Reaches(int col) const;
-        int LastColumn() const { return firstColumn + static_cast<int>(cells.size()) - 1; }
-        CellProperties* At(int col) const;
+        int LastColumn() const { return firstColumn + static_cast<int>(offsets.size()) - 1; }
+        bool HoldsNoCells() const { return offsets.empty(); }
+        // The packed cell at `col`, null for none.
+        const char* At(int col) const;
+        void Store(int col, const std::vector<char>& packed);
+        void Forget(std::size_t position);
+        void PackAgainWhenMostlyUnused();
     };
 
     Row& RowAt(int row) { return rows_[static_cast<std::size_t>(row - firstRow_)]; }
     const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row - firstRow_)]; }
-    bool Matches(const CellProperties* cell, const QString& text, int findFlags) const;
+    bool Matches(const char* packed, const QString& text, int findFlags) const;
     int CompareRows(const Row& a, const Row& b, const int* keyColumns, int keyCount, int sortFlags) const;
 
+    std::vector<char> packing_;  // the cell being stored, packed
     std::deque<Row> rows_;
     int firstRow_ = 0;
 };

@@ -266,8 +266,8 @@ std::string CopiedCellText(const CellProperties& cell)
 std::string WorksheetGrid::PaddedCellText(int col, int row, int& lastColumn)
 {
     lastColumn = col;
-    // A fresh cell: an assignment only overlays the set properties, so a
-    // reused one would keep the text of the cell read before it.
+    // A fresh cell: a read clears only the flags, so a reused one would
+    // keep the strings of the cell read before it.
     const CellProperties cell = CellAsDrawn(*this, col, row);
     const std::string text = CopiedCellText(cell);
     const bool centred = (cell.align & AlignCentre) != 0;

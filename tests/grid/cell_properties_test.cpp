@@ -59,6 +59,41 @@ TEST(CellProperties, CopyTakesFlagsAndGivesAnIndependentDataBlock)
     EXPECT_EQ(copy.GetTextProperty(text), 1);
 }
 
+// An assignment copies the whole cell: a scratch cell reused keeps nothing
+// of what it held, even the strings whose bits are off (GetBoolProperty
+// reads the text whatever its bit says).
+TEST(CellProperties, AssignmentCopiesTheWholeCell)
+{
+    CellProperties scratch;
+    scratch.SetTextProperty("True");
+    scratch.label = "label";
+    scratch.extraText = "extra";
+    scratch.data = QByteArray("\x05", 1);
+    scratch.flags |= CellHasLabel | CellHasExtraText | CellHasData | CellHasAlign;
+    scratch.align = 36;
+    CellProperties fresh;
+    fresh.flags = CellHasBackColor;
+    fresh.backColor = 0x123456;
+    scratch = fresh;
+    EXPECT_EQ(scratch.flags, static_cast<std::uint32_t>(CellHasBackColor));
+    EXPECT_EQ(scratch.backColor, 0x123456u);
+    EXPECT_TRUE(scratch.text.isEmpty());
+    EXPECT_TRUE(scratch.label.isEmpty());
+    EXPECT_TRUE(scratch.extraText.isEmpty());
+    EXPECT_TRUE(scratch.data.isEmpty());
+    EXPECT_EQ(scratch.align, 0);
+    EXPECT_FALSE(scratch.GetBoolProperty());
+    scratch = CellProperties();
+    EXPECT_EQ(scratch.flags, 0u);
+    EXPECT_EQ(scratch.backColor, 0u);
+
+    // A copy constructed is the same whole copy.
+    fresh.text = "characters without their bit";
+    const CellProperties copy(fresh);
+    EXPECT_EQ(copy.flags, fresh.flags);
+    EXPECT_EQ(copy.text, fresh.text);
+}
+
 TEST(CellProperties, NumberTextFollowsTheDecimals)
 {
     CellProperties plain;

@@ -216,6 +216,99 @@ INSTANTIATE_TEST_SUITE_P(Flags, FindTest, ::testing::Values(
     FindCase{"backward along rows", FindBackward | FindAlongRows, 1, 2, 0, 1},
     FindCase{"backward from the first row", FindBackward, 0, 0, -1, -1}));
 
+// Positions that hold no cell are passed over by every search, the empty
+// text's too; a stored cell without text reads as the empty text.
+//   row 0:  (hole)  "a"      (hole)  no text
+//   row 1:  (no cells)
+//   row 2:  ""      (hole)   "b"
+TEST(MemoryDataSource, SearchForTheEmptyTextSkipsPositionsWithoutACell)
+{
+    MemoryDataSource source;
+    source.StoreCell(1, 0, Text("a"));
+    CellProperties noText;
+    noText.flags = CellHasBackColor;
+    source.StoreCell(3, 0, noText);
+    source.StoreCell(0, 2, Text(""));
+    source.StoreCell(2, 2, Text("b"));
+    source.AppendSourceRow();
+
+    int col = 0, row = 0;
+    ASSERT_EQ(source.FindFirstText("", col, row, FindAlongRows), 0);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(row, 0);
+    ASSERT_EQ(source.FindNextText("", col, row, FindAlongRows), 0);
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(source.FindNextText("", col, row, FindAlongRows), 1);
+
+    // Down a column: column 0 holds a cell in row 2 only.
+    col = 0;
+    ASSERT_EQ(source.FindFirstText("", col, row, 0), 0);
+    EXPECT_EQ(row, 2);
+    col = 2;
+    EXPECT_EQ(source.FindFirstText("", col, row, 0), 1);
+    // A partial search for the empty text, which every text contains.
+    col = 1;
+    row = 0;
+    ASSERT_EQ(source.FindNextText("", col, row, FindAlongRows | FindPartial), 0);
+    EXPECT_EQ(col, 3);
+    // Backwards along rows from the end.
+    col = 3;
+    row = 2;
+    ASSERT_EQ(source.FindNextText("", col, row, FindAlongRows | FindBackward), 0);
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 2);
+    ASSERT_EQ(source.FindNextText("", col, row, FindAlongRows | FindBackward), 0);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(row, 0);
+}
+
+// Cells stored over and over in one row, and cells removed from it, leave
+// every other cell of the row as it was.
+TEST(MemoryDataSource, StoringOverAndRemovingKeepTheRowsOtherCells)
+{
+    MemoryDataSource source;
+    for (int c = 0; c < 8; ++c)
+        source.StoreCell(c, 0, Text(QString("cell %1").arg(c)));
+    for (int i = 0; i < 300; ++i) {
+        const int c = 2 + i % 3;
+        source.StoreCell(c, 0, Text(QString(i % 40, QLatin1Char('x')) + QString::number(i)));
+    }
+    source.RemoveSourceCell(6, 0);
+    for (int i = 300; i < 400; ++i)
+        source.StoreCell(3, 0, Text(QString(i % 50, QLatin1Char('y'))));
+    EXPECT_EQ(TextAt(source, 0, 0), "cell 0");
+    EXPECT_EQ(TextAt(source, 1, 0), "cell 1");
+    EXPECT_EQ(TextAt(source, 2, 0), QString(297 % 40, QLatin1Char('x')) + "297");
+    EXPECT_EQ(TextAt(source, 3, 0), QString(399 % 50, QLatin1Char('y')));
+    EXPECT_EQ(TextAt(source, 4, 0), QString(299 % 40, QLatin1Char('x')) + "299");
+    EXPECT_EQ(TextAt(source, 5, 0), "cell 5");
+    EXPECT_EQ(TextAt(source, 6, 0), "<none>");
+    EXPECT_EQ(TextAt(source, 7, 0), "cell 7");
+}
+
+// Texts outside Latin-1, data blocks and joins come back from the store.
+TEST(MemoryDataSource, StoredPropertiesComeBackWhole)
+{
+    MemoryDataSource source;
+    CellProperties cell = Text(QString::fromUtf8("\xce\xa9 \xe2\x99\x83"));
+    cell.extraText = "OMEGA";
+    cell.data = QByteArray("\x00\x02", 2);
+    cell.joinOrigin = 1;
+    cell.joinRows = 0;
+    cell.joinCols = 2;
+    cell.flags |= CellHasExtraText | CellHasData | CellHasJoin;
+    source.StoreCell(0, -1, cell);
+    CellProperties back;
+    ASSERT_EQ(source.FetchCell(0, -1, back), 0);
+    EXPECT_EQ(back.flags, cell.flags);
+    EXPECT_EQ(back.text, cell.text);
+    EXPECT_EQ(back.extraText, "OMEGA");
+    EXPECT_EQ(back.data, cell.data);
+    EXPECT_EQ(back.joinOrigin, 1);
+    EXPECT_EQ(back.joinCols, 2);
+}
+
 TEST(MemoryDataSource, FindFirstStartsBeforeTheFirstRowOrColumn)
 {
     MemoryDataSource source;
