@@ -60,6 +60,9 @@ void BM_PaintTenThousandRows(benchmark::State& state)
     grid.resize(800, 600);
     grid.show();
     FillSheet(grid, 10000, 10);
+    // Argument 1: painted through the off-screen picture.
+    if (grid.cellArea->SetDoubleBuffering(static_cast<int>(state.range(0))) != 0)
+        state.SkipWithError("no off-screen picture");
     QImage image(grid.cellArea->size(), QImage::Format_ARGB32_Premultiplied);
     int top = 0;
     for (auto _ : state) {
@@ -69,6 +72,6 @@ void BM_PaintTenThousandRows(benchmark::State& state)
         benchmark::DoNotOptimize(image.bits());
     }
 }
-BENCHMARK(BM_PaintTenThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintTenThousandRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

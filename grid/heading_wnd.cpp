@@ -181,6 +181,7 @@ void HeadingWnd::mousePressEvent(QMouseEvent* event)
     GridRect rect;
     const bool hit = HitTest(point, col, row, rect) == 0;
     if (event->button() == Qt::LeftButton) {
+        pressedOnCell_ = false;
         if (sizing.sizingArmed) {
             sizing.sizing = 1;
             grid->cellArea->setFocus();
