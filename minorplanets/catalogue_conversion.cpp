@@ -203,8 +203,10 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
         return Fail(reason.c_str());
     MinorPlanetSet header;
     header.epoch = epoch;
-    if (WriteMinorPlanetHeader(file.Stream(), header, 0))
-        return Fail((output + " could not be written completely; the earlier file is unchanged.").c_str());
+    if (WriteMinorPlanetHeader(file.Stream(), header, 0)) {
+        file.Abandon();
+        return Fail(file.FailureMessage().c_str());
+    }
 
     Conversion conversion(options, epoch);
     std::vector<std::string> fields = std::move(*first);
@@ -223,7 +225,7 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
         file.Abandon();
         if (summary != nullptr)
             summary->converted = 0;
-        return Fail((output + " could not be written completely; the earlier file is unchanged.").c_str());
+        return Fail(file.FailureMessage().c_str());
     }
     if (count == 0) {
         file.Abandon();

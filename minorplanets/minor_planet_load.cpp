@@ -73,7 +73,7 @@ bool SaveMinorPlanetFile(const std::string& path, const MinorPlanetSet& set, std
         return true;
     if (WriteMinorPlanetFile(file.Stream(), set)) {
         file.Abandon();
-        return Fail(reason, path + " could not be written completely; the earlier file is unchanged.");
+        return Fail(reason, file.FailureMessage());
     }
     return file.Commit(reason);
 }

@@ -1,98 +1,107 @@
 #include "minorplanets/replacing_file.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-namespace fs = std::filesystem;
-
-bool Fail(std::string* reason, const std::string& text)
+ReplacingFile::Buffer::Buffer(ReplacingWrite& write) : write_(write)
 {
-    if (reason != nullptr)
-        *reason = text;
-    return true;
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
 }
 
-// Puts the file's bytes on the disk before it replaces the target.
-bool SyncFile(const std::string& path)
+int ReplacingFile::Buffer::Drain()
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    const std::streamsize pending = pptr() - pbase();
+    const int error = pending > 0 ? write_.Write(std::string_view(pbase(), static_cast<size_t>(pending)))
+                                  : write_.Failure();
+    position_ += pending;
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+    return error;
 }
 
-} // namespace
-
-ReplacingFile::~ReplacingFile()
+void ReplacingFile::Buffer::Reset()
 {
-    Abandon();
+    position_ = 0;
+    setp(bytes_.data(), bytes_.data() + bytes_.size());
+}
+
+ReplacingFile::Buffer::int_type ReplacingFile::Buffer::overflow(int_type c)
+{
+    if (Drain() != 0)
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int ReplacingFile::Buffer::sync()
+{
+    return Drain() == 0 ? 0 : -1;
+}
+
+ReplacingFile::Buffer::pos_type ReplacingFile::Buffer::seekoff(off_type offset, std::ios_base::seekdir direction,
+                                                               std::ios_base::openmode which)
+{
+    const std::streamoff here = position_ + (pptr() - pbase());
+    if (direction == std::ios_base::cur)
+        return seekpos(pos_type(here + offset), which);
+    if (direction == std::ios_base::beg)
+        return seekpos(pos_type(offset), which);
+    return pos_type(off_type(-1));  // the end is not tracked
+}
+
+ReplacingFile::Buffer::pos_type ReplacingFile::Buffer::seekpos(pos_type position, std::ios_base::openmode which)
+{
+    const std::streamoff target = position;
+    if (!(which & std::ios_base::out) || target < 0)
+        return pos_type(off_type(-1));
+    if (target == position_ + (pptr() - pbase()))
+        return position;  // where the stream already is (tellp)
+    if (Drain() != 0 || write_.Seek(static_cast<std::uint64_t>(target)) != 0)
+        return pos_type(off_type(-1));
+    position_ = target;
+    return position;
 }
 
 bool ReplacingFile::Open(const std::string& target, std::string* reason)
 {
     Abandon();
-    const fs::path path(target);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return Fail(reason, target + " cannot be written: " + std::strerror(errno));
-    ::close(fd);
     target_ = target;
-    temporary_ = pattern;
-    stream_.open(temporary_, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
-    if (!stream_) {
-        Abandon();
-        return Fail(reason, target + " cannot be written.");
+    if (const int error = write_.Begin(target)) {
+        if (reason != nullptr)
+            *reason = target + " cannot be written: " + SystemErrorText(error);
+        return true;
     }
     return false;
 }
 
 bool ReplacingFile::Commit(std::string* reason)
 {
-    if (temporary_.empty())
-        return Fail(reason, target_ + " cannot be written.");
     stream_.flush();
-    bool failed = !stream_;
-    stream_.close();
-    failed = failed || !stream_ || !SyncFile(temporary_);
-    if (!failed) {
-        // The file keeps the rights of the one it replaces.
-        std::error_code error;
-        const fs::path target(target_);
-        const fs::file_status old = fs::status(target, error);
-        const fs::perms rights = fs::exists(old) ? old.permissions()
-                                                 : fs::perms::owner_read | fs::perms::owner_write |
-                                                       fs::perms::group_read | fs::perms::others_read;
-        fs::permissions(temporary_, rights, error);
-        fs::rename(temporary_, target, error);
-        failed = static_cast<bool>(error);
-    }
-    if (failed) {
-        Abandon();
-        return Fail(reason, target_ + " could not be written completely; the earlier file is unchanged.");
-    }
-    temporary_.clear();
-    return false;
+    const bool streamFailed = !stream_;
+    int error = write_.Failure();
+    if (error == 0 && !streamFailed)
+        error = write_.Commit();
+    if (error == 0 && !streamFailed)
+        return false;
+    Abandon();
+    if (reason != nullptr)
+        *reason = FailureMessage();
+    return true;
 }
 
 void ReplacingFile::Abandon()
 {
-    if (stream_.is_open())
-        stream_.close();
+    write_.Abandon();
+    buffer_.Reset();
     stream_.clear();
-    if (!temporary_.empty()) {
-        std::error_code ignored;
-        fs::remove(temporary_, ignored);
-        temporary_.clear();
-    }
+}
+
+std::string ReplacingFile::FailureMessage() const
+{
+    const int error = write_.Failure();
+    if (error == 0)
+        return target_ + " could not be written completely; the earlier file is unchanged.";
+    return target_ + " could not be written completely: " + SystemErrorText(error) +
+           "; the earlier file is unchanged.";
 }

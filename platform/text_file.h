@@ -1,7 +1,7 @@
 // Whole-file reads and safe whole-file writes.
 #pragma once
 
-#include "core/seams/scoped_install.h"
+#include "platform/replacing_write.h"
 
 #include <QString>
 
@@ -19,28 +19,3 @@
 // failure returns false and, when error is given, the system's reason taken
 // at the step that failed (such as "No space left on device").
 [[nodiscard]] bool WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);
-
-// The steps of WriteFileReplacing, for tests that make one of them fail.
-enum class WriteStep { Create, Write, Sync, Close, Rename };
-
-// Decides, for each step, whether it fails: the errno it fails with, or 0.
-class WriteFaults {
-public:
-    virtual ~WriteFaults() = default;
-    virtual int ErrnoAt(WriteStep step) = 0;
-};
-
-// Installs faults (nullptr: none) and returns the ones it replaces.
-WriteFaults* InstallWriteFaults(WriteFaults* faults);
-using ScopedWriteFaults = ScopedInstall<WriteFaults, &InstallWriteFaults>;
-
-// One step failing with one errno, every time.
-class FailingWriteStep : public WriteFaults {
-public:
-    FailingWriteStep(WriteStep step, int error) : step_(step), error_(error) {}
-    int ErrnoAt(WriteStep step) override { return step == step_ ? error_ : 0; }
-
-private:
-    WriteStep step_;
-    int error_;
-};

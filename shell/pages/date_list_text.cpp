@@ -4,6 +4,7 @@
 
 #include "core/text/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,6 +17,20 @@ bool IsDigit(char c)
 bool IsSeparatorOnly(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == ',' || c == ';';
+}
+
+// The '-' right before the digit at text[pos] is the number's sign when it
+// starts the text or a line or follows a separator: "-0.50000" as a saved
+// list writes a date before JD 0. Elsewhere ("2451545-2451546") it only
+// separates.
+bool MinusSignsNumberAt(std::string_view text, size_t pos)
+{
+    if (pos == 0 || text[pos - 1] != '-')
+        return false;
+    if (pos == 1)
+        return true;
+    const char before = text[pos - 2];
+    return before == '\n' || IsSeparatorOnly(before);
 }
 
 } // namespace
@@ -49,16 +64,16 @@ ParsedDateList ParseDateList(std::string_view text, double frameDays)
             ++pos;
             continue;
         }
+        const size_t start = MinusSignsNumberAt(text, pos) ? pos - 1 : pos;
         size_t length = 0;
-        const double x = LeadingNumber(text.substr(pos), length);
+        const double x = LeadingNumber(text.substr(start), length);
         size_t rangeLength = 0;
-        const bool outOfRange = LeadingNumberOutOfRange(text.substr(pos), rangeLength);
-        if (length == 0)
-            length = 1;
+        const bool outOfRange = LeadingNumberOutOfRange(text.substr(start), rangeLength);
+        const size_t next = std::max(start + length, pos + 1);  // always past the digit
         if (outOfRange || !std::isfinite(x) || !std::isfinite(x - frameDays) || !std::isfinite(x + frameDays)) {
             lineHasBadNumber = true;  // "1e999": no date at all
             lineHasText = true;
-            pos += length;
+            pos = next;
             continue;
         }
         if (frameDays == 0.0) {
@@ -70,7 +85,7 @@ ParsedDateList ParseDateList(std::string_view text, double frameDays)
         }
         lineHasDate = true;
         lineHasText = true;
-        pos += length;
+        pos = next;
     }
     if (lineHasText)
         endLine();

@@ -11,9 +11,11 @@ struct ParsedDateList {
     std::vector<int> skippedLines;   // 1-based lines that held text but no date, or a number past any date ("1e999")
 };
 
-// Reads every number of the text (a sign is a separator, so no date is
-// negative). With a frame f other than 0 each number x gives x - f, x and
-// x + f.
+// Reads every number of the text. A '-' is the sign of the number right
+// after it when it starts the text or a line or follows a blank, tab, ','
+// or ';' (so a saved list holding dates before JD 0 reads back whole);
+// anywhere else, and a '+' always, it separates. With a frame f other than
+// 0 each number x gives x - f, x and x + f.
 ParsedDateList ParseDateList(std::string_view text, double frameDays);
 
 // The text of a date list: each date followed by CR LF.

@@ -1,7 +1,7 @@
 // Fuzz harness of the lists of dates. The first eight bytes are the frame
 // in days (a double), the rest the list's text. Every date read is a finite
-// number, and the saved text of the list reads back as the same list (when
-// no frame took a date below JD 0).
+// number, and the saved text of the list reads back as the same list (also
+// when a frame took dates below JD 0).
 #include "tests/fuzz/fuzz_support.h"
 #include "shell/pages/date_list_text.h"
 
@@ -27,13 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(frame))
         frame = 0.0;  // the dialog refuses such a frame
     const ParsedDateList parsed = ParseDateList(std::string_view(reinterpret_cast<const char*>(data), size), frame);
-    bool negative = false;  // a frame reaching below JD 0 (the sign does not read back)
-    for (const std::string& date : parsed.dates) {
+    for (const std::string& date : parsed.dates)
         Check(std::isfinite(LeadingNumber(date)));
-        negative = negative || date.front() == '-';
-    }
-    if (negative)
-        return 0;
     const ParsedDateList back = ParseDateList(DateListText(parsed.dates), 0.0);
     Check(back.dates == parsed.dates);
     Check(back.skippedLines.empty());

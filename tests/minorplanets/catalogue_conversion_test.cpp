@@ -11,8 +11,11 @@
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"
 
+#include "platform/replacing_write.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <fstream>
@@ -607,6 +610,38 @@ TEST(CatalogueConversion, ProgressReachesTheInputsSize)
     EXPECT_GE(calls, 2);
     EXPECT_EQ(total, static_cast<std::int64_t>(fs::file_size(input)));
     EXPECT_LE(last, total);
+}
+
+// A disk that fills at any step of the write: the message names the
+// system's reason and the earlier file stays whole, with no stray file.
+// 9000 bodies fill more than the stream's buffer, so the failing write
+// comes part way through the conversion as well as at its end.
+TEST(CatalogueConversion, FullDiskAtAnyStepNamesTheReasonAndKeepsTheOldFile)
+{
+    ScratchFolder folder;
+    const std::string target = folder.Write("out.bin", {"old contents"});
+    for (const std::size_t bodies : {std::size_t{1}, std::size_t{9000}}) {
+        const std::string input = AstorbFile(folder, std::vector<BodyText>(bodies, Body("433", "Eros")));
+        for (const WriteStep step :
+             {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+            FailingWriteStep full(step, ENOSPC);
+            ScopedWriteFaults faults(full);
+            NotifyCapture notes;
+            ConversionSummary summary;
+            EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Astorb), &summary), 0);
+            EXPECT_EQ(summary.converted, 0);
+            ASSERT_EQ(notes.Messages().size(), 1u);
+            const std::string& message = notes.Messages()[0];
+            EXPECT_NE(message.find(target), std::string::npos) << message;
+            EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+            EXPECT_EQ(ReadBytes(target), "old contents\n");
+            EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"astorb.dat", "out.bin"}));
+        }
+    }
+    // Without the fault the same conversion replaces the file, its count
+    // patched in after the buffer was written out.
+    EXPECT_EQ(ConvertCatalogue(folder.File("astorb.dat"), target, Options(CatalogueFormat::Astorb)), 9000);
+    EXPECT_EQ(ReadSet(target).records.size(), 9000u);
 }
 
 } // namespace

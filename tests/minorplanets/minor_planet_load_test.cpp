@@ -6,8 +6,11 @@
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"
 
+#include "platform/replacing_write.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -152,8 +155,26 @@ TEST_F(MinorPlanetLoadTest, AWriteThatFailsHalfwayLeavesTheEarlierFileWhole)
 
     EXPECT_TRUE(failed);
     EXPECT_NE(reason.find("set.bin"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("File too large"), std::string::npos) << reason;  // EFBIG, taken at the write
     EXPECT_EQ(Contents(path), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(MinorPlanetLoadTest, FullDiskAtAnyStepNamesTheReasonAndKeepsTheFile)
+{
+    const std::string path = Save("set.bin", TwoBodies());
+    const std::string before = Contents(path);
+    for (const WriteStep step :
+         {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close, WriteStep::Rename}) {
+        FailingWriteStep full(step, ENOSPC);
+        ScopedWriteFaults faults(full);
+        std::string reason;
+        EXPECT_TRUE(SaveMinorPlanetFile(path, TwoBodies(), &reason));
+        EXPECT_NE(reason.find(path), std::string::npos) << reason;
+        EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+        EXPECT_EQ(Contents(path), before);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(MinorPlanetLoadTest, AFolderThatCannotBeWrittenIsReported)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -12,17 +13,19 @@
 
 namespace test_modal {
 
-// Polls every 10 ms for a modal dialog, `triesLeft` more times. Each poll
-// hands `act` on to the next one, so nothing holds itself alive.
-inline void PollForModal(std::function<void(QDialog&)> act, int triesLeft, int delayMs)
+// Polls every 10 ms for a modal dialog (of that object name, when one is
+// given), `triesLeft` more times. Each poll hands `act` on to the next one,
+// so nothing holds itself alive.
+inline void PollForModal(std::function<void(QDialog&)> act, int triesLeft, int delayMs, QString objectName = {})
 {
-    QTimer::singleShot(delayMs, [act = std::move(act), triesLeft]() mutable {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    QTimer::singleShot(delayMs, [act = std::move(act), triesLeft, objectName = std::move(objectName)]() mutable {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && (objectName.isEmpty() || dialog->objectName() == objectName)) {
             act(*dialog);
             return;
         }
         if (triesLeft > 1)
-            PollForModal(std::move(act), triesLeft - 1, 10);
+            PollForModal(std::move(act), triesLeft - 1, 10, std::move(objectName));
     });
 }
 

@@ -5,23 +5,20 @@
 #include "ephemeris/elements_sheet_texts.h"
 #include "ephemeris/osculating_elements.h"
 
-#include "shell/frame/kelvane_app.h"
-#include "shell/frame/main_frame.h"
 #include "shell/worksheet/worksheet_clicks.h"
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
 #include "shell/worksheet/worksheet_writing.h"
 
 #include "core/time/julian_day.h"
-#include "platform/profile_settings.h"
-#include "platform/user_prompt.h"
 
+#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/shell/app_test_folders.h"
 #include "tests/shell/worksheet_support.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -53,18 +50,10 @@ class ElementsSheetTest : public QObject {
 private slots:
     void twoOpenSheetsKeepTheirOwnTables()
     {
-        QTemporaryDir config;
-        QTemporaryDir work;
-        QVERIFY(config.isValid() && work.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(work.path()));
-        RecordingPrompt prompt;
-        ScopedUserPrompt scoped(prompt);
-        KelvaneApp app(OpenUserProfile());
-        QVERIFY(app.initInstance());
-        QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
+        test_app::AppTestFolders folders;
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app->mainFrame()));
 
         std::string marsTitle, jupiterTitle;
         WorksheetGrid& mars = ElementsSheetOf(MarsId, marsTitle);
@@ -91,8 +80,7 @@ private slots:
             QCOMPARE(TextAt(mars, col, 4), marsRow.classical[col - 1]);
         QCOMPARE(TextAt(jupiter, 3, 4), jupiterRow.equinoctial[2]);
 
-        app.exitInstance();
-        QDir::setCurrent(previous);
+        EndMainWindow(app);
     }
 };
 

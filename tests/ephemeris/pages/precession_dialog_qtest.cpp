@@ -17,6 +17,7 @@
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 
+#include "tests/ephemeris/main_window_sheets.h"
 #include "tests/ephemeris/pages/press_button.h"
 #include "tests/shell/modal_driver.h"
 #include "tests/support/recording_worksheet_writer.h"
@@ -73,13 +74,12 @@ private slots:
     {
         InstallUserPrompt(&prompt);
         InstallPrecessionDialog();
-        app = std::make_unique<KelvaneApp>(std::make_unique<MemoryProfileSettings>());
-        QVERIFY(app->initInstance());
+        app = StartMainWindow(std::make_unique<MemoryProfileSettings>());
+        QVERIFY(app);
     }
     void cleanupTestCase()
     {
-        app->exitInstance();
-        app.reset();
+        EndMainWindow(app);
         InstallPrecessionDialogOpener(nullptr);
         InstallUserPrompt(nullptr);
     }

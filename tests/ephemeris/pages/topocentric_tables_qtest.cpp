@@ -4,6 +4,7 @@
 // satellite data: the worksheets they write; and the "Refraction" dialog,
 // whose conditions the navigation table uses.
 #include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/main_window_sheets.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 
@@ -51,13 +52,6 @@
 
 namespace {
 
-WorksheetGrid& NewestSheet()
-{
-    WorksheetGrid& grid = *CurrentDocument->worksheet;
-    RelayoutSheet(grid);
-    return grid;
-}
-
 StationLines DefaultStationLines()
 {
     const StationRecord& station = CurrentStation();
@@ -78,12 +72,9 @@ private slots:
     void initTestCase()
     {
         InstallBodyChooser(&bodies);
-        app = std::make_unique<KelvaneApp>(OpenUserProfile());
-        QVERIFY(app->initInstance());
-        QVERIFY(SelectionSheet);
-        InstallEphemerisPage(*SelectionSheet);
-        ShowSheetPage(Command::PageEphemeris);
-        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowComputingPage<EphemerisPage>(InstallEphemerisPage, Command::PageEphemeris, PageIndexEphemeris);
         QVERIFY(page);
         UseAnalyticTheory = true;
         StartInstant = InstantFromJD(TimeScaleTT, 2460480.5);  // 2024 June 15
@@ -92,8 +83,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        app->exitInstance();
-        app.reset();
+        EndMainWindow(app);
         InstallBodyChooser(nullptr);
     }
 
@@ -114,7 +104,7 @@ private slots:
         page->findChild<QPushButton*>("Run")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
 
-        WorksheetGrid& sheet = NewestSheet();
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(sheet.kind, KindJoinedBodyMajor);
         QCOMPARE(RunTitle, std::string("Planetary Rising, Setting, Transits"));
         QCOMPARE(TextAt(sheet, 0, 0), std::string(" Rising, Setting, Transits (Zone Time)"));
@@ -163,7 +153,7 @@ private slots:
         folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Run")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
-        WorksheetGrid& sheet = NewestSheet();
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(RunTitle, std::string("Planetary Topocentric Data for Navigation"));
         QCOMPARE(TextAt(sheet, 0, 0), RunTitle);
         const StationLines station = DefaultStationLines();
@@ -197,7 +187,7 @@ private slots:
         folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Run")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
-        WorksheetGrid& sheet = NewestSheet();
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(sheet.bodyIds, (std::vector<int>{501, 502}));
         QCOMPARE(sheet.textTable.rows, 6);
         QCOMPARE(sheet.textTable.columns, 8);
@@ -262,7 +252,7 @@ private slots:
         folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Dawn, Dusk")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
-        WorksheetGrid& sheet = NewestSheet();
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>>     SUN - Zone Time Twilight"));
         QCOMPARE(TextAt(sheet, 0, 1), CurrentStationName);
         QCOMPARE(TextAt(sheet, 1, 3), std::string("Dawn"));

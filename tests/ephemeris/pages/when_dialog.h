@@ -2,29 +2,18 @@
 // object name once it is open, and a button of it is clicked by name.
 #pragma once
 
-#include <QApplication>
+#include "tests/shell/modal_driver.h"
+
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
-#include <memory>
+#include <utility>
 
 inline void WhenDialog(const QString& name, std::function<void(QDialog&)> act)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [name, act, tries, poll] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name) {
-            act(*dialog);
-            return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    test_modal::PollForModal(std::move(act), 500, 0, name);
 }
 
 inline void ClickButton(QDialog& dialog, const QString& name)

@@ -14,8 +14,9 @@
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
 
-#include "../../shell/app_test_folders.h"
-#include "../../shell/modal_driver.h"
+#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/modal_driver.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -77,9 +79,9 @@ private slots:
     void convertsOverTheMainWindowAndTellsItsMessages()
     {
         test_app::AppTestFolders folders;
-        KelvaneApp app(OpenUserProfile());
-        QVERIFY(app.initInstance());
-        QVERIFY(QTest::qWaitForWindowExposed(app.mainFrame()));
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app->mainFrame()));
         folders.prompt.messages.clear();
 
         const QString good = folders.work.filePath(QStringLiteral("astorb.dat"));
@@ -94,16 +96,16 @@ private slots:
         // A first line of 265 characters is no ASTORB file: the program's
         // message box says so and no file is written.
         AcceptFormatDialogAfterItsHelp();
-        std::optional<ConversionRequest> request = RunConvertDialogs(app.mainFrame());
+        std::optional<ConversionRequest> request = RunConvertDialogs(app->mainFrame());
         QVERIFY(request);
-        QCOMPARE(ConvertWithProgress(app.mainFrame(), *request).converted, 0);
+        QCOMPARE(ConvertWithProgress(app->mainFrame(), *request).converted, 0);
         QCOMPARE(folders.prompt.messages, QStringList{QStringLiteral("Bad ASTORB Format!\nNo conversion made.")});
         QVERIFY(!QFile::exists(target));
 
         AcceptFormatDialogAfterItsHelp();
-        request = RunConvertDialogs(app.mainFrame());
+        request = RunConvertDialogs(app->mainFrame());
         QVERIFY(request);
-        const ConversionRun run = ConvertWithProgress(app.mainFrame(), *request);
+        const ConversionRun run = ConvertWithProgress(app->mainFrame(), *request);
         QCOMPARE(run.converted, 1);
         QCOMPARE(folders.prompt.messages.size(), 1);
         MinorPlanetSet set;
@@ -113,7 +115,7 @@ private slots:
         QCOMPARE(set.epoch, 2459800.5);
         QCOMPARE(folders.help.topics, (QStringList{QStringLiteral("_convert.htm"), QStringLiteral("_convert.htm")}));
 
-        app.exitInstance();
+        EndMainWindow(app);
     }
 };
 

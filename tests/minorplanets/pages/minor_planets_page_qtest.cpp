@@ -9,6 +9,7 @@
 #include "minorplanets/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
+#include "tests/ephemeris/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
@@ -48,19 +49,6 @@
 namespace {
 
 using namespace minor_planet_tests;
-
-int WorksheetCount()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
-}
-
-WorksheetGrid& NewestSheet()
-{
-    WorksheetGrid& grid = *CurrentDocument->worksheet;
-    RelayoutSheet(grid);
-    return grid;
-}
 
 std::string Printf(const char* format, double value)
 {
@@ -127,19 +115,16 @@ private slots:
         const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
         startup = std::make_unique<LoadedSetStartup>(programFolder.toStdString());
         installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = std::make_unique<KelvaneApp>(OpenUserProfile());
-        QVERIFY(app->initInstance());
-        QVERIFY(SelectionSheet);
-        InstallMinorPlanetsPage(*SelectionSheet);
-        ShowSheetPage(Command::PageMinorPlanets);
-        page = qobject_cast<MinorPlanetsPage*>(SelectionSheet->page(PageIndexMinorPlanets));
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
+                                                   PageIndexMinorPlanets);
         QVERIFY(page);
         QCOMPARE(SelectionSheet->tabText(PageIndexMinorPlanets), QString("4-Minor Planets"));
     }
     void cleanupTestCase()
     {
-        app->exitInstance();
-        app.reset();
+        EndMainWindow(app);
         installed.reset();
         startup.reset();
         InstallFileChooser(nullptr);
@@ -150,8 +135,7 @@ private slots:
         folders->prompt.messages.clear();
         folders->prompt.questions.clear();
         folders->prompt.answers.clear();
-        MainFrame->closeAllWorksheetWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseAllWorksheets();
         UseAnalyticTheory = true;
     }
 
@@ -168,8 +152,8 @@ private slots:
         QCOMPARE(page->dateChoice()->checkedId(), 0);
 
         button("Elements")->click();
-        QCOMPARE(WorksheetCount(), 1);
-        WorksheetGrid& sheet = NewestSheet();
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(TextAt(sheet, 0, 0), MinorPlanetFilePath + ", JD2459800.5, 2022/08/09");
         QCOMPARE(TextAt(sheet, 5, 2), std::string("\u03A9"));
         QCOMPARE(RowCount(sheet), 6297 + 3);
@@ -359,24 +343,24 @@ private slots:
         loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
         button("Approaches")->click();
         QCOMPARE(folders->prompt.messages, QStringList{"No Earth crossing object\nin the current file"});
-        QCOMPARE(WorksheetCount(), 0);
+        QCOMPARE(OpenWorksheetCount(), 0);
     }
 
     void parametersAndPosVelOfTheLoadedSet()
     {
         loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
         button("Parameters")->click();
-        WorksheetGrid& parameters = NewestSheet();
+        WorksheetGrid& parameters = NewestWorksheet();
         QCOMPARE(TextAt(parameters, 0, 0), std::string("JD2451545.0, 2000/01/01, Parameters small.bin (Not integrated)"));
         QCOMPARE(TextAt(parameters, 1, 3), std::string("Inner"));
         QCOMPARE(TextAt(parameters, 2, 3), std::string("2.20000000"));
         QCOMPARE(TextAt(parameters, 7, 4), std::string("    "));
         button("Pos/Vel")->click();
-        WorksheetGrid& posVel = NewestSheet();
+        WorksheetGrid& posVel = NewestWorksheet();
         QCOMPARE(posVel.epochJd, 2451545.0);
         QCOMPARE(TextAt(posVel, 1, 4), std::string("Outer"));
         QCOMPARE(TextAt(posVel, 8, 4), std::string("3.100"));
-        QCOMPARE(WorksheetCount(), 2);
+        QCOMPARE(OpenWorksheetCount(), 2);
     }
 
     void enterRunsTheCommandOfTheFieldThatHasTheFocus()
@@ -394,8 +378,8 @@ private slots:
         page->visibilityDateEdit()->setFocus();
         QTRY_VERIFY(page->visibilityDateEdit()->hasFocus());
         QTest::keyClick(page->visibilityDateEdit(), Qt::Key_Return);
-        QCOMPARE(WorksheetCount(), 1);
-        WorksheetGrid& visibility = NewestSheet();
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& visibility = NewestWorksheet();
         QCOMPARE(TextAt(visibility, 0, 0), std::string("JD2451545.0, 2000/01/01, Visibility"));
         // Ceres to Vesta, then the set's two bodies.
         QCOMPARE(TextAt(visibility, 1, 4), std::string("Ceres"));
@@ -411,12 +395,12 @@ private slots:
         folders->prompt.answers = {false};
         QTest::keyClick(page->yearEdit(), Qt::Key_Return);
         QCOMPARE(folders->prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nContinue?"});
-        QCOMPARE(WorksheetCount(), 1);
+        QCOMPARE(OpenWorksheetCount(), 1);
         folders->prompt.answers = {true};
         QTest::keyClick(page->yearEdit(), Qt::Key_Enter);
-        QCOMPARE(WorksheetCount(), 2);
-        QVERIFY(TextAt(NewestSheet(), 0, 0).starts_with("<<>> Oppositions of "));
-        QVERIFY(TextAt(NewestSheet(), 0, 0).ends_with(" minor planets - 2000"));
+        QCOMPARE(OpenWorksheetCount(), 2);
+        QVERIFY(TextAt(NewestWorksheet(), 0, 0).starts_with("<<>> Oppositions of "));
+        QVERIFY(TextAt(NewestWorksheet(), 0, 0).ends_with(" minor planets - 2000"));
     }
 
     void theFirstTextOfTheDateFieldGoesToTheDateReader()
@@ -429,7 +413,7 @@ private slots:
         // the set's states: the question, and No leaves the set out; the
         // built-in bodies have no theory then: one empty row.
         QCOMPARE(folders->prompt.questions, QStringList{"Minor Planets\nUnsafe date(s)\nContinue?"});
-        WorksheetGrid& sheet = NewestSheet();
+        WorksheetGrid& sheet = NewestWorksheet();
         QVERIFY2(TextAt(sheet, 0, 0).starts_with("JD1721057.5, "), TextAt(sheet, 0, 0).c_str());
         QCOMPARE(TextAt(sheet, 1, 4), std::string());
         QCOMPARE(RowCount(sheet), 5 + (TimingsEnabled ? 1 : 0));

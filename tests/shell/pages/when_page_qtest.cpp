@@ -331,6 +331,28 @@ private slots:
         QCOMPARE(files.titles, (QStringList{"Open", "Save as ..."}));
     }
 
+    // A frame wider than the first date takes it below JD 0: "Save as" and
+    // "Open" keep the sign, below -1 and between -1 and 0.
+    void datesBeforeJulianDayZeroSurviveSaveAndOpen()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("dates.txt");
+        files.answers = {path, path};
+        DateListDialog saving({});
+        saving.listEdit()->setPlainText("0.25 1");
+        saving.frameEdit()->setText("1.5");
+        saving.saveFile();
+        DateListDialog opening({});
+        opening.openFile();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("-1.25000\r\n0.25000\r\n1.75000\r\n-0.50000\r\n1.00000\r\n2.50000\r\n"));
+        opening.accept();
+        QCOMPARE(opening.result(), int(QDialog::Accepted));
+        const std::vector<std::string> dates = {"-1.25000", "0.25000", "1.75000", "-0.50000", "1.00000", "2.50000"};
+        QCOMPARE(opening.dates(), dates);
+    }
+
     void calendarGivesMidnightUniversalTime()
     {
         CalendarDialog calendar;

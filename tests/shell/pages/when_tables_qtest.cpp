@@ -6,6 +6,7 @@
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/when_page.h"
 #include "shell/pages/when_tables.h"
+#include "shell/worksheet/worksheet_document.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -48,7 +50,19 @@ private slots:
         ResetSettingsToDefaults();
         DeltaTMode = DeltaTAutomatic;
     }
-    void cleanup() { DeltaTMode = DeltaTAutomatic; }
+    void cleanup()
+    {
+        DeltaTMode = DeltaTAutomatic;
+        // With no main window the buttons' worksheets open as windows of
+        // their own, which nothing else closes.
+        QList<QPointer<CKelvaneView>> views;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* view = qobject_cast<CKelvaneView*>(window))
+                views << view;
+        }
+        for (const QPointer<CKelvaneView>& view : views)
+            delete view.data();
+    }
 
     void datesInAllScales()
     {

@@ -1,0 +1,84 @@
+// A file written beside its target and renamed over it once complete
+// (flushed to the disk, with the rights of the file it replaces), so a
+// failed write leaves the earlier file intact. A target that is a symbolic
+// link stays a link: the file it names is replaced. Every step that fails
+// gives the system's errno, taken where it failed. No Qt here: the
+// computations write their files through it too.
+#pragma once
+
+#include "core/seams/scoped_install.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The steps of a replacing write, for tests that make one of them fail.
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+// Decides, for each step, whether it fails: the errno it fails with, or 0.
+class WriteFaults {
+public:
+    virtual ~WriteFaults() = default;
+    virtual int ErrnoAt(WriteStep step) = 0;
+};
+
+// Installs faults (nullptr: none) and returns the ones it replaces.
+WriteFaults* InstallWriteFaults(WriteFaults* faults);
+using ScopedWriteFaults = ScopedInstall<WriteFaults, &InstallWriteFaults>;
+
+// One step failing with one errno, every time.
+class FailingWriteStep : public WriteFaults {
+public:
+    FailingWriteStep(WriteStep step, int error) : step_(step), error_(error) {}
+    int ErrnoAt(WriteStep step) override { return step == step_ ? error_ : 0; }
+
+private:
+    WriteStep step_;
+    int error_;
+};
+
+// The system's text of an errno, such as "No space left on device".
+std::string SystemErrorText(int error);
+
+// One replacing write, step by step. Each step returns 0 or the errno it
+// failed with; after a failure the temporary file is gone and every later
+// step fails with the same errno. Dropped without Commit, the temporary
+// file is removed and the target stays as it was.
+class ReplacingWrite {
+public:
+    ReplacingWrite() = default;
+    ReplacingWrite(const ReplacingWrite&) = delete;
+    ReplacingWrite& operator=(const ReplacingWrite&) = delete;
+    ~ReplacingWrite();
+
+    // Creates the temporary file (exclusively, mode 0600) beside the file
+    // the target names.
+    [[nodiscard]] int Begin(const std::string& target);
+
+    // Writes the bytes at the current position.
+    [[nodiscard]] int Write(std::string_view bytes);
+
+    // Moves the position to offset bytes from the start (to patch what was
+    // written before).
+    [[nodiscard]] int Seek(std::uint64_t offset);
+
+    // Gives the file the rights of the one it replaces, syncs, closes and
+    // renames it over the target.
+    [[nodiscard]] int Commit();
+
+    // Removes the temporary file; the target stays as it was.
+    void Abandon();
+
+    // The errno of the step that failed (0 while none did).
+    int Failure() const { return failure_; }
+
+private:
+    int Fail(int error);
+    // 0 while the file is open and no step failed, else the errno to fail with.
+    int Blocked();
+
+    std::string replaced_;
+    std::string temporary_;
+    int fd_ = -1;
+    int failure_ = 0;
+};
