@@ -1,6 +1,6 @@
-// The yearly tables of the "3-Ephemeris" page with the JPL theory and years
-// the open file does not hold: each refuses before it writes anything and
-// names the file's span, while the covered years, the analytic theories and
+// The yearly tables of the "3-Ephemeris" page and its satellite events with
+// the JPL theory and dates the open file does not hold: each refuses before
+// it writes anything and names the file's span, while the covered years, the analytic theories and
 // the built-in apsides go on as before. The DE405 test file runs from
 // JD 2436912.5 to 2473488.5.
 #include "ephemeris/ephemeris_tables.h"
@@ -184,4 +184,40 @@ TEST_F(JplCoverageTest, TheSpanIsNamedInTheCalendarOfItsDates)
     EXPECT_EQ(JplCoverageRefusal(2436912.5, 2473488.5), std::nullopt);
     EXPECT_EQ(JplCoverageRefusal(2436912.4, 2473488.5), De405Refusal);
     EXPECT_EQ(JplCoverageRefusal(2436912.5, 2473488.6), De405Refusal);
+}
+
+TEST_F(JplCoverageTest, SatelliteEventsRefuseDaysOutsideTheFile)
+{
+    struct Case {
+        double firstJdTT;
+        double days;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {2415020.5, 10.0, Expect::Refused},   // 1900 January 1
+        {2473450.5, 60.0, Expect::Refused},   // 2059 December 23, past the file's end
+        {2458484.5, 10.0, Expect::Written},   // 2019 January 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from JD " << c.firstJdTT << " for " << c.days << " days");
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter writer;
+        int questions = 0;
+        SatelliteEventsRequest request;
+        request.firstJdTT = c.firstJdTT;
+        request.lastJdTT = c.firstJdTT + c.days;
+        request.satellite = 0;  // Io
+        request.askContinue = [&questions] { return ++questions, false; };
+        std::string title;
+        bool opened = false;
+        const TableOutcome outcome = WriteSatelliteEventsTable(
+            request, [&]() -> WorksheetWriter& { return opened = true, writer; }, title);
+        EXPECT_EQ(outcome, Outcome(c.expect));
+        EXPECT_EQ(opened, c.expect != Expect::Refused);
+        EXPECT_EQ(questions, 0);
+        if (c.expect == Expect::Refused)
+            EXPECT_EQ(caseNotes.Messages(), std::vector<std::string>{De405Refusal});
+        else
+            EXPECT_TRUE(caseNotes.Messages().empty());
+    }
 }
