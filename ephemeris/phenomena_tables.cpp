@@ -6,11 +6,14 @@
 #include "ephemeris/heliocentric_phenomena.h"
 #include "ephemeris/mercury_phenomena.h"
 #include "ephemeris/outer_phenomena.h"
+#include "ephemeris/table_spans.h"
 #include "ephemeris/venus_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
 {
     PhenomenaBody = request.body;
+    if (RefuseOutsideJplFile(PhenomenaSpan(request)))
+        return TableOutcome::Failed;
     if (request.centre == PhenomenaCentre::Heliocentric) {
         if (request.body == NeptuneId) {
             WriteNeptuneApsides(writer);

@@ -9,9 +9,14 @@
 #include "ephemeris/rise_set_sheet.h"
 #include "ephemeris/seasons.h"
 #include "ephemeris/sun_physical.h"
+#include "ephemeris/table_spans.h"
+
+#include "shell/worksheet/worksheet_writer.h"
 
 TableOutcome WritePlanetButtonTable(PlanetButton button, const PlanetButtonRequest& request, WorksheetWriter& writer)
 {
+    if (RefuseOutsideJplFile(PlanetButtonSpan(button, request, writer.dateCount)))
+        return TableOutcome::Failed;
     switch (button) {
     case PlanetButton::Illumination:
         WriteIlluminationSheet(writer, request.dates, request.planets);

@@ -1,6 +1,8 @@
 // The events of a Galilean or Saturnian satellite: the search first, then
-// the worksheet when it found some.
+// the worksheet when it found some. Days the JPL file in use does not hold
+// are refused before the search.
 #include "ephemeris/ephemeris_tables.h"
+#include "ephemeris/jpl_coverage.h"
 #include "ephemeris/satellite_events.h"
 #include "ephemeris/satellite_events_sheet.h"
 
@@ -8,6 +10,8 @@ TableOutcome WriteSatelliteEventsTable(const SatelliteEventsRequest& request,
                                        const std::function<WorksheetWriter&()>& openWorksheet,
                                        std::string& documentTitle)
 {
+    if (RefuseOutsideJplFile(JdSpan{request.firstJdTT, request.lastJdTT}))
+        return TableOutcome::Failed;
     if (!FindSatelliteEvents(request.firstJdTT, request.lastJdTT, request.satellite, request.askContinue))
         return TableOutcome::Failed;
     WorksheetWriter& writer = openWorksheet();

@@ -83,13 +83,13 @@ void WriteEventCell(WorksheetWriter& writer, int col, int row, const char* code,
     writer.WriteStyledCell(col, row, PresetStyle::Plain, UniversalDateText(code, jd), Printf("%.5f", jd));
 }
 
+}  // namespace
+
 int CalendarYearTT(Instant t)
 {
     const DecomposedDateFields fields = CalendarFieldsOf(ConvertToTT(t));
     return fields.sign * fields.year;
 }
-
-}  // namespace
 
 double MeanSeasonJd(int year, SeasonEvent event)
 {

@@ -22,6 +22,10 @@ void EquinoxPeriodicCorrection(double& jd);
 // periodic correction and one step on the Sun's apparent longitude.
 double SeasonJd(int year, SeasonEvent event);
 
+// The calendar year (TT) of an instant: the first year of the seasons sheet
+// is that of its first date.
+int CalendarYearTT(Instant t);
+
 // The Earth's heliocentric distance (AU) at the TT instant of jd; 0 when
 // its position is void.
 double SunDistanceAt(double jd);

@@ -55,6 +55,14 @@ bool JPLopen(const std::string& path)
     return !OpenFile().Open(path);
 }
 
+bool JPLspan(double& firstJd, double& lastJd)
+{
+    const JplFile& file = OpenFile();
+    firstJd = file.IsOpen() ? file.FirstJd() : 0.0;
+    lastJd = file.IsOpen() ? file.LastJd() : 0.0;
+    return !file.IsOpen();
+}
+
 bool JPLeph(std::vector<double>& d, int target, int centre, double st[6])
 {
     std::fill(st, st + 6, 0.0);

@@ -1,9 +1,11 @@
 // The Sun's and the phenomena buttons of the "3-Ephemeris" page in the
 // running main window: "Seasons", "Physical", "Heliocentric" and
-// "Geocentric" (Mars, Venus, Mercury) write their worksheets.
+// "Geocentric" (Mars, Venus, Mercury) write their worksheets; with the JPL
+// theory, years outside the file are refused with the file's span.
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/main_window_sheets.h"
 
+#include "ephemeris/jpl_choice.h"
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "shell/frame/app_settings.h"
@@ -196,6 +198,33 @@ private slots:
         QCOMPARE(TextAt(sheet, 3, 4).substr(0, 6), std::string("Feb 26"));
         // Four cycles in rows 3 to 6, then the timing footer.
         QVERIFY2(TextAt(sheet, 0, 7).rfind("Processor time", 0) == 0, TextAt(sheet, 0, 7).c_str());
+    }
+
+    // The DE405 test file runs from 1959 December 10 to 2060 January 30:
+    // Mercury in 1900 is refused with no worksheet left open, Mercury in
+    // 2020 computed from the file; the seasons of 2059 and 2060 refused.
+    void jplYearsOutsideTheFileAreRefused()
+    {
+        QVERIFY(!UseJplFile(KELVANE_JPL_FIXTURES "/de405/UNIX.405"));
+        const QString refusal = QStringLiteral("JPL file from 1959/12/10 to 2060/01/30 only");
+        page->planetCombo()->setCurrentIndex(page->planetCombo()->findData(MercuryId));
+        page->fromYearEdit()->setText(QStringLiteral("1900"));
+        runFrom(1900, 1, "Geocentric");
+        QCOMPARE(folders.prompt.messages, QStringList{refusal});
+        QCOMPARE(OpenWorksheetCount(), 0);
+
+        folders.prompt.messages.clear();
+        runGeocentric2020(MercuryId);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 3), std::string("2020"));
+        QCOMPARE(TextAt(sheet, 6, 3).substr(0, 6), std::string("Jan 10"));
+
+        runFrom(2059, 2, "Seasons");
+        QCOMPARE(folders.prompt.messages, QStringList{refusal});
+        QCOMPARE(OpenWorksheetCount(), 1);
+        UseAnalyticTheories();
     }
 };
 

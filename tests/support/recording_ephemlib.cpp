@@ -120,6 +120,14 @@ bool JPLopen(const std::string& path)
     return Fake().jplOpenFails;
 }
 
+bool JPLspan(double& firstJd, double& lastJd)
+{
+    Fake().Record("JPLspan", {});
+    firstJd = Fake().jplFails ? 0.0 : Fake().jplSpan[0];
+    lastJd = Fake().jplFails ? 0.0 : Fake().jplSpan[1];
+    return Fake().jplFails;
+}
+
 bool blockJPL(std::vector<double>& d, double positions[][3])
 {
     Fake().Record("blockJPL", DateArgs(d));

@@ -72,6 +72,8 @@ public:
     std::map<int, LinearMotion> jplMotion;
     bool jplFails = false;
     bool jplOpenFails = false;
+    // JPLspan: the span of the fake file (true when jplFails).
+    double jplSpan[2] = {-1.0e9, 1.0e9};
     // Satellites keyed by (function name, n), evaluated at the TT JD the
     // time argument stands for (MarsSat t + 2451545.0, JupiterSat
     // t + 2443000.5, UranusSat t + 2444239.5, SaturnSat t2 + 2451545.0,

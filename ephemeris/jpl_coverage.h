@@ -1,0 +1,26 @@
+// Whether the JPL file in use covers the dates a table computes over. A
+// table whose dates leave the file refuses at once with a message naming
+// the file's span, in place of a worksheet of blank cells.
+#pragma once
+
+#include <optional>
+#include <string>
+
+// TT Julian dates, both included.
+struct JdSpan {
+    double first = 0.0;
+    double last = 0.0;
+};
+
+// "JPL file from 1959/12/10 to 2060/01/30 only": the file's first and last
+// TT dates, written as the program's other validity windows are.
+std::string JplSpanMessage(double fileFirstJdTT, double fileLastJdTT);
+
+// Nothing while the analytic theories are in use or while the open JPL file
+// holds every date from firstJdTT to lastJdTT (bounds included); otherwise
+// the message that names the file's span.
+std::optional<std::string> JplCoverageRefusal(double firstJdTT, double lastJdTT);
+
+// True, after telling the user the refusal through the core's Notify, when
+// the JPL file in use leaves part of the span; false for no span.
+[[nodiscard]] bool RefuseOutsideJplFile(const std::optional<JdSpan>& span);
