@@ -4,6 +4,8 @@
 #include "grid/cell_grid.h"
 #include "grid/grid_sheet_state.h"
 
+#include "bench/offscreen_app.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,16 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "grid_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void FillSheet(CellGrid& grid, int rows, int columns)
 {
@@ -43,7 +35,7 @@ void FillSheet(CellGrid& grid, int rows, int columns)
 
 void BM_FillTenThousandRows(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     for (auto _ : state) {
         CellGrid grid;
         grid.resize(800, 600);
@@ -55,7 +47,7 @@ BENCHMARK(BM_FillTenThousandRows)->Unit(benchmark::kMillisecond);
 
 void BM_PaintTenThousandRows(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     CellGrid grid;
     grid.resize(800, 600);
     grid.show();

@@ -11,6 +11,8 @@
 #include "shell/worksheet/worksheet_grid.h"
 #include "tests/shell/worksheet_support.h"
 
+#include "bench/offscreen_app.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -26,16 +28,6 @@ namespace {
 constexpr int Rows = 100'000;  // the read-back sheet's; the fill runs 1,000,000 too
 constexpr int Columns = 10;
 constexpr int FirstDataRow = 3;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "grid_cells_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Bytes the heap holds now, mmap'd blocks included.
 double HeapBytes()
@@ -76,7 +68,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 
 void BM_FillNumberSheet(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     ResetSettingsToDefaults();
     const int rows = static_cast<int>(state.range(0));
     double bytes = 0, fill = 0;
@@ -96,7 +88,7 @@ BENCHMARK(BM_FillNumberSheet)->Unit(benchmark::kSecond)->Iterations(1)->Arg(Rows
 
 void BM_ReadNumberSheet(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     ResetSettingsToDefaults();
     TestSheet sheet;
     FillNumberSheet(*sheet, Rows);
@@ -120,7 +112,7 @@ BENCHMARK(BM_ReadNumberSheet)->Unit(benchmark::kSecond)->Iterations(3);
 // written ascending), as a Ctrl-click on a heading sorts them.
 void BM_SortNumberSheet(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     ResetSettingsToDefaults();
     double sort = 0;
     for (auto _ : state) {

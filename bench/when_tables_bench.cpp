@@ -11,6 +11,8 @@
 #include "core/engine/precession_nutation.h"
 #include "core/time/julian_day.h"
 
+#include "bench/offscreen_app.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -24,16 +26,6 @@
 namespace {
 
 constexpr int Rows = 100'000;
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "when_tables_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 std::vector<Instant> Dates()
 {
@@ -77,7 +69,7 @@ void NutationAndFill(WorksheetGrid& grid, const std::vector<Instant>& dates)
 
 void BM_WhenTablesOf100000Dates(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     const std::vector<Instant> dates = Dates();
     Seconds shown, sidereal, floor;
     const auto add = [](Seconds& sum, Seconds s) {

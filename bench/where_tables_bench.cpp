@@ -5,25 +5,17 @@
 #include "shell/stations/location_tables.h"
 #include "shell/stations/time_zone_table.h"
 
+#include "bench/offscreen_app.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "where_tables_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void BM_CityTree(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     for (auto _ : state) {
         LocationDialog dialog(QStringLiteral("Select a location"), CityTable());
         benchmark::DoNotOptimize(&dialog);
@@ -33,7 +25,7 @@ BENCHMARK(BM_CityTree)->Unit(benchmark::kMillisecond);
 
 void BM_TimeZoneTable(benchmark::State& state)
 {
-    App();
+    OffscreenBenchApp();
     for (auto _ : state)
         benchmark::DoNotOptimize(TimeZoneTable(2024));
 }
