@@ -1,6 +1,7 @@
 // The "3-Ephemeris" page in the running main window: bodies, frame and
 // dates chosen as a user would, Run, and the worksheet it writes.
 #include "tests/shell/worksheet_support.h"
+#include "tests/ephemeris/main_window_sheets.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 
@@ -159,19 +160,15 @@ private slots:
     {
         InstallBodyChooser(&bodies);
         InstallFileChooser(&files);
-        app = std::make_unique<KelvaneApp>(OpenUserProfile());
-        QVERIFY(app->initInstance());
-        QVERIFY(SelectionSheet);
-        InstallEphemerisPage(*SelectionSheet);
-        ShowSheetPage(Command::PageEphemeris);
-        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowComputingPage<EphemerisPage>(InstallEphemerisPage, Command::PageEphemeris, PageIndexEphemeris);
         QVERIFY(page);
         QCOMPARE(SelectionSheet->tabText(PageIndexEphemeris), QString("3-Ephemeris"));
     }
     void cleanupTestCase()
     {
-        app->exitInstance();
-        app.reset();
+        EndMainWindow(app);
         InstallBodyChooser(nullptr);
         InstallFileChooser(nullptr);
     }

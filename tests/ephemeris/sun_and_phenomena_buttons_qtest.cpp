@@ -65,18 +65,14 @@ private:
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<KelvaneApp>(OpenUserProfile());
-        QVERIFY(app->initInstance());
-        QVERIFY(SelectionSheet);
-        InstallEphemerisPage(*SelectionSheet);
-        ShowSheetPage(Command::PageEphemeris);
-        page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowComputingPage<EphemerisPage>(InstallEphemerisPage, Command::PageEphemeris, PageIndexEphemeris);
         QVERIFY(page);
     }
     void cleanupTestCase()
     {
-        app->exitInstance();
-        app.reset();
+        EndMainWindow(app);
     }
     void init()
     {
