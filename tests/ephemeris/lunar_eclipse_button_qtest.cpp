@@ -2,6 +2,8 @@
 // for 2000, a click on the "Total" button beside the full Moon of January
 // 21, and the lunar eclipse report it opens in a worksheet of its own.
 #include "tests/ephemeris/eclipse_app_closing.h"
+#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/moon_phases_request.h"
 #include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
@@ -48,16 +50,10 @@ private slots:
         HideSheetAfterRun = 0;
 
         // The user asks for the phases of one year from 2000.
-        QVERIFY(SelectionSheet);
-        InstallEphemerisPage(*SelectionSheet);
-        ShowSheetPage(Command::PageEphemeris);
-        auto* page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        auto* page = ShowComputingPage<EphemerisPage>(InstallEphemerisPage, Command::PageEphemeris, PageIndexEphemeris);
         QVERIFY(page);
-        page->moonFromYearEdit()->setText("2000");
-        page->moonYearsEdit()->setText("1");
-        page->findChild<QPushButton*>("Phases and Eclipses")->click();
+        CKelvaneDoc* phasesDocument = AskMoonPhasesOfYear(*page, "2000");
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
-        CKelvaneDoc* phasesDocument = CurrentDocument;
         QVERIFY(phasesDocument);
         WorksheetGrid& phases = *phasesDocument->worksheet;
         QCOMPARE(phases.kind, KindMoonPhases);

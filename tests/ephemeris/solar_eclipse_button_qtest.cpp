@@ -5,6 +5,8 @@
 // the world map in the graphics window.
 #include "tests/shell/modal_driver.h"
 #include "tests/ephemeris/eclipse_app_closing.h"
+#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/moon_phases_request.h"
 #include "tests/ephemeris/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
@@ -85,16 +87,10 @@ private slots:
         DeltaTMode = DeltaTUserDefined;
         UserDeltaTSeconds = 70.3;
 
-        QVERIFY(SelectionSheet);
-        InstallEphemerisPage(*SelectionSheet);
-        ShowSheetPage(Command::PageEphemeris);
-        auto* page = qobject_cast<EphemerisPage*>(SelectionSheet->page(PageIndexEphemeris));
+        auto* page = ShowComputingPage<EphemerisPage>(InstallEphemerisPage, Command::PageEphemeris, PageIndexEphemeris);
         QVERIFY(page);
-        page->moonFromYearEdit()->setText("2017");
-        page->moonYearsEdit()->setText("1");
-        page->findChild<QPushButton*>("Phases and Eclipses")->click();
+        CKelvaneDoc* phasesDocument = AskMoonPhasesOfYear(*page, "2017");
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
-        CKelvaneDoc* phasesDocument = CurrentDocument;
         QVERIFY(phasesDocument);
         WorksheetGrid& phases = *phasesDocument->worksheet;
         QCOMPARE(phases.kind, KindMoonPhases);
