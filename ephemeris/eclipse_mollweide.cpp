@@ -3,6 +3,7 @@
 #include "ephemeris/eclipse_map_centre.h"
 
 #include "core/math/rotations.h"
+#include "core/math/angle.h"
 #include "core/math/units.h"
 
 #include <algorithm>
@@ -14,15 +15,6 @@ namespace {
 constexpr double XScale = 360.12652646284243;
 constexpr double YScale = 565.6854249492379;
 
-// The angle brought into (0, 2 pi].
-double IntoFullTurn(double a)
-{
-    a = std::fmod(a, TwoPi);
-    if (a <= 0.0)
-        a += TwoPi;
-    return a;
-}
-
 } // namespace
 
 void RotateIntoMapFrame(double latitude, double longitude, double& lambda, double& phi)
@@ -31,7 +23,7 @@ void RotateIntoMapFrame(double latitude, double longitude, double& lambda, doubl
                    std::sin(latitude)};
     RotateAboutAxis(MapCentreLongitude, 'Z', v);
     RotateAboutAxis(MapCentreLatitude, 'Y', v);
-    lambda = IntoFullTurn(std::atan2(v[1], v[0]));
+    lambda = RadiansInFullTurn(std::atan2(v[1], v[0]));
     if (lambda > Pi)
         lambda -= TwoPi;
     const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -67,7 +59,7 @@ void MollweideUnproject(double x, double y, double& longitude, double& latitude)
     double v[3] = {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
     RotateAboutAxis(-MapCentreLatitude, 'Y', v);
     RotateAboutAxis(-MapCentreLongitude, 'Z', v);
-    longitude = IntoFullTurn(std::atan2(v[1], v[0])) * DegreesPerRadian;
+    longitude = RadiansInFullTurn(std::atan2(v[1], v[0])) * DegreesPerRadian;
     if (longitude > 180.0)
         longitude -= 360.0;
     const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);

@@ -3,6 +3,7 @@
 #include "core/engine/engine_results.h"
 #include "core/engine/position_engine.h"
 #include "core/engine/precession_nutation.h"
+#include "core/math/angle.h"
 #include "core/math/rotations.h"
 #include "core/math/vectors.h"
 #include "core/time/time_scales.h"
@@ -47,13 +48,6 @@ constexpr double LightMinutesPerAU = 8.3167464;
 constexpr double ArcsecondsPerKmAtAU = 0.00137879507375;
 
 using Vec3 = double[3];
-
-// An angle brought into (0, 2 pi].
-double InFullTurn(double angle)
-{
-    angle = std::fmod(angle, TwoPi);
-    return angle <= 0.0 ? angle + TwoPi : angle;
-}
 
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double Length(const double a[3]) { return std::sqrt(Dot(a, a)); }
@@ -128,13 +122,13 @@ PlanetOrientation PlanetOrientationAt(BodyId body, double days, double lightDays
     const double T = days * CenturiesPerDay;
     out.alpha0 = spin.A + spin.dA * T;
     out.delta0 = spin.D + spin.dD * T;
-    out.W = InFullTurn((spin.W0 + spin.W1 * (days - lightDays)) * RadiansPerDegree);
+    out.W = RadiansInFullTurn((spin.W0 + spin.W1 * (days - lightDays)) * RadiansPerDegree);
     if (body == NeptuneId) {
         // The periodic terms of Neptune's pole, in degrees as the table is.
         const double N = 6.245660728261709 + 0.9130864514733535 * T;
         out.alpha0 += 0.012217304763960306 * std::sin(N) * DegreesPerRadian;
         out.delta0 -= 0.00890117918517108 * std::cos(N) * DegreesPerRadian;
-        out.W = InFullTurn(out.W - 0.008377580409572781 * std::sin(N));
+        out.W = RadiansInFullTurn(out.W - 0.008377580409572781 * std::sin(N));
     }
     return out;
 }
@@ -150,17 +144,17 @@ bool SaturnRingGeometry(Instant t, double ring[RingValueCount])
     if (ComputeBodyState(tt, SaturnId, EarthId, "00PA", geocentric))
         return true;
     const double Delta = Length(geocentric);
-    const double alpha = InFullTurn(std::atan2(geocentric[1], geocentric[0]));
+    const double alpha = RadiansInFullTurn(std::atan2(geocentric[1], geocentric[0]));
     const double delta = std::asin(geocentric[2] / Delta);
 
     // The ring plane on the ecliptic of date, then against the mean equator.
     const double i = 0.49000495740859235 + (0.000004 * T - 0.012998) * T * RadiansPerDegree;
     const double Omega = 2.9584809115180324 + (1.394681 + 0.000412 * T) * T * RadiansPerDegree;
-    const double N = InFullTurn(std::atan2(std::sin(i) * std::sin(Omega),
+    const double N = RadiansInFullTurn(std::atan2(std::sin(i) * std::sin(Omega),
                                            std::sin(epsilon) * std::cos(i) +
                                                std::cos(epsilon) * std::sin(i) * std::cos(Omega)));
     const double J = std::acos(std::cos(epsilon) * std::cos(i) - std::sin(epsilon) * std::sin(i) * std::cos(Omega));
-    const double U = InFullTurn(std::atan2(std::cos(J) * std::cos(delta) * std::sin(alpha - N) +
+    const double U = RadiansInFullTurn(std::atan2(std::cos(J) * std::cos(delta) * std::sin(alpha - N) +
                                                std::sin(J) * std::sin(delta),
                                            std::cos(delta) * std::cos(alpha - N)));
 
@@ -170,7 +164,7 @@ bool SaturnRingGeometry(Instant t, double ring[RingValueCount])
     double precession[9];
     EquatorPrecessionByModel(tt, J2000Instant, precession);
     MatrixTimesVector3(precession, pole, pole);
-    const double alphaP = InFullTurn(std::atan2(pole[1], pole[0]));
+    const double alphaP = RadiansInFullTurn(std::atan2(pole[1], pole[0]));
     const double deltaP = std::asin(pole[2] / Length(pole));
     const double B = std::asin(-std::cos(deltaP) * std::cos(delta) * std::cos(alpha - alphaP) -
                                std::sin(delta) * std::sin(deltaP));
@@ -186,7 +180,7 @@ bool SaturnRingGeometry(Instant t, double ring[RingValueCount])
     double retarded[3];
     for (int k = 0; k < 3; ++k)
         retarded[k] = heliocentric[k] - heliocentric[k + 3] * tau;
-    const double lambda = InFullTurn(std::atan2(retarded[1], retarded[0]));
+    const double lambda = RadiansInFullTurn(std::atan2(retarded[1], retarded[0]));
     const double beta = std::asin(retarded[2] / Length(retarded));
     const double Tr = (d - tau) * CenturiesPerDay;
     const double iJ2000 = 0.489919796148352 - 8.097367798e-06 * Tr;
@@ -210,7 +204,7 @@ bool SaturnRingGeometry(Instant t, double ring[RingValueCount])
     ring[RingU] = U;
     ring[RingB] = B;
     ring[RingP] = P;
-    ring[RingSunU] = InFullTurn(std::atan2(-M[1], -M[0]));
+    ring[RingSunU] = RadiansInFullTurn(std::atan2(-M[1], -M[0]));
     ring[RingSunB] = std::asin(M[2]);
     ring[RingSunP] = -std::atan2(M[5], M[8]);
     return false;
@@ -243,7 +237,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double W = orientation.W;
     double n[3];
     PoleOfDate(tt, orientation.alpha0 * RadiansPerDegree, orientation.delta0 * RadiansPerDegree, n);
-    const double alphaP = InFullTurn(std::atan2(n[1], n[0]));
+    const double alphaP = RadiansInFullTurn(std::atan2(n[1], n[0]));
     const double deltaP = std::asin(n[2]);
 
     // Towards the Sun (s) and towards the Earth (e) from the planet.
@@ -259,13 +253,13 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     // The prime meridian q and the axis c = q x n that completes the frame.
     double q[3];
     UnitFromAngles(alphaP + Pi / 2.0 +
-                       InFullTurn(std::atan2(std::sin(deltaP) * std::sin(W), std::cos(W))),
+                       RadiansInFullTurn(std::atan2(std::sin(deltaP) * std::sin(W), std::cos(W))),
                    std::asin(std::cos(deltaP) * std::sin(W)), q);
     double c[3];
     Cross(q, n, c);
     const double sigma = Sign(spin.W1);
 
-    const double subEarthLongitude = InFullTurn(std::atan2(sigma * Dot(c, e), Dot(q, e)));
+    const double subEarthLongitude = RadiansInFullTurn(std::atan2(sigma * Dot(c, e), Dot(q, e)));
     const double subEarthLatitude = PlanetographicLatitude(Dot(e, n), g);
     const double equatorialSD = radii.equatorial / lightDistance * ArcsecondsPerKmAtAU;
     const double sinLatitude = std::sin(subEarthLatitude);
@@ -281,9 +275,9 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double poleX = Dot(east, n);
     const double poleY = Dot(north, n);
     const double poleDistance = std::hypot(poleX, poleY) * Sign(Dot(e, n)) * polarSD;
-    const double polePositionAngle = InFullTurn(std::atan2(poleX, poleY));
+    const double polePositionAngle = RadiansInFullTurn(std::atan2(poleX, poleY));
 
-    const double subSolarLongitude = InFullTurn(std::atan2(sigma * Dot(c, s), Dot(q, s)));
+    const double subSolarLongitude = RadiansInFullTurn(std::atan2(sigma * Dot(c, s), Dot(q, s)));
     const double subSolarLatitude = PlanetographicLatitude(Dot(s, n), g);
 
     const double phase = std::acos(std::clamp(Dot(e, s), -1.0, 1.0));
@@ -291,7 +285,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double X = (2.0 - f) * f * sinSolar * sinSolar;
     const double subSolarDistance = Sign(std::cos(phase)) * std::sin(phase) * (1.0 - (0.125 * X + 0.5) * X) *
                                     equatorialSD;
-    const double subSolarPositionAngle = InFullTurn(std::atan2(Dot(east, s), Dot(north, s)));
+    const double subSolarPositionAngle = RadiansInFullTurn(std::atan2(Dot(east, s), Dot(north, s)));
 
     rotation[RotSubEarthLongitude] = subEarthLongitude;
     rotation[RotSubEarthLatitude] = subEarthLatitude;

@@ -28,15 +28,6 @@ constexpr double SinI = 0.12619896913583;
 constexpr double CosI = 0.992004949679715;
 constexpr double TanI = 0.12721606800104718;
 
-// The angle brought into (0, 2 pi].
-double PositiveAngle(double a)
-{
-    a = std::fmod(a, TwoPi);
-    if (a <= 0.0)
-        a += TwoPi;
-    return a;
-}
-
 std::string Printf(const char* format, double value)
 {
     char buffer[64];
@@ -99,7 +90,7 @@ std::optional<SunPhysicalData> SunPhysicalDataAt(Instant t)
     const double lambda0 = lambda - nutation[0] - 9.9337353632e-05 / R;
     const double s = std::sin(lambda0 - K);
     const double c = std::cos(lambda0 - K);
-    d.L0 = PositiveAngle(PositiveAngle(std::atan2(-s * CosI, -c)) + (jd - 2398220.0) * -0.247564432906997);
+    d.L0 = RadiansInFullTurn(RadiansInFullTurn(std::atan2(-s * CosI, -c)) + (jd - 2398220.0) * -0.247564432906997);
     d.B0 = std::asin(s * SinI);
     d.P = std::atan(-std::cos(lambda0) * std::tan(epsilon)) + std::atan(-c * TanI);
     d.carringtonRotation = CarringtonRotationNumber(jd, d.L0);
@@ -111,7 +102,7 @@ std::optional<SunPhysicalData> SunPhysicalDataAt(Instant t)
     const double delta = equatorial[1];
     const StationRecord& station = CurrentStationRecord();
     const double H = LocalSiderealAngle(tt) - alpha;
-    d.parallacticAngle = PositiveAngle(std::atan2(
+    d.parallacticAngle = RadiansInFullTurn(std::atan2(
         std::sin(H),
         station.sinLatitude / station.cosLatitude * std::cos(delta) - std::sin(delta) * std::cos(H)));
     return d;

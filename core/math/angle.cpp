@@ -31,6 +31,12 @@ double DegToRad(double degrees)
     return degrees * RadiansPerDegree;
 }
 
+double RadiansInFullTurn(double radians)
+{
+    radians = std::fmod(radians, TwoPi);
+    return radians <= 0.0 ? radians + TwoPi : radians;
+}
+
 void DecomposeAngle(Angle angle)
 {
     DecomposedAngle.sign = angle < 0 ? -1 : 1;

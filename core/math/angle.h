@@ -32,6 +32,10 @@ double AngleToDecimal(Angle angle);
 
 double DegToRad(double degrees);
 
+// An angle in radians brought into (0, 2 pi]: a whole turn stays a whole turn,
+// 0 becomes 2 pi.
+double RadiansInFullTurn(double radians);
+
 // Fills DecomposedAngle from the magnitude of angle and its sign.
 void DecomposeAngle(Angle angle);
 
