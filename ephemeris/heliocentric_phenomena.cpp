@@ -1,4 +1,5 @@
 #include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/new_year.h"
@@ -42,13 +43,6 @@ constexpr double PlutoApsides[12] = {
     2402755.019606, 2426228.557388, 2444273.990981, 2447774.499772, 2458416.046324, 2483647.456046,
 };
 constexpr int PlutoColumnKinds[6] = {3, 1, 2, 0, 4, 5};
-
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 // The angle brought into (-pi, pi].
 double Centred(double a)
@@ -199,7 +193,7 @@ void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& ro
         writer.WriteStyledCell(column, row, PresetStyle::Plain, BlankEventText, BlankEventText);
     } else {
         writer.WriteStyledCell(column, row, PresetStyle::Plain,
-                               FormatDate("%Y %text3M %D %hm", InstantFromJD(TimeScaleTT, jd)), Printf("%.5f", jd));
+                               FormatDate("%Y %text3M %D %hm", InstantFromJD(TimeScaleTT, jd)), PrintfText("%.5f", jd));
     }
     if (++column <= 5)
         return;
@@ -306,7 +300,7 @@ std::string NeptuneExtraText(const std::string& text)
                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 0; m < 12; ++m) {
         if (std::string(month) == Months[m])
-            return Printf("%.1f", InstantToJD(InstantFromCalendar(year, m + 1, day, 0, 0, 0.0, TimeScaleTT)));
+            return PrintfText("%.1f", InstantToJD(InstantFromCalendar(year, m + 1, day, 0, 0, 0.0, TimeScaleTT)));
     }
     return " ";
 }

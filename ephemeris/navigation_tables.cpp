@@ -1,4 +1,5 @@
 #include "ephemeris/navigation_tables.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/body_table_start.h"
 #include "ephemeris/refraction.h"
@@ -25,13 +26,6 @@ constexpr int SatelliteColumns = 8;
 std::string Degrees(const char* code, double degrees)
 {
     return FormatAngle(code, AngleFromDecimal(degrees));
-}
-
-std::string Printf(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
 }
 
 std::vector<HeaderCellDescription> NavigationHeadings()
@@ -172,10 +166,10 @@ bool WriteSatelliteDataSheet(WorksheetWriter& writer, const SatelliteSheetReques
             (void)SatelliteApparentData(id, code, v, date);
             TextTable& t = writer.textTable;
             for (int k = 0; k < 5; ++k)
-                t.Append(Printf("%.3f", v[k]));
-            t.Append(Printf("%5.1f", v[7]));
+                t.Append(PrintfText("%.3f", v[k]));
+            t.Append(PrintfText("%5.1f", v[7]));
             t.Append(v[6] > 0.0 ? "+" : "-");
-            t.Append(Printf("%.2f", v[5]));
+            t.Append(PrintfText("%.2f", v[5]));
         }
     }
     writer.textTable.PadToWholeRows();

@@ -1,4 +1,5 @@
 #include "ephemeris/outer_phenomena.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/ephemeris_selection.h"
 #include "ephemeris/event_magnitude.h"
@@ -29,13 +30,6 @@ const char* const KindTexts[4] = {"Inf Cnj", "Sup Cnj", "Oppos.", "Stat."};
 Instant TT(double jd)
 {
     return InstantFromJD(TimeScaleTT, jd);
-}
-
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
 }
 
 // The right ascension of the body ("00NA"), continuous about `around`.
@@ -240,8 +234,8 @@ bool WriteOuterPhenomena(WorksheetWriter& writer, int firstYear, int yearCount)
             const OuterEvent& e = list.events[next];
             WriteJdCell(writer, col, row, e.jd);
             writer.WriteStyledCell(col + 1, row, PresetStyle::Plain, KindTexts[e.kind]);
-            writer.WriteStyledCell(col + 2, row, PresetStyle::Number, Printf("%.2f", e.distance));
-            writer.WriteStyledCell(col + 3, row, PresetStyle::Number, Printf("%.2f", e.magnitude));
+            writer.WriteStyledCell(col + 2, row, PresetStyle::Number, PrintfText("%.2f", e.distance));
+            writer.WriteStyledCell(col + 3, row, PresetStyle::Number, PrintfText("%.2f", e.magnitude));
             col += 4;
         }
         for (; col < columns; ++col)

@@ -1,4 +1,5 @@
 #include "ephemeris/physical_sheets.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/planet_physical.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr const char* VoidCell = "    ";
-
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 std::string Padded(std::string text, int width)
 {
@@ -87,7 +81,7 @@ void WritePlanetTable(WorksheetWriter& writer, const std::vector<Instant>& dates
 
 std::vector<std::string> IlluminationRowTexts(const double v[9])
 {
-    std::string lightTime = Printf("%.2f", v[IllumLightTime]);
+    std::string lightTime = PrintfText("%.2f", v[IllumLightTime]);
     if (ShowUnitsFlag)
         PlaceUnitSymbol('m', lightTime);
     const double elongation = v[IllumElongation];
@@ -96,11 +90,11 @@ std::vector<std::string> IlluminationRowTexts(const double v[9])
     return {
         lightTime,
         elongationText,
-        Printf("%5.1f", v[IllumMagnitude]),
-        Printf("%5.1f", v[IllumSurfaceBrightness]),
+        PrintfText("%5.1f", v[IllumMagnitude]),
+        PrintfText("%5.1f", v[IllumSurfaceBrightness]),
         Padded(Arcseconds(2.0 * v[IllumEquatorialSemiDiameter]), 5),
         Padded(Arcseconds(2.0 * v[IllumPolarSemiDiameter]), 5),
-        Printf("%.3f", v[IllumFraction]),
+        PrintfText("%.3f", v[IllumFraction]),
         Padded(Degrees("d.2", v[IllumPhaseAngle]), 5),
         Padded(Arcseconds(v[IllumDefect]), 6),
     };

@@ -1,4 +1,5 @@
 #include "ephemeris/precession_sheets.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "shell/worksheet/worksheet_writer.h"
 
@@ -23,13 +24,6 @@ constexpr double DegreesPerRadian = ArcsecondsPerRadian / 3600.0;
 constexpr double TimeSecondsPerRadian = 13750.987083139757;
 // Julian millennia per microsecond.
 constexpr double MillenniaPerMicrosecond = 3.1688087814028944e-17;
-
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 std::string Numbered(int n)
 {
@@ -62,7 +56,7 @@ void WriteMatrixBlock(WorksheetWriter& w, int labelRow, const char* model, const
     for (int i = 0; i < 3; ++i) {
         Heading(w, 0, labelRow + 1 + i, Numbered(i + 1));
         for (int j = 0; j < 3; ++j)
-            Number(w, j + 1, labelRow + 1 + i, Printf("%.10f", m[i][j]));
+            Number(w, j + 1, labelRow + 1 + i, PrintfText("%.10f", m[i][j]));
     }
 }
 
@@ -72,7 +66,7 @@ void WriteNutationRows(WorksheetWriter& w, int firstRow, const char* model, cons
     for (int i = 0; i < 3; ++i) {
         w.WriteStyledCell(0, firstRow + i, PresetStyle::Label, i == 0 ? model : " ");
         for (int j = 0; j < 3; ++j)
-            Number(w, j + 1, firstRow + i, Printf(i == j ? "%.12f" : "%.9e", m[i][j]));
+            Number(w, j + 1, firstRow + i, PrintfText(i == j ? "%.12f" : "%.9e", m[i][j]));
     }
 }
 
@@ -158,8 +152,8 @@ void WritePrecessionSheet(WorksheetWriter& w, Instant from, Instant to)
             w.WriteStyledCell(4, row, PresetStyle::SymbolLabel, label.text, label.plain);
         else
             Heading(w, 4, row, label.text);
-        Number(w, 5, row, Printf("%.5f", iau[static_cast<std::size_t>(k)] * ArcsecondsPerRadian));
-        Number(w, 6, row, Printf("%.5f", iers[static_cast<std::size_t>(k)] * ArcsecondsPerRadian));
+        Number(w, 5, row, PrintfText("%.5f", iau[static_cast<std::size_t>(k)] * ArcsecondsPerRadian));
+        Number(w, 6, row, PrintfText("%.5f", iers[static_cast<std::size_t>(k)] * ArcsecondsPerRadian));
     }
 }
 
@@ -222,7 +216,7 @@ void WritePNOSheet(WorksheetWriter& w, Instant date)
         w.WriteStyledCell(0, nutationRow, PresetStyle::Label, m.label);
         Number(w, 1, nutationRow, ArcsecondCell(m.nutation[0]));
         Number(w, 2, nutationRow, ArcsecondCell(m.nutation[1]));
-        std::string equation = Printf("%.4f   ", m.nutation[0] * std::cos(apparent) * TimeSecondsPerRadian);
+        std::string equation = PrintfText("%.4f   ", m.nutation[0] * std::cos(apparent) * TimeSecondsPerRadian);
         if (ShowUnitsFlag)
             PlaceUnitSymbol('s', equation);
         Number(w, 3, nutationRow, equation);

@@ -1,4 +1,5 @@
 #include "ephemeris/seasons.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "core/engine/body_state.h"
 #include "core/engine/position_engine.h"
@@ -61,13 +62,6 @@ constexpr double MeanSeasonsFrom1000[4][5] = {
 
 constexpr int FirstDataRow = 3;
 
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
 // The date of a TT JD in Universal Time, in the date code.
 std::string UniversalDateText(const char* code, double jd)
 {
@@ -80,7 +74,7 @@ void WriteEventCell(WorksheetWriter& writer, int col, int row, const char* code,
         writer.WriteStyledCell(col, row, PresetStyle::Plain, " ", " ");
         return;
     }
-    writer.WriteStyledCell(col, row, PresetStyle::Plain, UniversalDateText(code, jd), Printf("%.5f", jd));
+    writer.WriteStyledCell(col, row, PresetStyle::Plain, UniversalDateText(code, jd), PrintfText("%.5f", jd));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ephemeris/sun_physical.h"
+#include "ephemeris/moon_report_text.h"
 
 #include "core/engine/position_engine.h"
 #include "core/engine/precession_nutation.h"
@@ -27,13 +28,6 @@ constexpr const char* VoidCell = "    ";
 constexpr double SinI = 0.12619896913583;
 constexpr double CosI = 0.992004949679715;
 constexpr double TanI = 0.12721606800104718;
-
-std::string Printf(const char* format, double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
 
 std::string AngleText(const char* code, double radians)
 {
@@ -110,7 +104,7 @@ std::optional<SunPhysicalData> SunPhysicalDataAt(Instant t)
 
 std::vector<std::string> SunPhysicalRowTexts(const SunPhysicalData& d)
 {
-    std::string lightTime = Printf("%.3f", d.lightTimeSeconds);
+    std::string lightTime = PrintfText("%.3f", d.lightTimeSeconds);
     if (ShowUnitsFlag)
         PlaceUnitSymbol('s', lightTime);
     char rotation[32];
