@@ -3,7 +3,7 @@
 // as worksheets, and their curves in the graphics window.
 #pragma once
 
-#include "ephemeris/approximation.h"
+#include "ephemeris/approximation/approximation.h"
 
 #include "shell/pages/settings_page.h"
 

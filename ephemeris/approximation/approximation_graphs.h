@@ -4,7 +4,7 @@
 // to show it.
 #pragma once
 
-#include "ephemeris/approximation.h"
+#include "ephemeris/approximation/approximation.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The "5-Approximation" computations: the coefficient, test and evaluation
 // sheets of the Sun seen from the Earth, the start text, and the rules of
 // the graph commands.
-#include "ephemeris/approximation.h"
-#include "ephemeris/approximation_graphs.h"
+#include "ephemeris/approximation/approximation.h"
+#include "ephemeris/approximation/approximation_graphs.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/graph/graph_curves.h"

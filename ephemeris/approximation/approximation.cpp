@@ -1,4 +1,4 @@
-#include "ephemeris/approximation.h"
+#include "ephemeris/approximation/approximation.h"
 
 #include "ephemeris/body_validity.h"
 #include "ephemeris/frame_code.h"

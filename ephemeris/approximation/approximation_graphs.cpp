@@ -1,4 +1,4 @@
-#include "ephemeris/approximation_graphs.h"
+#include "ephemeris/approximation/approximation_graphs.h"
 
 #include "shell/graph/graph_curves.h"
 
