@@ -4,7 +4,7 @@
 #include "ephemeris/pages/approximation_page.h"
 #include "ephemeris/pages/ephemeris_page.h"
 
-#include "ephemeris/osculating_elements.h"
+#include "ephemeris/positions/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/precession_dialog.h"
 #include "minorplanets/minor_planet_startup.h"

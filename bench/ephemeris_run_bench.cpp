@@ -1,7 +1,7 @@
 // The general path of a Run (10 bodies x 1,000 dates, apparent geocentric)
 // into a worksheet, against the bare position-engine calls for the same
 // states.
-#include "ephemeris/general_ephemeris.h"
+#include "ephemeris/positions/general_ephemeris.h"
 
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"

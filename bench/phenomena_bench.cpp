@@ -1,7 +1,7 @@
 // The geocentric phenomena tables of Mercury, Venus and Mars for ten
 // years: the worksheet's whole computation, written into the recording
 // writer.
-#include "ephemeris/ephemeris_tables.h"
+#include "ephemeris/positions/ephemeris_tables.h"
 
 #include "core/engine/analytic_theory.h"
 #include "tests/support/recording_worksheet_writer.h"

@@ -1,6 +1,6 @@
 #include "ephemeris/event_magnitude.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/hg_magnitude.h"
 #include "ephemeris/planet_physical.h"
 

@@ -5,7 +5,7 @@
 // rows, and the built-in table of Neptune's apsides from -94 to 2954.
 #pragma once
 
-#include "ephemeris/osculating_elements.h"
+#include "ephemeris/positions/osculating_elements.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ephemeris/inner_phenomena_cells.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/inner_phenomena_searches.h"
 
 #include "core/math/angle.h"

@@ -1,6 +1,6 @@
 #include "ephemeris/inner_phenomena_searches.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 
 #include "core/bodies/body_id.h"
 #include "core/chebyshev/chebyshev_series.h"

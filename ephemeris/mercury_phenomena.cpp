@@ -1,6 +1,6 @@
 #include "ephemeris/mercury_phenomena.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/inner_phenomena_cells.h"
 #include "ephemeris/mean_phenomena.h"
 #include "ephemeris/new_year.h"

@@ -4,7 +4,7 @@
 // time, semidiameter, parallax, librations, axis, parallactic angle).
 #pragma once
 
-#include "ephemeris/ephemeris_run.h"
+#include "ephemeris/positions/ephemeris_run.h"
 
 #include "core/time/time_types.h"
 

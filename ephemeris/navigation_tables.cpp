@@ -1,7 +1,7 @@
 #include "ephemeris/navigation_tables.h"
 #include "ephemeris/moon_report_text.h"
 
-#include "ephemeris/body_table_start.h"
+#include "ephemeris/positions/body_table_start.h"
 #include "ephemeris/refraction.h"
 
 #include "core/bodies/body_name.h"

@@ -5,7 +5,7 @@
 // Both are written date after date, one row per body.
 #pragma once
 
-#include "ephemeris/ephemeris_run.h"
+#include "ephemeris/positions/ephemeris_run.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include "core/bodies/body_id.h"

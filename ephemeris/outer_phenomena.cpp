@@ -1,7 +1,7 @@
 #include "ephemeris/outer_phenomena.h"
 #include "ephemeris/moon_report_text.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/event_magnitude.h"
 #include "ephemeris/new_year.h"
 

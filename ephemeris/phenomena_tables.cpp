@@ -1,12 +1,12 @@
 // The phenomena tables: geocentric (Mercury, Venus, the outer bodies) and
 // heliocentric (with Neptune's and Pluto's apsides).
-#include "ephemeris/ephemeris_tables.h"
+#include "ephemeris/positions/ephemeris_tables.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/heliocentric_phenomena.h"
 #include "ephemeris/mercury_phenomena.h"
 #include "ephemeris/outer_phenomena.h"
-#include "ephemeris/table_spans.h"
+#include "ephemeris/positions/table_spans.h"
 #include "ephemeris/venus_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)

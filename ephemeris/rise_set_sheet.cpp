@@ -1,6 +1,6 @@
 #include "ephemeris/rise_set_sheet.h"
 
-#include "ephemeris/body_table_start.h"
+#include "ephemeris/positions/body_table_start.h"
 #include "ephemeris/rise_set.h"
 
 #include "core/bodies/body_name.h"

@@ -3,7 +3,7 @@
 // station.
 #pragma once
 
-#include "ephemeris/ephemeris_run.h"
+#include "ephemeris/positions/ephemeris_run.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <string>

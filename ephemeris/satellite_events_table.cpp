@@ -1,8 +1,8 @@
 // The events of a Galilean or Saturnian satellite: the search first, then
 // the worksheet when it found some. Days the JPL file in use does not hold
 // are refused before the search.
-#include "ephemeris/ephemeris_tables.h"
-#include "ephemeris/jpl_coverage.h"
+#include "ephemeris/positions/ephemeris_tables.h"
+#include "ephemeris/positions/jpl_coverage.h"
 #include "ephemeris/satellite_events.h"
 #include "ephemeris/satellite_events_sheet.h"
 

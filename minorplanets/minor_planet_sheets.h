@@ -10,7 +10,7 @@
 
 #include "minorplanets/minor_planet_set.h"
 
-#include "ephemeris/osculating_elements.h"
+#include "ephemeris/positions/osculating_elements.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "ephemeris/approximation/approximation.h"
 
-#include "ephemeris/body_validity.h"
-#include "ephemeris/frame_code.h"
-#include "ephemeris/parse_jd_or_date.h"
+#include "ephemeris/positions/body_validity.h"
+#include "ephemeris/positions/frame_code.h"
+#include "ephemeris/positions/parse_jd_or_date.h"
 
 #include "core/engine/minor_planet_states.h"
 #include "core/engine/notify.h"

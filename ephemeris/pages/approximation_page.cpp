@@ -1,7 +1,7 @@
 #include "ephemeris/pages/approximation_page.h"
 
 #include "ephemeris/approximation/approximation_graphs.h"
-#include "ephemeris/frame_choice.h"
+#include "ephemeris/positions/frame_choice.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/minor_planet_items.h"
 

@@ -1,6 +1,6 @@
 #include "ephemeris/pages/body_selection_dialog.h"
 
-#include "ephemeris/body_selection_rows.h"
+#include "ephemeris/positions/body_selection_rows.h"
 #include "ephemeris/pages/body_selection_tree.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // BodySelectionModel and shows the model's selection and caret.
 #pragma once
 
-#include "ephemeris/body_selection_model.h"
+#include "ephemeris/positions/body_selection_model.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,7 +1,7 @@
 #include "ephemeris/pages/eclipse_actions_install.h"
 
 #include "ephemeris/lunar_eclipse_report.h"
-#include "ephemeris/parse_jd_or_date.h"
+#include "ephemeris/positions/parse_jd_or_date.h"
 #include "ephemeris/pages/eclipse_map_view.h"
 #include "ephemeris/pages/position_dialog.h"
 #include "ephemeris/solar_eclipse_engine.h"

@@ -3,8 +3,8 @@
 // the satellites.
 #pragma once
 
-#include "ephemeris/ephemeris_tables.h"
-#include "ephemeris/frame_code.h"
+#include "ephemeris/positions/ephemeris_tables.h"
+#include "ephemeris/positions/frame_code.h"
 
 #include "shell/pages/settings_page.h"
 

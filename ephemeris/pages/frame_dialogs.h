@@ -3,7 +3,7 @@
 // and the topocentric data dialog.
 #pragma once
 
-#include "ephemeris/frame_choice.h"
+#include "ephemeris/positions/frame_choice.h"
 
 #include <QDialog>
 

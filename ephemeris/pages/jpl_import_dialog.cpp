@@ -1,6 +1,6 @@
 #include "ephemeris/pages/jpl_import_dialog.h"
 
-#include "ephemeris/jpl_choice.h"
+#include "ephemeris/positions/jpl_choice.h"
 
 #include "shell/frame/app_settings.h"
 

@@ -5,7 +5,7 @@
 // (2020 August 3) and Jupiter (2023 January 21) as published by NASA.
 #include "ephemeris/heliocentric_phenomena.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 
 #include "core/engine/position_engine.h"
 #include "core/time/calendar.h"

@@ -3,7 +3,7 @@
 // and dates given in UT turned into TT.
 #pragma once
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

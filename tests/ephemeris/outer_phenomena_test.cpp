@@ -11,7 +11,7 @@
 //   USNO data).
 #include "ephemeris/outer_phenomena.h"
 
-#include "ephemeris/ephemeris_selection.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/event_magnitude.h"
 
 #include "core/time/calendar.h"

@@ -5,7 +5,7 @@
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/main_window_sheets.h"
 
-#include "ephemeris/jpl_choice.h"
+#include "ephemeris/positions/jpl_choice.h"
 #include "ephemeris/pages/ephemeris_page.h"
 
 #include "shell/frame/app_settings.h"

@@ -1,9 +1,9 @@
 // Two elements worksheets open in the main window: a click on the "<<>>"
 // line of each switches between its own two tables, never the other
 // sheet's.
-#include "ephemeris/elements_sheet.h"
-#include "ephemeris/elements_sheet_texts.h"
-#include "ephemeris/osculating_elements.h"
+#include "ephemeris/positions/elements_sheet.h"
+#include "ephemeris/positions/elements_sheet_texts.h"
+#include "ephemeris/positions/osculating_elements.h"
 
 #include "shell/worksheet/worksheet_clicks.h"
 #include "shell/worksheet/worksheet_document.h"

@@ -8,8 +8,8 @@
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 
-#include "ephemeris/ephemeris_selection.h"
-#include "ephemeris/frame_choice.h"
+#include "ephemeris/positions/ephemeris_selection.h"
+#include "ephemeris/positions/frame_choice.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/ephemeris_page.h"
 #include "ephemeris/navigation_tables.h"

@@ -1,0 +1,49 @@
+#include "ephemeris/positions/jpl_coverage.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/engine/notify.h"
+#include "core/time/calendar.h"
+#include "core/time/julian_day.h"
+#include "ephemlib/ephemlib.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string DateText(double jdTT)
+{
+    const DecomposedDateFields date = CalendarFieldsOf(InstantFromJD(TimeScaleTT, jdTT));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%02d/%02d", date.sign * date.year, date.month, date.day);
+    return text;
+}
+
+} // namespace
+
+std::string JplSpanMessage(double fileFirstJdTT, double fileLastJdTT)
+{
+    return "JPL file from " + DateText(fileFirstJdTT) + " to " + DateText(fileLastJdTT) + " only";
+}
+
+std::optional<std::string> JplCoverageRefusal(double firstJdTT, double lastJdTT)
+{
+    if (UseAnalyticTheory)
+        return std::nullopt;
+    double fileFirst = 0.0;
+    double fileLast = 0.0;
+    if (JPLspan(fileFirst, fileLast))
+        return std::nullopt;  // not reached: the JPL theory is chosen only once its file opened
+    if (firstJdTT >= fileFirst && lastJdTT <= fileLast)
+        return std::nullopt;
+    return JplSpanMessage(fileFirst, fileLast);
+}
+
+bool RefuseOutsideJplFile(const std::optional<JdSpan>& span)
+{
+    if (!span)
+        return false;
+    const std::optional<std::string> refusal = JplCoverageRefusal(span->first, span->last);
+    if (refusal)
+        Notify(refusal->c_str());
+    return refusal.has_value();
+}

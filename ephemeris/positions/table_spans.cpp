@@ -1,0 +1,84 @@
+#include "ephemeris/positions/table_spans.h"
+
+#include "ephemeris/new_year.h"
+#include "ephemeris/seasons.h"
+
+#include "core/bodies/body_id.h"
+#include "core/time/time_scales.h"
+
+#include <algorithm>
+
+namespace {
+
+// Mean sidereal periods in days (The Astronomical Almanac; for the minor
+// bodies JPL's small-body database), nothing for a body without one here.
+std::optional<double> SiderealPeriodDays(BodyId id)
+{
+    switch (id) {
+    case MercuryId: return 87.969;
+    case VenusId: return 224.701;
+    case MarsId: return 686.980;
+    case JupiterId: return 4332.59;
+    case SaturnId: return 10759.22;
+    case UranusId: return 30685.4;
+    case CeresId: return 1681.6;
+    case PallasId: return 1686.0;
+    case JunoId: return 1594.0;
+    case VestaId: return 1325.7;
+    default: return std::nullopt;
+    }
+}
+
+JdSpan YearsSpan(int firstYear, int years)
+{
+    return {NewYearJdTT(firstYear), NewYearJdTT(firstYear + std::max(years, 1))};
+}
+
+// From one month before the first date (the first event row may begin
+// there) to `rows` months after it.
+JdSpan MonthsSpan(const std::vector<Instant>& dates, int rows, double monthDays)
+{
+    const double first = InstantToTTJD(dates.front());
+    return {first - monthDays, first + std::max(rows, 1) * monthDays};
+}
+
+// Meeus, Astronomical Algorithms, ch. 50 and 52: the anomalistic month
+// (the longest of the orbital events' months) and the tropical month.
+constexpr double AnomalisticMonthDays = 27.554550;
+constexpr double TropicalMonthDays = 27.321582;
+
+} // namespace
+
+std::optional<JdSpan> PhenomenaSpan(const PhenomenaRequest& request)
+{
+    if (request.centre == PhenomenaCentre::Geocentric)
+        return YearsSpan(request.fromYear, request.years);
+    const std::optional<double> period = SiderealPeriodDays(request.body);
+    if (!period)
+        return std::nullopt;  // Neptune, Pluto: built in; the loaded set: two-body orbits
+    // The table starts from the apsis before 1 January of the first year.
+    const double start = NewYearJdTT(request.fromYear);
+    return JdSpan{start - *period, start + (std::max(request.years, 1) + 1) * *period};
+}
+
+std::optional<JdSpan> PlanetButtonSpan(PlanetButton button, const PlanetButtonRequest& request, int rows)
+{
+    switch (button) {
+    case PlanetButton::Seasons:
+        if (request.dates.empty())
+            return std::nullopt;
+        return YearsSpan(CalendarYearTT(request.dates.front()), rows);
+    case PlanetButton::MoonPhases:
+        return YearsSpan(request.moonFromYear, request.moonYears);
+    case PlanetButton::MoonOrbitalEvents:
+        if (request.dates.empty())
+            return std::nullopt;
+        return MonthsSpan(request.dates, rows, AnomalisticMonthDays);
+    case PlanetButton::MoonDeclination:
+        if (request.dates.empty())
+            return std::nullopt;
+        return MonthsSpan(request.dates, rows, TropicalMonthDays);
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,22 @@
+// The dates the yearly tables of the "3-Ephemeris" page compute over, for
+// the check that the JPL file in use holds them.
+#pragma once
+
+#include "ephemeris/positions/ephemeris_tables.h"
+#include "ephemeris/positions/jpl_coverage.h"
+
+#include <optional>
+
+// The years of a geocentric table (1 January of the first year to
+// 1 January after the last); for a heliocentric table, from one revolution
+// of the body before 1 January of the first year (its searches start from
+// the apsis before it) to as many revolutions after it, plus one. Nothing for the built-in apsides of Neptune and Pluto and for the
+// loaded minor planets' heliocentric table, which needs no planet.
+std::optional<JdSpan> PhenomenaSpan(const PhenomenaRequest& request);
+
+// The years of the seasons (from the year of the first date) and of the
+// Moon's phases and eclipses, the lunations of the Moon's orbital events
+// and declinations (from the last one that began before the first date),
+// each table having `rows` rows. Nothing for the tables of the dates
+// themselves.
+std::optional<JdSpan> PlanetButtonSpan(PlanetButton button, const PlanetButtonRequest& request, int rows);

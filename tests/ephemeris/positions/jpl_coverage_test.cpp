@@ -1,0 +1,223 @@
+// The yearly tables of the "3-Ephemeris" page and its satellite events with
+// the JPL theory and dates the open file does not hold: each refuses before
+// it writes anything and names the file's span, while the covered years, the analytic theories and
+// the built-in apsides go on as before. The DE405 test file runs from
+// JD 2436912.5 to 2473488.5.
+#include "ephemeris/positions/ephemeris_tables.h"
+#include "ephemeris/positions/jpl_choice.h"
+#include "ephemeris/positions/jpl_coverage.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/time/calendar.h"
+#include "shell/frame/app_settings.h"
+#include "tests/support/engine_globals_guard.h"
+#include "tests/support/notify_capture.h"
+#include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/time_globals_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string De405Refusal = "JPL file from 1959/12/10 to 2060/01/30 only";
+
+class JplCoverageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(UseJplFile(std::string(KELVANE_JPL_FIXTURES) + "/de405/UNIX.405"));
+        ASSERT_FALSE(UseAnalyticTheory);
+    }
+    void TearDown() override
+    {
+        UseAnalyticTheories();
+        JplFilePath.clear();
+        JplFileName.clear();
+    }
+
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+    testing_support::NotifyCapture notes;
+};
+
+enum class Expect { Refused, Written, WrittenWithoutFooter };
+
+TableOutcome Outcome(Expect expect)
+{
+    switch (expect) {
+    case Expect::Refused: return TableOutcome::Failed;
+    case Expect::Written: return TableOutcome::Written;
+    case Expect::WrittenWithoutFooter: return TableOutcome::WrittenWithoutFooter;
+    }
+    return TableOutcome::NotAvailable;
+}
+
+bool HasDataBelowHeadings(const testing_support::RecordingWorksheetWriter& writer)
+{
+    for (const auto& [position, cell] : writer.cells) {
+        if (position.second > writer.headingRowCount && cell.text.find_first_not_of(' ') != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A refusal leaves the worksheet untouched and says why once; a table that
+// is written says nothing and has cells below its headings.
+void CheckOutcome(Expect expect, TableOutcome outcome, const testing_support::RecordingWorksheetWriter& writer,
+                  const std::vector<std::string>& messages)
+{
+    EXPECT_EQ(outcome, Outcome(expect));
+    if (expect == Expect::Refused) {
+        EXPECT_EQ(messages, std::vector<std::string>{De405Refusal});
+        EXPECT_TRUE(writer.cells.empty());
+        EXPECT_TRUE(writer.titles.empty());
+    } else {
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_TRUE(HasDataBelowHeadings(writer));
+    }
+}
+
+Instant Date(int year, int month, int day)
+{
+    return InstantFromCalendar(year, month, day, 0, 0, 0.0, TimeScaleTT);
+}
+
+} // namespace
+
+TEST_F(JplCoverageTest, PhenomenaRefuseYearsOutsideTheFile)
+{
+    struct Case {
+        PhenomenaCentre centre;
+        BodyId body;
+        int fromYear;
+        int years;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {PhenomenaCentre::Geocentric, MercuryId, 1900, 1, Expect::Refused},
+        {PhenomenaCentre::Geocentric, VenusId, 2059, 2, Expect::Refused},   // the last year left out
+        {PhenomenaCentre::Geocentric, MarsId, 1950, 20, Expect::Refused},   // the first years left out
+        {PhenomenaCentre::Geocentric, JupiterId, 2100, 1, Expect::Refused},
+        {PhenomenaCentre::Geocentric, PlutoId, 1900, 1, Expect::Refused},
+        {PhenomenaCentre::Heliocentric, MarsId, 1900, 1, Expect::Refused},
+        // Five revolutions of Jupiter from 2000 reach 2060.
+        {PhenomenaCentre::Heliocentric, JupiterId, 2000, 5, Expect::Refused},
+        {PhenomenaCentre::Geocentric, MercuryId, 2000, 1, Expect::Written},
+        {PhenomenaCentre::Geocentric, VenusId, 2020, 1, Expect::Written},
+        {PhenomenaCentre::Geocentric, JupiterId, 2059, 1, Expect::Written},  // the file's last whole year
+        // The search starts from the perihelion or the aphelion before the
+        // first 1 January: the span reaches one revolution back, into 1959.
+        {PhenomenaCentre::Heliocentric, MercuryId, 1960, 1, Expect::Refused},
+        {PhenomenaCentre::Heliocentric, MercuryId, 1961, 4, Expect::Written},
+        // Built in: no position is computed.
+        {PhenomenaCentre::Heliocentric, NeptuneId, 1900, 1, Expect::WrittenWithoutFooter},
+        {PhenomenaCentre::Heliocentric, PlutoId, 1900, 1, Expect::Written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "body " << c.body << " from " << c.fromYear << " for " << c.years
+                                        << (c.centre == PhenomenaCentre::Geocentric ? " geocentric" : " heliocentric"));
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter writer;
+        writer.dateCount = c.years;
+        const TableOutcome outcome = WritePhenomenaTable({c.centre, c.body, c.fromYear, c.years}, writer);
+        CheckOutcome(c.expect, outcome, writer, caseNotes.Messages());
+    }
+}
+
+TEST_F(JplCoverageTest, SunAndMoonTablesRefuseSpansOutsideTheFile)
+{
+    struct Case {
+        PlanetButton button;
+        Instant first;
+        int rows;
+        int moonFromYear;
+        int moonYears;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {PlanetButton::Seasons, Date(1950, 6, 1), 3, 0, 1, Expect::Refused},
+        {PlanetButton::Seasons, Date(2058, 6, 1), 3, 0, 1, Expect::Refused},
+        {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 2059, 2, Expect::Refused},
+        {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 1900, 1, Expect::Refused},
+        // Five lunations from December 2059 end in 2060 May.
+        {PlanetButton::MoonOrbitalEvents, Date(2059, 12, 1), 5, 0, 1, Expect::Refused},
+        // The first extremes are those before the first date, in November 1959.
+        {PlanetButton::MoonDeclination, Date(1959, 12, 20), 1, 0, 1, Expect::Refused},
+        {PlanetButton::Seasons, Date(2000, 1, 1), 2, 0, 1, Expect::Written},
+        {PlanetButton::MoonPhases, Date(1900, 1, 1), 1, 2020, 1, Expect::Written},
+        {PlanetButton::MoonOrbitalEvents, Date(2000, 1, 1), 3, 0, 1, Expect::Written},
+        {PlanetButton::MoonDeclination, Date(2000, 1, 1), 3, 0, 1, Expect::Written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << static_cast<int>(c.button) << " row " << (&c - cases));
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter writer;
+        writer.dateCount = c.rows;
+        PlanetButtonRequest request;
+        request.dates = std::vector<Instant>(static_cast<std::size_t>(c.rows), c.first);
+        request.moonFromYear = c.moonFromYear;
+        request.moonYears = c.moonYears;
+        const TableOutcome outcome = WritePlanetButtonTable(c.button, request, writer);
+        CheckOutcome(c.expect, outcome, writer, caseNotes.Messages());
+    }
+}
+
+TEST_F(JplCoverageTest, TheAnalyticTheoriesComputeEveryYear)
+{
+    UseAnalyticTheories();
+    testing_support::RecordingWorksheetWriter writer;
+    writer.dateCount = 1;
+    const TableOutcome outcome = WritePhenomenaTable({PhenomenaCentre::Geocentric, MercuryId, 1900, 1}, writer);
+    CheckOutcome(Expect::Written, outcome, writer, notes.Messages());
+    EXPECT_EQ(JplCoverageRefusal(0.0, 5000000.0), std::nullopt);
+}
+
+TEST_F(JplCoverageTest, TheSpanIsNamedInTheCalendarOfItsDates)
+{
+    // DE406's span as JPL's header gives it: JED 625360.5 (-3000 Feb 23,
+    // Julian calendar) to 2816912.5 (3000 May 6).
+    EXPECT_EQ(JplSpanMessage(625360.5, 2816912.5), "JPL file from -3000/02/23 to 3000/05/06 only");
+    // Both bounds belong to the file.
+    EXPECT_EQ(JplCoverageRefusal(2436912.5, 2473488.5), std::nullopt);
+    EXPECT_EQ(JplCoverageRefusal(2436912.4, 2473488.5), De405Refusal);
+    EXPECT_EQ(JplCoverageRefusal(2436912.5, 2473488.6), De405Refusal);
+}
+
+TEST_F(JplCoverageTest, SatelliteEventsRefuseDaysOutsideTheFile)
+{
+    struct Case {
+        double firstJdTT;
+        double days;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {2415020.5, 10.0, Expect::Refused},   // 1900 January 1
+        {2473450.5, 60.0, Expect::Refused},   // 2059 December 23, past the file's end
+        {2458484.5, 10.0, Expect::Written},   // 2019 January 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from JD " << c.firstJdTT << " for " << c.days << " days");
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter writer;
+        int questions = 0;
+        SatelliteEventsRequest request;
+        request.firstJdTT = c.firstJdTT;
+        request.lastJdTT = c.firstJdTT + c.days;
+        request.satellite = 0;  // Io
+        request.askContinue = [&questions] { return ++questions, false; };
+        std::string title;
+        bool opened = false;
+        const TableOutcome outcome = WriteSatelliteEventsTable(
+            request, [&]() -> WorksheetWriter& { return opened = true, writer; }, title);
+        EXPECT_EQ(outcome, Outcome(c.expect));
+        EXPECT_EQ(opened, c.expect != Expect::Refused);
+        EXPECT_EQ(questions, 0);
+        if (c.expect == Expect::Refused)
+            EXPECT_EQ(caseNotes.Messages(), std::vector<std::string>{De405Refusal});
+        else
+            EXPECT_TRUE(caseNotes.Messages().empty());
+    }
+}
