@@ -1,7 +1,7 @@
 // Rising, transit and setting of the Sun, the Moon and the eight planets for
 // a year at Paris Observatory: the worksheet's whole computation, written
 // into the recording writer.
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/math/units.h"

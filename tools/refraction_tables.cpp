@@ -1,4 +1,4 @@
-// Writes the tables of the refraction model (ephemeris/refraction_tables.h)
+// Writes the tables of the refraction model (ephemeris/risings/refraction_tables.h)
 // from palRefro, the ray-traced refraction of Hohenkerk and Sinclair (as in
 // the Explanatory Supplement to the Astronomical Almanac), of Debian's
 // libstarlink-pal-dev.
@@ -195,7 +195,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::fprintf(out, "// Written by tools/refraction_tables from palRefro; do not edit.\n");
-    std::fprintf(out, "#include \"ephemeris/refraction_tables.h\"\n\n");
+    std::fprintf(out, "#include \"ephemeris/risings/refraction_tables.h\"\n\n");
     WriteArray(out, "RefractionBase", base);
     WriteArray(out, "RefractionTemperatureZenithAxis", temperatureZm);
     WriteArray(out, "RefractionTemperatureAxis", temperatures);

@@ -1,6 +1,6 @@
 #include "ephemeris/pages/refraction_dialog.h"
 
-#include "ephemeris/refraction.h"
+#include "ephemeris/risings/refraction.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/pages/number_field.h"

@@ -6,7 +6,7 @@
 #include "ephemeris/moon_orbital_reports.h"
 #include "ephemeris/moon_phases_report.h"
 #include "ephemeris/physical_sheets.h"
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 #include "ephemeris/seasons.h"
 #include "ephemeris/sun_physical.h"
 #include "ephemeris/positions/table_spans.h"

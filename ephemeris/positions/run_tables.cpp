@@ -4,8 +4,8 @@
 
 #include "ephemeris/positions/elements_sheet.h"
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/navigation_tables.h"
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/navigation_tables.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/engine/notify.h"
 

@@ -3,8 +3,8 @@
 // search works on its Sun of the J2000 equinox against the sidereal time of
 // the date (a few minutes off in 2024), so each of its times is settled on
 // its solar positions carried to the equinox of the date.
-#include "ephemeris/rise_set.h"
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/math/units.h"
 #include "core/time/calendar.h"

@@ -1,6 +1,6 @@
-#include "ephemeris/refraction.h"
+#include "ephemeris/risings/refraction.h"
 
-#include "ephemeris/refraction_tables.h"
+#include "ephemeris/risings/refraction_tables.h"
 
 #include "core/math/units.h"
 

@@ -1,7 +1,7 @@
 // Rising, setting, transits and twilight against USNO's tables, Meeus'
 // worked example and properties an independent apparent place must show.
-#include "ephemeris/rise_set.h"
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/engine/position_engine.h"
 #include "core/engine/sidereal_time.h"

@@ -1,4 +1,4 @@
-#include "ephemeris/rise_set.h"
+#include "ephemeris/risings/rise_set.h"
 
 #include "core/engine/observer_state.h"
 #include "core/engine/precession_nutation.h"

@@ -1,8 +1,8 @@
 // The refraction model: the standard value at 45 degrees against the
 // series and the Astronomical Almanac's low-precision formula, the joins of
 // its tables, its monotonicity, and the table lookup itself.
-#include "ephemeris/refraction.h"
-#include "ephemeris/refraction_tables.h"
+#include "ephemeris/risings/refraction.h"
+#include "ephemeris/risings/refraction_tables.h"
 
 #include "core/math/units.h"
 

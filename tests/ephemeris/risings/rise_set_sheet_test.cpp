@@ -1,6 +1,6 @@
 // The rising/setting worksheet and the twilight report as the recording
 // writer receives them.
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/math/units.h"
 #include "core/time/calendar.h"

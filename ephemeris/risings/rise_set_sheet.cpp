@@ -1,7 +1,7 @@
-#include "ephemeris/rise_set_sheet.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "ephemeris/positions/body_table_start.h"
-#include "ephemeris/rise_set.h"
+#include "ephemeris/risings/rise_set.h"
 
 #include "core/bodies/body_name.h"
 #include "core/math/angle.h"

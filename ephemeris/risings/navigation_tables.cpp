@@ -1,8 +1,8 @@
-#include "ephemeris/navigation_tables.h"
+#include "ephemeris/risings/navigation_tables.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/positions/body_table_start.h"
-#include "ephemeris/refraction.h"
+#include "ephemeris/risings/refraction.h"
 
 #include "core/bodies/body_name.h"
 #include "core/engine/engine_results.h"

@@ -1,6 +1,6 @@
 // The navigation data and table, and the satellite data table.
-#include "ephemeris/navigation_tables.h"
-#include "ephemeris/refraction.h"
+#include "ephemeris/risings/navigation_tables.h"
+#include "ephemeris/risings/refraction.h"
 
 #include "core/math/units.h"
 #include "core/satellites/satellite_apparent_data.h"
