@@ -1,8 +1,8 @@
 #include "ephemeris/event_magnitude.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/hg_magnitude.h"
-#include "ephemeris/planet_physical.h"
+#include "ephemeris/physical/hg_magnitude.h"
+#include "ephemeris/physical/planet_physical.h"
 
 #include "core/bodies/body_id.h"
 #include "core/engine/minor_planet_states.h"

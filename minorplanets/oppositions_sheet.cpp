@@ -11,7 +11,7 @@
 #include "core/engine/position_engine.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
-#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/physical/hg_magnitude.h"
 #include "ephemeris/moon_report_text.h"
 #include "ephemlib/ephemlib.h"
 #include "shell/worksheet/worksheet_writer.h"

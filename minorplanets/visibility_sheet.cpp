@@ -11,7 +11,7 @@
 #include "core/text/date_parse.h"
 #include "core/text/show_units.h"
 #include "core/time/julian_day.h"
-#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/physical/hg_magnitude.h"
 #include "ephemeris/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 

@@ -1,7 +1,7 @@
 #include "ephemeris/pages/precession_dialog.h"
 
-#include "ephemeris/precession_dates.h"
-#include "ephemeris/precession_sheets.h"
+#include "ephemeris/physical/precession_dates.h"
+#include "ephemeris/physical/precession_sheets.h"
 
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/frame/help_topics.h"

@@ -5,10 +5,10 @@
 #include "ephemeris/moon_data_tables.h"
 #include "ephemeris/moon_orbital_reports.h"
 #include "ephemeris/moon_phases_report.h"
-#include "ephemeris/physical_sheets.h"
+#include "ephemeris/physical/physical_sheets.h"
 #include "ephemeris/risings/rise_set_sheet.h"
 #include "ephemeris/seasons.h"
-#include "ephemeris/sun_physical.h"
+#include "ephemeris/physical/sun_physical.h"
 #include "ephemeris/positions/table_spans.h"
 
 #include "shell/worksheet/worksheet_writer.h"

@@ -3,7 +3,7 @@
 // illuminated fraction) and the magnitude of Venus at the same date,
 // 42.a (Mars), the accurate example of ch. 43 (Jupiter) and 45.a
 // (Saturn's rings); and the properties of the tables themselves.
-#include "ephemeris/planet_physical.h"
+#include "ephemeris/physical/planet_physical.h"
 
 #include "core/engine/position_engine.h"
 #include "core/engine/precession_nutation.h"

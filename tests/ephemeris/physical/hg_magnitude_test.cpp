@@ -1,7 +1,7 @@
 // The H, G magnitude against the system's definition (Bowell et al. 1989,
 // Asteroids II p. 524-556): the phase functions are 1 at opposition and
 // exp(-3.33), exp(-1.87) at a phase angle of 90 degrees, where tan(a/2) = 1.
-#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/physical/hg_magnitude.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ephemeris/hg_magnitude.h"
+#include "ephemeris/physical/hg_magnitude.h"
 
 #include <algorithm>
 #include <cmath>

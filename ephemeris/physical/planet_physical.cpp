@@ -1,4 +1,4 @@
-#include "ephemeris/planet_physical.h"
+#include "ephemeris/physical/planet_physical.h"
 
 #include "core/engine/engine_results.h"
 #include "core/engine/position_engine.h"

@@ -1,7 +1,7 @@
-#include "ephemeris/physical_sheets.h"
+#include "ephemeris/physical/physical_sheets.h"
 #include "ephemeris/moon_report_text.h"
 
-#include "ephemeris/planet_physical.h"
+#include "ephemeris/physical/planet_physical.h"
 
 #include "shell/worksheet/worksheet_writer.h"
 

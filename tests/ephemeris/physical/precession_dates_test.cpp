@@ -1,6 +1,6 @@
 // The date fields of the precession dialog: Besselian years, the JD form
 // and the switch between a JD and a date text.
-#include "ephemeris/precession_dates.h"
+#include "ephemeris/physical/precession_dates.h"
 
 #include "core/time/julian_day.h"
 

@@ -1,4 +1,4 @@
-#include "ephemeris/precession_dates.h"
+#include "ephemeris/physical/precession_dates.h"
 
 #include "core/text/date_format.h"
 #include "core/text/date_parse.h"

@@ -1,4 +1,4 @@
-#include "ephemeris/sun_physical.h"
+#include "ephemeris/physical/sun_physical.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "core/engine/position_engine.h"

@@ -4,7 +4,7 @@
 // the IAU model; eraBp00 and eraNut00a for the IERS one), and Meeus'
 // example 22.a (nutation and obliquity on 1987 Apr 10, 0h TD) with the
 // equation of the equinoxes of his example 12.b.
-#include "ephemeris/precession_sheets.h"
+#include "ephemeris/physical/precession_sheets.h"
 
 #include "core/time/julian_day.h"
 #include "ephemlib/ephemlib.h"

@@ -1,4 +1,4 @@
-#include "ephemeris/precession_sheets.h"
+#include "ephemeris/physical/precession_sheets.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "shell/worksheet/worksheet_writer.h"

@@ -2,7 +2,7 @@
 // Example 29.a (1992 October 13, 0h TD: P = 26.27, B0 = 5.99, L0 = 238.63
 // degrees) and Example 25.a (the Sun's distance at that date, 0.99760775
 // AU); the Carrington numbering and the sheet.
-#include "ephemeris/sun_physical.h"
+#include "ephemeris/physical/sun_physical.h"
 
 #include "core/math/units.h"
 #include "core/time/calendar.h"

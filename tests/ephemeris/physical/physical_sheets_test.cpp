@@ -1,9 +1,9 @@
 // The illumination, rotation and Saturn-rings worksheets on the recording
 // writer: their shape, headings, titles, cell forms and the blank rows of a
 // void planet.
-#include "ephemeris/physical_sheets.h"
+#include "ephemeris/physical/physical_sheets.h"
 
-#include "ephemeris/planet_physical.h"
+#include "ephemeris/physical/planet_physical.h"
 
 #include "core/time/julian_day.h"
 
