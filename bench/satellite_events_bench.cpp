@@ -1,7 +1,7 @@
 // A year of phenomena of the Galilean satellites (2019): each of Io,
 // Europa, Ganymede and Callisto searched over the whole year at once, and
 // Io over the year in the page's windows of one period each.
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "ephemeris/lunar_eclipse.h"
 #include "ephemeris/moon_phase_series.h"
-#include "ephemeris/new_year.h"
+#include "ephemeris/phenomena/new_year.h"
 #include "ephemeris/moon_report_text.h"
 #include "ephemeris/syzygy_latitude.h"
 

@@ -7,7 +7,7 @@
 #include "ephemeris/moon_phases_report.h"
 #include "ephemeris/physical/physical_sheets.h"
 #include "ephemeris/risings/rise_set_sheet.h"
-#include "ephemeris/seasons.h"
+#include "ephemeris/phenomena/seasons.h"
 #include "ephemeris/physical/sun_physical.h"
 #include "ephemeris/positions/table_spans.h"
 

@@ -1,7 +1,7 @@
 #include "ephemeris/positions/table_spans.h"
 
-#include "ephemeris/new_year.h"
-#include "ephemeris/seasons.h"
+#include "ephemeris/phenomena/new_year.h"
+#include "ephemeris/phenomena/seasons.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/time_scales.h"

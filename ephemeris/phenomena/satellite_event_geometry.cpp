@@ -1,10 +1,10 @@
-#include "ephemeris/satellite_event_geometry.h"
+#include "ephemeris/phenomena/satellite_event_geometry.h"
 
 #include "core/math/rotations.h"
 #include "core/math/units.h"
 #include "core/satellites/satellite_state.h"
 #include "core/time/julian_day.h"
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/phenomena/heliocentric_phenomena.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/new_year.h"
+#include "ephemeris/phenomena/new_year.h"
 
 #include "core/engine/position_engine.h"
 #include "core/math/units.h"

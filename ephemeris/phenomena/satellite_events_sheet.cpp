@@ -1,4 +1,4 @@
-#include "ephemeris/satellite_events_sheet.h"
+#include "ephemeris/phenomena/satellite_events_sheet.h"
 
 #include "core/engine/position_engine.h"
 #include "core/math/angle.h"

@@ -3,7 +3,7 @@
 // orbit, the rewrite of an all-blank first row, the refinements by body,
 // Pluto's and Neptune's built-in tables. Dates of the perihelia of Mars
 // (2020 August 3) and Jupiter (2023 January 21) as published by NASA.
-#include "ephemeris/heliocentric_phenomena.h"
+#include "ephemeris/phenomena/heliocentric_phenomena.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
 

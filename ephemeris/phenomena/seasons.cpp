@@ -1,4 +1,4 @@
-#include "ephemeris/seasons.h"
+#include "ephemeris/phenomena/seasons.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "core/engine/body_state.h"

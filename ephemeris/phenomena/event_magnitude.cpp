@@ -1,4 +1,4 @@
-#include "ephemeris/event_magnitude.h"
+#include "ephemeris/phenomena/event_magnitude.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/physical/hg_magnitude.h"

@@ -3,11 +3,11 @@
 // DE405; times to the hour, given there in CST, here in UT), the layout of
 // the table, and an event at the very end of a year, which belongs to both
 // years.
-#include "ephemeris/mercury_phenomena.h"
+#include "ephemeris/phenomena/mercury_phenomena.h"
 
-#include "ephemeris/mean_phenomena.h"
-#include "ephemeris/new_year.h"
-#include "tests/ephemeris/inner_phenomena_fixture.h"
+#include "ephemeris/phenomena/mean_phenomena.h"
+#include "ephemeris/phenomena/new_year.h"
+#include "tests/ephemeris/phenomena/inner_phenomena_fixture.h"
 #include "tests/support/recording_worksheet_writer.h"
 
 #include <cfloat>

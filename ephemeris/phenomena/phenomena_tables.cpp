@@ -3,11 +3,11 @@
 #include "ephemeris/positions/ephemeris_tables.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/heliocentric_phenomena.h"
-#include "ephemeris/mercury_phenomena.h"
-#include "ephemeris/outer_phenomena.h"
+#include "ephemeris/phenomena/heliocentric_phenomena.h"
+#include "ephemeris/phenomena/mercury_phenomena.h"
+#include "ephemeris/phenomena/outer_phenomena.h"
 #include "ephemeris/positions/table_spans.h"
-#include "ephemeris/venus_phenomena.h"
+#include "ephemeris/phenomena/venus_phenomena.h"
 
 TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWriter& writer)
 {

@@ -1,7 +1,7 @@
-#include "ephemeris/inner_phenomena_cells.h"
+#include "ephemeris/phenomena/inner_phenomena_cells.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/inner_phenomena_searches.h"
+#include "ephemeris/phenomena/inner_phenomena_searches.h"
 
 #include "core/math/angle.h"
 #include "core/text/angle_text.h"

@@ -1,8 +1,8 @@
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include "core/engine/notify.h"
-#include "ephemeris/satellite_event_geometry.h"
-#include "ephemeris/satellite_event_search.h"
+#include "ephemeris/phenomena/satellite_event_geometry.h"
+#include "ephemeris/phenomena/satellite_event_search.h"
 
 #include <algorithm>
 #include <iterator>

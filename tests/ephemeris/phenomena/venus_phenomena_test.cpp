@@ -7,10 +7,10 @@
 // elongation on March 24", 2020); inferior conjunction June 3, 17:38, and
 // superior conjunction 2021 March 26 (in-the-sky.org, D. Ford, computed
 // from JPL's DE405).
-#include "ephemeris/venus_phenomena.h"
+#include "ephemeris/phenomena/venus_phenomena.h"
 
-#include "ephemeris/new_year.h"
-#include "tests/ephemeris/inner_phenomena_fixture.h"
+#include "ephemeris/phenomena/new_year.h"
+#include "tests/ephemeris/phenomena/inner_phenomena_fixture.h"
 #include "tests/support/recording_worksheet_writer.h"
 
 #include <cfloat>

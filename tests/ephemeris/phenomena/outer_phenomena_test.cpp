@@ -9,10 +9,10 @@
 //   at opposition September 26, 2022") and its conjunction with the Sun of
 //   2022 March 5 (J. L. Hunt, "When the Curves Line Up", 2022 March 5, from
 //   USNO data).
-#include "ephemeris/outer_phenomena.h"
+#include "ephemeris/phenomena/outer_phenomena.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/event_magnitude.h"
+#include "ephemeris/phenomena/event_magnitude.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

@@ -1,9 +1,9 @@
 // The seasons against USNO's "Earth's Seasons" 2000-2020 and Meeus,
 // Astronomical Algorithms (2nd ed.), Example 27.a; the sheet they are
 // written into.
-#include "ephemeris/seasons.h"
+#include "ephemeris/phenomena/seasons.h"
 
-#include "tests/ephemeris/usno_earth_seasons.h"
+#include "tests/ephemeris/phenomena/usno_earth_seasons.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

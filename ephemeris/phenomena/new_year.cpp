@@ -1,4 +1,4 @@
-#include "ephemeris/new_year.h"
+#include "ephemeris/phenomena/new_year.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

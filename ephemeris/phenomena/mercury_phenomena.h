@@ -4,7 +4,7 @@
 // seeded by its mean date and refined on the position engine.
 #pragma once
 
-#include "ephemeris/inner_phenomena_searches.h"
+#include "ephemeris/phenomena/inner_phenomena_searches.h"
 
 #include <array>
 #include <cfloat>

@@ -1,7 +1,7 @@
 // The mean phenomena of Mercury and Venus against the worked examples and
 // the exercises of J. Meeus, Astronomical Algorithms (2nd ed., 1998),
 // chapter 36.
-#include "ephemeris/mean_phenomena.h"
+#include "ephemeris/phenomena/mean_phenomena.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

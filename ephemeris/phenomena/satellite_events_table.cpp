@@ -3,8 +3,8 @@
 // are refused before the search.
 #include "ephemeris/positions/ephemeris_tables.h"
 #include "ephemeris/positions/jpl_coverage.h"
-#include "ephemeris/satellite_events.h"
-#include "ephemeris/satellite_events_sheet.h"
+#include "ephemeris/phenomena/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events_sheet.h"
 
 TableOutcome WriteSatelliteEventsTable(const SatelliteEventsRequest& request,
                                        const std::function<WorksheetWriter&()>& openWorksheet,

@@ -2,8 +2,8 @@
 // satellite on a circular orbit in its equator, the Sun and the Earth on
 // one line with the planet, so that every contact has a date that follows
 // from plane geometry and the light times.
-#include "ephemeris/satellite_event_search.h"
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_event_search.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/julian_day.h"

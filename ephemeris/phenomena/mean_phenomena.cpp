@@ -1,4 +1,4 @@
-#include "ephemeris/mean_phenomena.h"
+#include "ephemeris/phenomena/mean_phenomena.h"
 
 #include "core/math/units.h"
 

@@ -1,9 +1,9 @@
-#include "ephemeris/mercury_phenomena.h"
+#include "ephemeris/phenomena/mercury_phenomena.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/inner_phenomena_cells.h"
-#include "ephemeris/mean_phenomena.h"
-#include "ephemeris/new_year.h"
+#include "ephemeris/phenomena/inner_phenomena_cells.h"
+#include "ephemeris/phenomena/mean_phenomena.h"
+#include "ephemeris/phenomena/new_year.h"
 
 #include "core/bodies/body_id.h"
 #include "shell/worksheet/worksheet_writer.h"

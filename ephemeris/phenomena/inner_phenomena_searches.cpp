@@ -1,4 +1,4 @@
-#include "ephemeris/inner_phenomena_searches.h"
+#include "ephemeris/phenomena/inner_phenomena_searches.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
 

@@ -2,7 +2,7 @@
 // satellite's standard coordinates about its planet.
 #pragma once
 
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include <string>
 #include <vector>

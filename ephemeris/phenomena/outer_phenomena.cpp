@@ -1,9 +1,9 @@
-#include "ephemeris/outer_phenomena.h"
+#include "ephemeris/phenomena/outer_phenomena.h"
 #include "ephemeris/moon_report_text.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
-#include "ephemeris/event_magnitude.h"
-#include "ephemeris/new_year.h"
+#include "ephemeris/phenomena/event_magnitude.h"
+#include "ephemeris/phenomena/new_year.h"
 
 #include "core/bodies/body_id.h"
 #include "core/engine/minor_planet_states.h"

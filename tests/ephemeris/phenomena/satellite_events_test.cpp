@@ -1,7 +1,7 @@
 // The satellite events of the real Jupiter against published predictions,
 // the filter of the worksheet and the worksheet itself.
-#include "ephemeris/satellite_events.h"
-#include "ephemeris/satellite_events_sheet.h"
+#include "ephemeris/phenomena/satellite_events.h"
+#include "ephemeris/phenomena/satellite_events_sheet.h"
 
 #include "core/time/calendar.h"
 #include "tests/support/engine_globals_guard.h"

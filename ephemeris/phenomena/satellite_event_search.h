@@ -3,8 +3,8 @@
 // transits).
 #pragma once
 
-#include "ephemeris/satellite_event_geometry.h"
-#include "ephemeris/satellite_events.h"
+#include "ephemeris/phenomena/satellite_event_geometry.h"
+#include "ephemeris/phenomena/satellite_events.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ephemeris/satellite_event_search.h"
+#include "ephemeris/phenomena/satellite_event_search.h"
 
 #include <algorithm>
 #include <cstddef>
