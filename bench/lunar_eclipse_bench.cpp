@@ -2,8 +2,8 @@
 // of the phases series, the latitude filter of the phases list, and for
 // each eclipse the middle, the contacts and their position angles.
 #include "ephemeris/lunar_eclipse.h"
-#include "ephemeris/moon_phase_series.h"
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/moon_phase_series.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
 #include <benchmark/benchmark.h>
 

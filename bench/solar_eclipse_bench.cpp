@@ -6,9 +6,9 @@
 #include "core/chebyshev/chebyshev_columns.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
 #include <benchmark/benchmark.h>
 

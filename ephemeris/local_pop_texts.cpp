@@ -1,7 +1,7 @@
 #include "ephemeris/local_pop_texts.h"
 
 #include "ephemeris/eclipse_delta_t.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "ephemeris/solar_eclipse_local.h"
 #include "ephemeris/solar_eclipse_reports.h"
 

@@ -2,7 +2,7 @@
 
 #include "ephemeris/eclipse_delta_t.h"
 #include "ephemeris/lunar_eclipse.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "shell/worksheet/worksheet_writer.h"
 

@@ -1,6 +1,6 @@
 #include "ephemeris/solar_eclipse_reports.h"
 
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "ephemeris/solar_eclipse_local.h"
 
 #include "core/text/date_format.h"

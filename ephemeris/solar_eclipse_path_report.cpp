@@ -1,7 +1,7 @@
 #include "ephemeris/solar_eclipse_reports.h"
 
 #include "ephemeris/eclipse_delta_t.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "ephemeris/solar_eclipse_path.h"
 
 #include "core/math/units.h"

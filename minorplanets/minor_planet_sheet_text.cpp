@@ -1,6 +1,6 @@
 #include "minorplanets/minor_planet_sheet_text.h"
 
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include <numbers>
 #include <utility>

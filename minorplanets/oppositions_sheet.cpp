@@ -12,7 +12,7 @@
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/physical/hg_magnitude.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "ephemlib/ephemlib.h"
 #include "shell/worksheet/worksheet_writer.h"
 

@@ -5,7 +5,7 @@
 #include "minorplanets/orbit_near_earth_orbit.h"
 
 #include "core/bodies/body_id.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "minorplanets/minor_planet_sheet_text.h"
 #include "minorplanets/minor_planet_sheets.h"
 
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "ephemlib/ephemlib.h"
 #include "shell/worksheet/worksheet_writer.h"
 

@@ -12,7 +12,7 @@
 #include "core/text/show_units.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/physical/hg_magnitude.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 #include "ephemeris/phenomena/heliocentric_phenomena.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/phenomena/new_year.h"

@@ -1,5 +1,5 @@
 #include "ephemeris/phenomena/outer_phenomena.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/phenomena/event_magnitude.h"

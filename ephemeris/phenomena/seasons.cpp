@@ -1,5 +1,5 @@
 #include "ephemeris/phenomena/seasons.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/engine/body_state.h"
 #include "core/engine/position_engine.h"

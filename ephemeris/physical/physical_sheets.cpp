@@ -1,5 +1,5 @@
 #include "ephemeris/physical/physical_sheets.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "ephemeris/physical/planet_physical.h"
 

@@ -1,5 +1,5 @@
 #include "ephemeris/physical/precession_sheets.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "shell/worksheet/worksheet_writer.h"
 

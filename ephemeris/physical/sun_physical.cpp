@@ -1,5 +1,5 @@
 #include "ephemeris/physical/sun_physical.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/engine/position_engine.h"
 #include "core/engine/precession_nutation.h"

@@ -2,9 +2,9 @@
 // writer once it exists.
 #include "ephemeris/positions/ephemeris_tables.h"
 
-#include "ephemeris/moon_data_tables.h"
-#include "ephemeris/moon_orbital_reports.h"
-#include "ephemeris/moon_phases_report.h"
+#include "ephemeris/moon/moon_data_tables.h"
+#include "ephemeris/moon/moon_orbital_reports.h"
+#include "ephemeris/moon/moon_phases_report.h"
 #include "ephemeris/physical/physical_sheets.h"
 #include "ephemeris/risings/rise_set_sheet.h"
 #include "ephemeris/phenomena/seasons.h"

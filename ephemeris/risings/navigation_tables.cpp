@@ -1,5 +1,5 @@
 #include "ephemeris/risings/navigation_tables.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "ephemeris/positions/body_table_start.h"
 #include "ephemeris/risings/refraction.h"

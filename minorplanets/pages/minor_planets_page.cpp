@@ -16,7 +16,7 @@
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
 #include "ephemeris/positions/ephemeris_run.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/pages/enter_edit.h"

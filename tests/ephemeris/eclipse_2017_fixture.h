@@ -5,7 +5,7 @@
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/time_globals_guard.h"
 
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "ephemeris/eclipse_map_curves.h"
 #include "ephemeris/eclipse_map_picture.h"
 #include "ephemeris/eclipse_mollweide.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
 #include "ephemeris/solar_eclipse_path.h"
 

@@ -4,7 +4,7 @@
 #include "ephemeris/lunar_eclipse_report.h"
 
 #include "ephemeris/lunar_eclipse.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include "shell/frame/app_settings.h"
 #include "tests/support/engine_globals_guard.h"

@@ -6,7 +6,7 @@
 #include "ephemeris/lunar_eclipse.h"
 
 #include "ephemeris/eclipse_delta_t.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

@@ -8,7 +8,7 @@
 #include "core/bodies/body_id.h"
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/eclipse_constants.h"
 #include "ephemeris/solar_eclipse_elements.h"
 #include "ephemeris/solar_eclipse_engine.h"

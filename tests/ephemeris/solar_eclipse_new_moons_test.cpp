@@ -5,9 +5,9 @@
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/time_globals_guard.h"
 
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
 #include <gtest/gtest.h>
 

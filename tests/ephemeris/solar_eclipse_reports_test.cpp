@@ -6,7 +6,7 @@
 #include "ephemeris/solar_eclipse_reports.h"
 
 #include "ephemeris/local_pop_texts.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/solar_eclipse_engine.h"
 
 #include "core/math/units.h"

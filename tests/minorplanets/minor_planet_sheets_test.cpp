@@ -6,7 +6,7 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/text/show_units.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_worksheet_writer.h"
 

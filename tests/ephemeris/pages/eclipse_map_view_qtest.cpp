@@ -3,7 +3,7 @@
 // white outside the map's ellipse, and the map source's read-out.
 #include "ephemeris/eclipse_map_centre.h"
 #include "ephemeris/eclipse_mollweide.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/pages/eclipse_map_view.h"
 #include "ephemeris/solar_eclipse_engine.h"
 

@@ -1,10 +1,10 @@
 // The refined orbital events and declination extremes are extrema and
 // zeros of the engine's own positions, requested here independently.
-#include "ephemeris/moon_event_refinement.h"
+#include "ephemeris/moon/moon_event_refinement.h"
 
-#include "ephemeris/moon_apsis_series.h"
-#include "ephemeris/moon_declination_series.h"
-#include "ephemeris/moon_node_series.h"
+#include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_declination_series.h"
+#include "ephemeris/moon/moon_node_series.h"
 
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"

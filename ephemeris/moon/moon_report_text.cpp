@@ -1,4 +1,4 @@
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/text/date_format.h"
 #include "core/time/julian_day.h"

@@ -1,6 +1,6 @@
-#include "ephemeris/moon_physical_data.h"
+#include "ephemeris/moon/moon_physical_data.h"
 
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include "core/engine/position_engine.h"
 #include "core/engine/precession_nutation.h"

@@ -1,9 +1,9 @@
 // The orbital events and declination reports, written into the recording
 // writer.
-#include "ephemeris/moon_orbital_reports.h"
+#include "ephemeris/moon/moon_orbital_reports.h"
 
-#include "ephemeris/moon_apsis_series.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"

@@ -1,6 +1,6 @@
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
-#include "ephemeris/moon_series_terms.h"
+#include "ephemeris/moon/moon_series_terms.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

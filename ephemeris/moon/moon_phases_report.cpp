@@ -1,10 +1,10 @@
-#include "ephemeris/moon_phases_report.h"
+#include "ephemeris/moon/moon_phases_report.h"
 
 #include "ephemeris/lunar_eclipse.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/phenomena/new_year.h"
-#include "ephemeris/moon_report_text.h"
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/moon_report_text.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"

@@ -1,8 +1,8 @@
-#include "ephemeris/moon_event_refinement.h"
+#include "ephemeris/moon/moon_event_refinement.h"
 
-#include "ephemeris/moon_apsis_series.h"
-#include "ephemeris/moon_declination_series.h"
-#include "ephemeris/moon_node_series.h"
+#include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_declination_series.h"
+#include "ephemeris/moon/moon_node_series.h"
 
 #include "core/engine/position_engine.h"
 #include "core/math/interpolation.h"

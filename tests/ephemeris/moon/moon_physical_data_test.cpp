@@ -1,9 +1,9 @@
 // The Moon's physical ephemeris and illumination against Meeus,
 // Astronomical Algorithms (2nd ed.), examples 48.a and 53.a (1992 April 12,
 // 0h TD).
-#include "ephemeris/moon_physical_data.h"
+#include "ephemeris/moon/moon_physical_data.h"
 
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"

@@ -1,6 +1,6 @@
 // The Moon's data tables, written into the recording writer, at Meeus'
 // date of examples 48.a and 53.a (1992 April 12, 0h TD).
-#include "ephemeris/moon_data_tables.h"
+#include "ephemeris/moon/moon_data_tables.h"
 
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"

@@ -1,6 +1,6 @@
-#include "ephemeris/moon_declination_series.h"
+#include "ephemeris/moon/moon_declination_series.h"
 
-#include "ephemeris/moon_series_terms.h"
+#include "ephemeris/moon/moon_series_terms.h"
 
 using moon_series::CosDegrees;
 using moon_series::SinDegrees;

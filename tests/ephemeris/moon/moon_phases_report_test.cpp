@@ -1,8 +1,8 @@
 // The phases list, written into the recording writer.
-#include "ephemeris/moon_phases_report.h"
+#include "ephemeris/moon/moon_phases_report.h"
 
-#include "ephemeris/moon_phase_series.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_phase_series.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_worksheet_writer.h"

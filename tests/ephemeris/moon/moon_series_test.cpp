@@ -1,9 +1,9 @@
 // The Moon's event series against the worked examples of Meeus,
 // Astronomical Algorithms (2nd ed.), and USNO's phases of 1980.
-#include "ephemeris/moon_apsis_series.h"
-#include "ephemeris/moon_declination_series.h"
-#include "ephemeris/moon_node_series.h"
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_declination_series.h"
+#include "ephemeris/moon/moon_node_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include "core/time/julian_day.h"
 #include "core/time/calendar.h"

@@ -1,7 +1,7 @@
-#include "ephemeris/moon_data_tables.h"
+#include "ephemeris/moon/moon_data_tables.h"
 
-#include "ephemeris/moon_physical_data.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_physical_data.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/math/angle.h"
 #include "core/text/angle_text.h"

@@ -1,10 +1,10 @@
-#include "ephemeris/moon_orbital_reports.h"
+#include "ephemeris/moon/moon_orbital_reports.h"
 
-#include "ephemeris/moon_apsis_series.h"
-#include "ephemeris/moon_declination_series.h"
-#include "ephemeris/moon_event_refinement.h"
-#include "ephemeris/moon_node_series.h"
-#include "ephemeris/moon_report_text.h"
+#include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_declination_series.h"
+#include "ephemeris/moon/moon_event_refinement.h"
+#include "ephemeris/moon/moon_node_series.h"
+#include "ephemeris/moon/moon_report_text.h"
 
 #include "core/math/angle.h"
 #include "core/text/angle_text.h"

@@ -1,6 +1,6 @@
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
-#include "ephemeris/moon_phase_series.h"
+#include "ephemeris/moon/moon_phase_series.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ephemeris/syzygy_latitude.h"
+#include "ephemeris/moon/syzygy_latitude.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/julian_day.h"
