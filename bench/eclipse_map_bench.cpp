@@ -1,9 +1,9 @@
 // The eclipse world map of 2017 Aug 21: building and projecting it once
 // (the "Graph" button), and painting the stored map (every repaint).
-#include "ephemeris/eclipse_map_picture.h"
+#include "ephemeris/eclipses/eclipse_map_picture.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/pages/eclipse_map_view.h"
-#include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_engine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Every lunar eclipse of 1900-2100 with its circumstances: the full Moons
 // of the phases series, the latitude filter of the phases list, and for
 // each eclipse the middle, the contacts and their position angles.
-#include "ephemeris/lunar_eclipse.h"
+#include "ephemeris/eclipses/lunar_eclipse.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/moon/syzygy_latitude.h"
 

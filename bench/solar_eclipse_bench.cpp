@@ -7,7 +7,7 @@
 #include "core/engine/position_engine.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/moon/moon_phase_series.h"
-#include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_engine.h"
 #include "ephemeris/moon/syzygy_latitude.h"
 
 #include <benchmark/benchmark.h>

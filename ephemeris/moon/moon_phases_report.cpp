@@ -1,6 +1,6 @@
 #include "ephemeris/moon/moon_phases_report.h"
 
-#include "ephemeris/lunar_eclipse.h"
+#include "ephemeris/eclipses/lunar_eclipse.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/phenomena/new_year.h"
 #include "ephemeris/moon/moon_report_text.h"

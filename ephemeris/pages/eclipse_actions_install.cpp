@@ -1,11 +1,11 @@
 #include "ephemeris/pages/eclipse_actions_install.h"
 
-#include "ephemeris/lunar_eclipse_report.h"
+#include "ephemeris/eclipses/lunar_eclipse_report.h"
 #include "ephemeris/positions/parse_jd_or_date.h"
 #include "ephemeris/pages/eclipse_map_view.h"
 #include "ephemeris/pages/position_dialog.h"
-#include "ephemeris/solar_eclipse_engine.h"
-#include "ephemeris/solar_eclipse_reports.h"
+#include "ephemeris/eclipses/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_reports.h"
 
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"

@@ -1,7 +1,7 @@
 #include "ephemeris/pages/eclipse_map_view.h"
 
-#include "ephemeris/eclipse_mollweide.h"
-#include "ephemeris/local_pop_texts.h"
+#include "ephemeris/eclipses/eclipse_mollweide.h"
+#include "ephemeris/eclipses/local_pop_texts.h"
 #include "ephemeris/pages/local_pop_dialog.h"
 
 #include "shell/graph/graph_view.h"

@@ -3,7 +3,7 @@
 // circumstances of a right click).
 #pragma once
 
-#include "ephemeris/eclipse_map_picture.h"
+#include "ephemeris/eclipses/eclipse_map_picture.h"
 
 #include "shell/graph/graph_map_source.h"
 #include "shell/worksheet/solar_eclipse_ref.h"

@@ -2,7 +2,7 @@
 // in read-only fields.
 #pragma once
 
-#include "ephemeris/local_pop_texts.h"
+#include "ephemeris/eclipses/local_pop_texts.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // eclipse, pre-filled with the current station.
 #pragma once
 
-#include "ephemeris/observer_position.h"
+#include "ephemeris/eclipses/observer_position.h"
 
 #include <QDialog>
 

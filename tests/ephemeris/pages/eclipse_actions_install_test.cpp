@@ -5,7 +5,7 @@
 
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
-#include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The eclipse world map painted offscreen: ocean and land in their colours
 // (COLORREF 0xEDCE80 is RGB 80 CE ED, 0x00FFFF is yellow) at known places,
 // white outside the map's ellipse, and the map source's read-out.
-#include "ephemeris/eclipse_map_centre.h"
-#include "ephemeris/eclipse_mollweide.h"
+#include "ephemeris/eclipses/eclipse_map_centre.h"
+#include "ephemeris/eclipses/eclipse_mollweide.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/pages/eclipse_map_view.h"
-#include "ephemeris/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_engine.h"
 
 #include "core/math/units.h"
 #include "core/time/time_scales.h"

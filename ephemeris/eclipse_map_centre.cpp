@@ -1,4 +1,0 @@
-#include "ephemeris/eclipse_map_centre.h"
-
-double MapCentreLongitude = 0.0;
-double MapCentreLatitude = 0.0;

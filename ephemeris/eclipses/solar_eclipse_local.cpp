@@ -1,0 +1,170 @@
+#include "ephemeris/eclipses/solar_eclipse_local.h"
+
+#include "ephemeris/eclipses/eclipse_angles.h"
+#include "ephemeris/eclipses/eclipse_constants.h"
+#include "ephemeris/eclipses/eclipse_time.h"
+#include "ephemeris/eclipses/solar_eclipse_elements.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+using namespace eclipse;
+
+namespace {
+
+enum StateIndex { U = 0, V = 1, RateU = 2, RateV = 3, StateL1 = 4, StateL2 = 5, ObserverAngle = 6 };
+
+double Clamped(double c) { return std::clamp(c, -1.0, 1.0); }
+
+int FirstSlotOf(int k)
+{
+    switch (k) {
+    case FirstContact: return FirstContactSlot;
+    case SecondContact: return SecondContactSlot;
+    case ThirdContact: return ThirdContactSlot;
+    default: return FourthContactSlot;
+    }
+}
+
+// The next estimate of contact k from the state at t; empty when the
+// observer's path misses that edge of the shadow.
+std::optional<double> NextContactEstimate(int k, const LocalEclipseState& s, double t)
+{
+    const double L = (k == SecondContact || k == ThirdContact) ? s[StateL2] : s[StateL1];
+    const double n2 = s[RateU] * s[RateU] + s[RateV] * s[RateV];
+    if (!(n2 > 0.0))
+        return std::nullopt;
+    const double tau = (s[RateU] * s[U] + s[RateV] * s[V]) / n2;
+    const double delta = tau * tau - (s[U] * s[U] + s[V] * s[V] - L * L) / n2;
+    if (!(delta >= 0.0))
+        return std::nullopt;
+    const double root = std::sqrt(delta);
+    switch (k) {
+    case SecondContact: return t + (-tau - root) / 24.0;
+    case ThirdContact: return t + (root - tau) / 24.0;
+    default: return t + (std::copysign(root, tau) - tau) / 24.0;
+    }
+}
+
+bool ContactPresent(const LocalEclipseCircumstances& lc, int slot) { return IsPresent(lc[slot]); }
+
+void ClearContact(LocalEclipseCircumstances& lc, int slot)
+{
+    for (int i = 0; i < 3; ++i)
+        lc[slot + i] = DBL_MAX;
+}
+
+} // namespace
+
+std::optional<LocalEclipseState> LocalStateAt(SolarEclipse& e, double t)
+{
+    if (EvaluateElements(e, ElementCount, t) || EvaluateElementRates(e, 4, t))
+        return std::nullopt;
+    const BesselianElements& el = e.elements;
+    const BesselianElements& r = e.rates;
+    const double d = el[ElementD];
+    double H = std::fmod(AxisHourAngleDegrees(t, el[ElementA], HourAnglePerDeltaTSecond) * RadiansPerDegree, TwoPi);
+    if (H <= 0.0)
+        H += TwoPi;
+    H += e.observerLongitude;
+    const double muRate = SiderealRatePerHour - r[ElementA];
+    const double phi = e.observerLatitude;
+    const double h = e.observerAltitude * EarthRadiiPerMetre;
+    const double u = std::atan(AxisRatioObserver * std::tan(phi));
+    const double rhoCos = std::cos(u) + h * std::cos(phi);
+    const double rhoSin = AxisRatioObserver * std::sin(u) + h * std::sin(phi);
+    const double xi = rhoCos * std::sin(H);
+    const double eta = rhoSin * std::cos(d) - rhoCos * std::cos(H) * std::sin(d);
+    const double zeta = rhoCos * std::cos(H) * std::cos(d) + rhoSin * std::sin(d);
+    const double xiRate = muRate * rhoCos * std::cos(H);
+    const double etaRate = muRate * xi * std::sin(d) - zeta * r[ElementD];
+    return LocalEclipseState{el[ElementX] - xi,
+                             el[ElementY] - eta,
+                             r[ElementX] - xiRate,
+                             r[ElementY] - etaRate,
+                             el[ElementL1] - zeta * el[ElementTanF1],
+                             el[ElementL2] - zeta * el[ElementTanF2],
+                             std::atan2(xi, eta)};
+}
+
+void ContactTime(int k, SolarEclipse& e, LocalEclipseCircumstances& lc, double t)
+{
+    const std::optional<LocalEclipseState> first = LocalStateAt(e, t);
+    if (!first)
+        return;
+    const std::optional<double> t1 = NextContactEstimate(k, *first, t);
+    if (!t1)
+        return;
+    const std::optional<LocalEclipseState> second = LocalStateAt(e, *t1);
+    if (!second)
+        return;
+    const std::optional<double> t2 = NextContactEstimate(k, *second, *t1);
+    if (!t2)
+        return;
+    const LocalEclipseState& s = *second;
+    const double pole = DegreesIntoTurn(std::atan2(s[U], s[V]) * DegreesPerRadian);
+    const int slot = FirstSlotOf(k);
+    lc[slot + ContactTimeOffset] = *t2;
+    lc[slot + ContactPoleAngleOffset] = pole;
+    lc[slot + ContactZenithAngleOffset] = DegreesIntoTurn(pole - s[ObserverAngle] * DegreesPerRadian);
+}
+
+void LocalCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& type)
+{
+    lc.fill(DBL_MAX);
+    type = NoEclipse;
+    double t = e.tGreatest;
+    for (int round = 0; round < 2; ++round) {
+        const std::optional<LocalEclipseState> s = LocalStateAt(e, t);
+        if (!s)
+            return;
+        const double n2 = (*s)[RateU] * (*s)[RateU] + (*s)[RateV] * (*s)[RateV];
+        if (!(n2 > 0.0))
+            return;
+        t -= ((*s)[U] * (*s)[RateU] + (*s)[V] * (*s)[RateV]) / n2 / 24.0;
+    }
+    lc[MaximumSlot] = t;
+    ContactTime(FirstContact, e, lc, t - 1.0 / 24.0);
+    ContactTime(FourthContact, e, lc, t + 1.0 / 24.0);
+    if (!ContactPresent(lc, FirstContactSlot) && !ContactPresent(lc, FourthContactSlot))
+        return;
+    ContactTime(SecondContact, e, lc, t);
+    ContactTime(ThirdContact, e, lc, t);
+    const std::optional<LocalEclipseState> atMaximum = LocalStateAt(e, t);
+    if (!atMaximum)
+        return;
+    const double m = std::hypot((*atMaximum)[U], (*atMaximum)[V]);
+    const double L1 = (*atMaximum)[StateL1];
+    const double L2 = (*atMaximum)[StateL2];
+    const bool second = ContactPresent(lc, SecondContactSlot);
+    const bool third = ContactPresent(lc, ThirdContactSlot);
+    if (second != third) {
+        // A grazing pass that meets one edge of the umbra only: partial.
+        ClearContact(lc, SecondContactSlot);
+        ClearContact(lc, ThirdContactSlot);
+    }
+    if (!(second && third)) {
+        const double magnitude = (L1 - m) / (L1 + L2);
+        lc[MagnitudeSlot] = magnitude;
+        if (magnitude > 0.0) {
+            type = PartialEclipse;
+            lc[DurationSlot] = PartialObscuration(L1, L2, m);
+        }
+        return;
+    }
+    lc[MagnitudeSlot] = (L1 - L2) / (L1 + L2);
+    type = m < L2 ? AnnularEclipse : TotalEclipse;
+    lc[DurationSlot] = (lc[ThirdContactSlot] - lc[SecondContactSlot]) * 1440.0;
+}
+
+double PartialObscuration(double L1, double L2, double m)
+{
+    const double s = L1 + L2;
+    const double q = (L1 - L2) / s;
+    if (!(m > 0.0))
+        return std::min(1.0, q * q);
+    const double B = std::acos(Clamped((L1 * L2 + m * m) / (s * m)));
+    const double C = std::acos(Clamped((L1 * L1 + L2 * L2 - 2.0 * m * m) / (L1 * L1 - L2 * L2)));
+    return (B + q * q * (Pi - B - C) - q * std::sin(C)) / Pi;
+}
