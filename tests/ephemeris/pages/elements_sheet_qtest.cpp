@@ -12,7 +12,7 @@
 
 #include "core/time/julian_day.h"
 
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/worksheet_support.h"
 

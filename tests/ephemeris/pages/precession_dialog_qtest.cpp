@@ -17,7 +17,7 @@
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/press_button.h"
 #include "tests/shell/modal_driver.h"
 #include "tests/support/recording_worksheet_writer.h"

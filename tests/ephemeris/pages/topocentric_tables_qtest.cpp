@@ -4,7 +4,7 @@
 // satellite data: the worksheets they write; and the "Refraction" dialog,
 // whose conditions the navigation table uses.
 #include "tests/shell/worksheet_support.h"
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 

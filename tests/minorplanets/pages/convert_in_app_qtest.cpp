@@ -14,7 +14,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
 
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
 

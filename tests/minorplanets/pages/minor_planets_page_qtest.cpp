@@ -9,7 +9,7 @@
 #include "minorplanets/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"

@@ -3,7 +3,7 @@
 // "Geocentric" (Mars, Venus, Mercury) write their worksheets; with the JPL
 // theory, years outside the file are refused with the file's span.
 #include "tests/shell/worksheet_support.h"
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 
 #include "ephemeris/positions/jpl_choice.h"
 #include "ephemeris/pages/ephemeris_page.h"

@@ -4,10 +4,10 @@
 // circumstances after the "Observer Position" dialog, the central path and
 // the world map in the graphics window.
 #include "tests/shell/modal_driver.h"
-#include "tests/ephemeris/eclipse_app_closing.h"
-#include "tests/ephemeris/main_window_sheets.h"
-#include "tests/ephemeris/moon_phases_request.h"
-#include "tests/ephemeris/sheet_clicks.h"
+#include "tests/ephemeris/pages/eclipse_app_closing.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/ephemeris/pages/moon_phases_request.h"
+#include "tests/ephemeris/pages/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/ephemeris_page.h"

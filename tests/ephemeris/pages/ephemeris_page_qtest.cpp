@@ -1,7 +1,7 @@
 // The "3-Ephemeris" page in the running main window: bodies, frame and
 // dates chosen as a user would, Run, and the worksheet it writes.
 #include "tests/shell/worksheet_support.h"
-#include "tests/ephemeris/main_window_sheets.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 

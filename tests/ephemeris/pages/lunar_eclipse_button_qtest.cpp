@@ -1,10 +1,10 @@
 // In the running program: "Phases and Eclipses" of the "3-Ephemeris" page
 // for 2000, a click on the "Total" button beside the full Moon of January
 // 21, and the lunar eclipse report it opens in a worksheet of its own.
-#include "tests/ephemeris/eclipse_app_closing.h"
-#include "tests/ephemeris/main_window_sheets.h"
-#include "tests/ephemeris/moon_phases_request.h"
-#include "tests/ephemeris/sheet_clicks.h"
+#include "tests/ephemeris/pages/eclipse_app_closing.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/ephemeris/pages/moon_phases_request.h"
+#include "tests/ephemeris/pages/sheet_clicks.h"
 
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/ephemeris_page.h"
