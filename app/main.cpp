@@ -7,7 +7,7 @@
 #include "ephemeris/positions/osculating_elements.h"
 #include "ephemeris/pages/eclipse_actions_install.h"
 #include "ephemeris/pages/precession_dialog.h"
-#include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "platform/profile_settings.h"

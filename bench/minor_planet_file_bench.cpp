@@ -1,7 +1,7 @@
 // Reading minor-planet files: a set of 7,000 bodies at one epoch, as the
 // default catalogue is, from a file on disk.
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_load.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // JPL Small-Body Database at JD 2459800.5, as the build writes it), on the
 // recording writer.
 #include "minorplanets/loaded_set_providers.h"
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/minor_planet_phenomena_sheets.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/minor_planet_sheets.h"
 
 #include "tests/support/recording_worksheet_writer.h"

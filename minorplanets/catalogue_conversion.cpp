@@ -1,8 +1,8 @@
 #include "minorplanets/catalogue_conversion.h"
 
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/minor_planet_set.h"
-#include "minorplanets/replacing_file.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_set.h"
+#include "minorplanets/file/replacing_file.h"
 
 #include "core/engine/notify.h"
 #include "core/math/binary_stream.h"

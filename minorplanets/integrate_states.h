@@ -3,7 +3,7 @@
 // 20 days for every record.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/orbit_force_source.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "minorplanets/loaded_set_providers.h"
 
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "core/bodies/minor_planet_names.h"
 #include "core/engine/minor_planet_states.h"

@@ -3,7 +3,7 @@
 // and the dates of the stored states.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // opposition in a year.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/time_types.h"

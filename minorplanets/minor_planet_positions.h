@@ -3,7 +3,7 @@
 // integration at request time.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <array>
 #include <optional>

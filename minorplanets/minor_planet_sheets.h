@@ -8,7 +8,7 @@
 // the loaded one; the states and elements read the set they are given.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "ephemeris/positions/osculating_elements.h"
 

@@ -2,11 +2,11 @@
 
 #include "minorplanets/integrate_states.h"
 #include "minorplanets/integration_reset.h"
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/minor_planet_page_texts.h"
 #include "minorplanets/minor_planet_phenomena_sheets.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/minor_planet_sheets.h"
 #include "minorplanets/orbit_perturbers.h"
 #include "minorplanets/pages/convert_dialogs.h"

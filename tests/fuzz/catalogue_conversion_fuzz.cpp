@@ -5,7 +5,7 @@
 // every name valid UTF-8 of at most the set's length, or writes nothing;
 // no temporary file is left behind.
 #include "minorplanets/catalogue_conversion.h"
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 
 #include "core/engine/notify.h"
 #include "core/text/utf8_text.h"

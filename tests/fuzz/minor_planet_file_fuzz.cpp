@@ -1,7 +1,7 @@
 // Fuzz harness of the minor-planet file reader. Whatever the bytes, the read
 // either refuses them and leaves the set as it was, or gives a set that
 // keeps the set's invariants and writes back to bytes that read the same.
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 
 #include "core/text/utf8_text.h"
 

@@ -3,7 +3,7 @@
 // target, and locale-free reading and writing.
 #include "minorplanets/catalogue_conversion.h"
 
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/minor_planet_positions.h"
 #include "catalogue_test_files.h"
 

@@ -4,8 +4,8 @@
 // database's perihelion distance and period; and the default set the build
 // makes from it loads.
 #include "minorplanets/catalogue_conversion.h"
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/minor_planet_positions.h"
 #include "catalogue_test_files.h"
 

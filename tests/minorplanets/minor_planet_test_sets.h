@@ -1,7 +1,7 @@
 // Small minor-planet sets for the tests.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <cmath>
 #include <string>

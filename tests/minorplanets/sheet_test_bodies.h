@@ -6,7 +6,7 @@
 
 #include "minorplanets/loaded_set_providers.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <array>
 #include <numbers>

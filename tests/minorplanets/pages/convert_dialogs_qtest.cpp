@@ -7,8 +7,8 @@
 #include "minorplanets/pages/input_separator.h"
 
 #include "minorplanets/asteroid_list.h"
-#include "minorplanets/minor_planet_load.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"

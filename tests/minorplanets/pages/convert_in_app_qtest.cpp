@@ -4,8 +4,8 @@
 #include "minorplanets/pages/convert_dialogs.h"
 #include "minorplanets/pages/convert_file_dlg.h"
 
-#include "minorplanets/minor_planet_load.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "shell/frame/app_state.h"
 #include "shell/frame/kelvane_app.h"

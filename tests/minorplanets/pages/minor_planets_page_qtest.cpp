@@ -3,10 +3,10 @@
 // sheet gives the database's elements of (433) Eros, and the page's file
 // commands load, integrate and reset sets; pictures of the page and of a
 // sheet are checked to show their contents.
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/minor_planet_load.h"
-#include "minorplanets/minor_planet_set.h"
-#include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"

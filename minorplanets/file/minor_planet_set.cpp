@@ -1,4 +1,4 @@
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "minorplanets/minor_planet_page_texts.h"
 

@@ -1,4 +1,4 @@
-#include "minorplanets/replacing_file.h"
+#include "minorplanets/file/replacing_file.h"
 
 #include <cerrno>
 

@@ -1,8 +1,8 @@
 // Damaged minor-planet files: each is refused, the set read before stays as
 // it was, and no size taken from the file is allocated before it is checked.
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include <gtest/gtest.h>
 

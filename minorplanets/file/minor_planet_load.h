@@ -1,7 +1,7 @@
 // Loading and saving whole minor-planet files by path.
 #pragma once
 
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <string>
 

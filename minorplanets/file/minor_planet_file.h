@@ -9,7 +9,7 @@
 #pragma once
 
 #include "core/math/binary_stream.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include <cstdint>
 #include <iosfwd>

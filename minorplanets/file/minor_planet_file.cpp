@@ -1,4 +1,4 @@
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 
 #include "core/text/utf8_text.h"
 

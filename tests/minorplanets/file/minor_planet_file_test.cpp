@@ -1,6 +1,6 @@
-#include "minorplanets/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_file.h"
 
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include <gtest/gtest.h>
 

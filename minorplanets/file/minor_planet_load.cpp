@@ -1,7 +1,7 @@
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_load.h"
 
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/replacing_file.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/replacing_file.h"
 
 #include "core/engine/notify.h"
 

@@ -1,7 +1,7 @@
 // Saving over a read-only minor-planet file is refused, whoever runs the
 // program (root too), and the file keeps its bytes.
-#include "minorplanets/minor_planet_load.h"
-#include "minor_planet_test_sets.h"
+#include "minorplanets/file/minor_planet_load.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include <gtest/gtest.h>
 

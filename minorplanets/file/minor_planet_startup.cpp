@@ -1,8 +1,8 @@
-#include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/file/minor_planet_startup.h"
 
 #include "minorplanets/loaded_set_providers.h"
-#include "minorplanets/minor_planet_load.h"
-#include "minorplanets/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
 
 #include "shell/frame/app_settings.h"
 

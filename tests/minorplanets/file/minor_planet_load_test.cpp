@@ -1,7 +1,7 @@
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_load.h"
 
-#include "minorplanets/minor_planet_file.h"
-#include "minor_planet_test_sets.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"

@@ -1,11 +1,11 @@
 // The minor-planet set at the program's start and exit, through the real
 // application: loaded from the setting "astero", reached by the position
 // engine and the body names, and a failed load clearing the setting.
-#include "minorplanets/minor_planet_file.h"
-#include "minorplanets/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_file.h"
+#include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/minor_planet_set.h"
-#include "minorplanets/minor_planet_startup.h"
+#include "minorplanets/file/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_startup.h"
 
 #include "shell/frame/app_settings.h"
 #include "shell/frame/kelvane_app.h"
