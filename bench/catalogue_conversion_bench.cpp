@@ -1,7 +1,7 @@
 // The catalogue conversion of 100,000 ASTORB-layout lines (made at build
 // time from kstars-data's JPL elements, five-digit numbers), without
 // filters and with the magnitude-at-opposition and range filters.
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 
 #include "core/engine/notify.h"
 

@@ -2,7 +2,7 @@
 // of each body at the date.
 #include "minorplanets/minor_planet_sheet_text.h"
 #include "minorplanets/minor_planet_sheets.h"
-#include "minorplanets/orbit_near_earth_orbit.h"
+#include "minorplanets/conversion/orbit_near_earth_orbit.h"
 
 #include "core/bodies/body_id.h"
 #include "ephemeris/moon/moon_report_text.h"

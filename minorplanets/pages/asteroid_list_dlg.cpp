@@ -1,6 +1,6 @@
 #include "minorplanets/pages/asteroid_list_dlg.h"
 
-#include "minorplanets/asteroid_list.h"
+#include "minorplanets/conversion/asteroid_list.h"
 
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/frame/help_topics.h"

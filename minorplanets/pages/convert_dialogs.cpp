@@ -1,6 +1,6 @@
 #include "minorplanets/pages/convert_dialogs.h"
 
-#include "minorplanets/asteroid_list.h"
+#include "minorplanets/conversion/asteroid_list.h"
 #include "minorplanets/pages/asteroid_list_dlg.h"
 #include "minorplanets/pages/convert_file_dlg.h"
 #include "minorplanets/pages/input_separator.h"

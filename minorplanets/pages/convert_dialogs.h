@@ -3,7 +3,7 @@
 // conversion itself under the wait cursor with its progress in a window.
 #pragma once
 
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 
 #include <optional>
 #include <string>

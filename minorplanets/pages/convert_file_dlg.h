@@ -2,8 +2,8 @@
 // filters that choose which of its bodies are converted.
 #pragma once
 
-#include "minorplanets/catalogue_records.h"
-#include "minorplanets/conversion_filters.h"
+#include "minorplanets/conversion/catalogue_records.h"
+#include "minorplanets/conversion/conversion_filters.h"
 
 #include <QDialog>
 

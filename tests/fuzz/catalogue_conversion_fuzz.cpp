@@ -4,7 +4,7 @@
 // that reads back with as many bodies as it said, every state finite and
 // every name valid UTF-8 of at most the set's length, or writes nothing;
 // no temporary file is left behind.
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 #include "minorplanets/file/minor_planet_file.h"
 
 #include "core/engine/notify.h"

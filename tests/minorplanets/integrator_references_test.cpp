@@ -8,7 +8,7 @@
 
 #include "ceres_horizons_fixture.h"
 #include "minor_planet_test_sets.h"
-#include "minorplanets/catalogue_records.h"
+#include "minorplanets/conversion/catalogue_records.h"
 #include "minorplanets/minor_planet_positions.h"
 #include "minorplanets/orbit_perturbers.h"
 

@@ -11,7 +11,7 @@
 //        reference.csv astorb.dat astorb-lines set.bin
 #include "sbdb_table.h"
 
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 
 #include "core/text/number_text.h"
 

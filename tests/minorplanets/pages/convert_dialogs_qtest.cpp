@@ -6,7 +6,7 @@
 #include "minorplanets/pages/convert_file_dlg.h"
 #include "minorplanets/pages/input_separator.h"
 
-#include "minorplanets/asteroid_list.h"
+#include "minorplanets/conversion/asteroid_list.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
 

@@ -1,4 +1,4 @@
-#include "minorplanets/orbit_near_earth_orbit.h"
+#include "minorplanets/conversion/orbit_near_earth_orbit.h"
 
 #include <algorithm>
 #include <cfloat>

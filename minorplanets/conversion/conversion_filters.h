@@ -3,7 +3,7 @@
 // a, e, |i|, q, Q and period.
 #pragma once
 
-#include "minorplanets/catalogue_records.h"
+#include "minorplanets/conversion/catalogue_records.h"
 
 #include <array>
 #include <cstdint>

@@ -3,11 +3,11 @@
 // catalogue at build time: converted, every body's state gives back the
 // database's perihelion distance and period; and the default set the build
 // makes from it loads.
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "catalogue_test_files.h"
+#include "tests/minorplanets/conversion/catalogue_test_files.h"
 
 #include "ephemlib/ephemlib.h"
 #include "tests/support/notify_capture.h"

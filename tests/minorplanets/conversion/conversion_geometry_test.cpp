@@ -1,12 +1,12 @@
 // The geometry behind the conversion filters: two-body positions, the
 // Earth's direction, the distances to the Earth's orbit, the magnitude at
 // opposition, and the list of numbers and names.
-#include "minorplanets/asteroid_list.h"
-#include "minorplanets/conversion_filters.h"
-#include "minorplanets/kepler_position.h"
+#include "minorplanets/conversion/asteroid_list.h"
+#include "minorplanets/conversion/conversion_filters.h"
+#include "minorplanets/conversion/kepler_position.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/orbit_near_earth_orbit.h"
-#include "ceres_horizons_fixture.h"
+#include "minorplanets/conversion/orbit_near_earth_orbit.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
 
 #include "ephemlib/ephemlib.h"
 #include "tests/support/engine_globals_guard.h"

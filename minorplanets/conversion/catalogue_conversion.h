@@ -4,9 +4,9 @@
 // stays flat whatever the size of the catalogue.
 #pragma once
 
-#include "minorplanets/asteroid_list.h"
-#include "minorplanets/catalogue_records.h"
-#include "minorplanets/conversion_filters.h"
+#include "minorplanets/conversion/asteroid_list.h"
+#include "minorplanets/conversion/catalogue_records.h"
+#include "minorplanets/conversion/conversion_filters.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_set.h"

@@ -1,4 +1,4 @@
-#include "minorplanets/catalogue_records.h"
+#include "minorplanets/conversion/catalogue_records.h"
 
 #include "minorplanets/minor_planet_positions.h"
 

@@ -1,7 +1,7 @@
-#include "minorplanets/conversion_filters.h"
+#include "minorplanets/conversion/conversion_filters.h"
 
-#include "minorplanets/kepler_position.h"
-#include "minorplanets/orbit_near_earth_orbit.h"
+#include "minorplanets/conversion/kepler_position.h"
+#include "minorplanets/conversion/orbit_near_earth_orbit.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/time_types.h"

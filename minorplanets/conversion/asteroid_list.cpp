@@ -1,4 +1,4 @@
-#include "minorplanets/asteroid_list.h"
+#include "minorplanets/conversion/asteroid_list.h"
 
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"

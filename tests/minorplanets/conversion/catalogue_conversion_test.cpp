@@ -1,11 +1,11 @@
 // The catalogue conversion: the three input formats, their headers and
 // refusals, the selection filters, bad lines, the replacement of the
 // target, and locale-free reading and writing.
-#include "minorplanets/catalogue_conversion.h"
+#include "minorplanets/conversion/catalogue_conversion.h"
 
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "catalogue_test_files.h"
+#include "tests/minorplanets/conversion/catalogue_test_files.h"
 
 #include "ephemlib/ephemlib.h"
 #include "tests/support/notify_capture.h"

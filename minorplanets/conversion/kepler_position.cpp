@@ -1,4 +1,4 @@
-#include "minorplanets/kepler_position.h"
+#include "minorplanets/conversion/kepler_position.h"
 
 #include "minorplanets/minor_planet_positions.h"
 
