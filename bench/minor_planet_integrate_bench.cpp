@@ -1,8 +1,8 @@
 // The orbit integrator: 1,000 main-belt bodies over 100 years (366 blocks
 // of 100 days) at a 1-day step with the analytic perturbers, on one thread
 // and on all cores.
-#include "minorplanets/integrate_states.h"
-#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/integration/integrate_states.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // wait cursor.
 #pragma once
 
-#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration/integrate_states.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // What the "4-Minor Planets" page shows of a set, and the reset of an
 // integrated set to one of its dates.
-#include "minorplanets/integration_reset.h"
+#include "minorplanets/integration/integration_reset.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/minor_planet_page_texts.h"
 #include "minor_planet_test_sets.h"

@@ -1,10 +1,10 @@
-#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration/integrate_states.h"
 
 #include "core/time/clock.h"
-#include "minorplanets/body_sum_workers.h"
+#include "minorplanets/integration/body_sum_workers.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/orbit_integrator.h"
-#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/integration/orbit_integrator.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "minorplanets/orbit_integrator.h"
+#include "minorplanets/integration/orbit_integrator.h"
 
-#include "minorplanets/body_sum_workers.h"
+#include "minorplanets/integration/body_sum_workers.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/math/matrix.h"
-#include "minorplanets/orbit_force_source.h"
+#include "minorplanets/integration/orbit_force_source.h"
 
 #include <functional>
 #include <memory>

@@ -4,13 +4,13 @@
 // elements of kstars-data. Neither the other asteroids nor relativity act
 // in the force model, so what remains measures the model, not the
 // integrator (the Sun-alone and step-halving tests measure that).
-#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration/integrate_states.h"
 
-#include "ceres_horizons_fixture.h"
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/conversion/catalogue_records.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include "core/text/text_helpers.h"
 

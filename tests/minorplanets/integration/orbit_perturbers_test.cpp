@@ -1,4 +1,4 @@
-#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include "core/time/julian_day.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/orbit_force_source.h"
+#include "minorplanets/integration/orbit_force_source.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration/integrate_states.h"
 
-#include "../ephemlib/jpl_fixture.h"
-#include "ceres_horizons_fixture.h"
+#include "tests/ephemlib/jpl_fixture.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "ephemlib/ephemlib.h"
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "minorplanets/orbit_perturbers.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Force sources for the orbit integrator tests.
 #pragma once
 
-#include "minorplanets/orbit_force_source.h"
+#include "minorplanets/integration/orbit_force_source.h"
 
 #include <atomic>
 #include <limits>

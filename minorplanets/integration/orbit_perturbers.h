@@ -7,7 +7,7 @@
 #include "core/bodies/body_id.h"
 #include "core/chebyshev/chebyshev_piece.h"
 #include "ephemlib/ephemlib.h"
-#include "minorplanets/orbit_force_source.h"
+#include "minorplanets/integration/orbit_force_source.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "minorplanets/orbit_integrator.h"
+#include "minorplanets/integration/orbit_integrator.h"
 
-#include "ceres_horizons_fixture.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "ephemlib/ephemlib.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "orbit_test_sources.h"
+#include "tests/minorplanets/integration/orbit_test_sources.h"
 
 #include <gtest/gtest.h>
 

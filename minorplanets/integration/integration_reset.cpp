@@ -1,4 +1,4 @@
-#include "minorplanets/integration_reset.h"
+#include "minorplanets/integration/integration_reset.h"
 
 #include "minorplanets/minor_planet_positions.h"
 

@@ -1,11 +1,11 @@
-#include "minorplanets/integrate_states.h"
+#include "minorplanets/integration/integrate_states.h"
 
-#include "ceres_horizons_fixture.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "core/time/clock.h"
 #include "ephemlib/ephemlib.h"
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/minor_planet_positions.h"
-#include "orbit_test_sources.h"
+#include "tests/minorplanets/integration/orbit_test_sources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "minorplanets/body_sum_workers.h"
+#include "minorplanets/integration/body_sum_workers.h"
 
 namespace {
 
