@@ -1,7 +1,7 @@
 // The six minor-planet worksheets of the default set (6,297 bodies of the
 // JPL Small-Body Database at JD 2459800.5, as the build writes it), on the
 // recording writer.
-#include "minorplanets/loaded_set_providers.h"
+#include "minorplanets/positions/loaded_set_providers.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/minor_planet_phenomena_sheets.h"
 #include "minorplanets/file/minor_planet_set.h"

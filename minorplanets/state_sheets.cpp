@@ -1,7 +1,7 @@
 // The Pos/Vel and Elements worksheets: every record's stored state carried
 // to the date, as a state on the J2000 equator or as elements on the J2000
 // ecliptic.
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/minor_planet_sheet_text.h"
 #include "minorplanets/minor_planet_sheets.h"
 

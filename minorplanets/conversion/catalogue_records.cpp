@@ -1,6 +1,6 @@
 #include "minorplanets/conversion/catalogue_records.h"
 
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 
 #include "core/text/utf8_text.h"
 #include "core/time/calendar.h"

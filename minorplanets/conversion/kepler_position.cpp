@@ -1,6 +1,6 @@
 #include "minorplanets/conversion/kepler_position.h"
 
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 
 #include "core/bodies/body_id.h"
 #include "core/engine/position_engine.h"

@@ -1,6 +1,6 @@
 #include "minorplanets/file/minor_planet_startup.h"
 
-#include "minorplanets/loaded_set_providers.h"
+#include "minorplanets/positions/loaded_set_providers.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
 

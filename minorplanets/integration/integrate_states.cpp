@@ -2,7 +2,7 @@
 
 #include "core/time/clock.h"
 #include "minorplanets/integration/body_sum_workers.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/integration/orbit_integrator.h"
 #include "minorplanets/integration/orbit_perturbers.h"
 

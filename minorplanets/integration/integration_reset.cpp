@@ -1,6 +1,6 @@
 #include "minorplanets/integration/integration_reset.h"
 
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 
 MinorPlanetSet SetKeptAt(const MinorPlanetSet& set, double jd)
 {

@@ -5,7 +5,7 @@
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/minor_planet_page_texts.h"
 #include "minorplanets/minor_planet_phenomena_sheets.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/minor_planet_sheets.h"
 #include "minorplanets/integration/orbit_perturbers.h"

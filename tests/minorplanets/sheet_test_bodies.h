@@ -4,8 +4,8 @@
 // position engine answers from while a test runs.
 #pragma once
 
-#include "minorplanets/loaded_set_providers.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/loaded_set_providers.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/file/minor_planet_set.h"
 
 #include <array>

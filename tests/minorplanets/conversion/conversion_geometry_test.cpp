@@ -4,7 +4,7 @@
 #include "minorplanets/conversion/asteroid_list.h"
 #include "minorplanets/conversion/conversion_filters.h"
 #include "minorplanets/conversion/kepler_position.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/conversion/orbit_near_earth_orbit.h"
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 

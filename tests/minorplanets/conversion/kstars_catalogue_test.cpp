@@ -6,7 +6,7 @@
 #include "minorplanets/conversion/catalogue_conversion.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "tests/minorplanets/conversion/catalogue_test_files.h"
 
 #include "ephemlib/ephemlib.h"

@@ -3,7 +3,7 @@
 // engine and the body names, and a failed load clearing the setting.
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/file/minor_planet_startup.h"
 

@@ -4,7 +4,7 @@
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "ephemlib/ephemlib.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/integration/orbit_perturbers.h"
 
 #include <gtest/gtest.h>

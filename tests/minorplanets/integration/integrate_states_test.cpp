@@ -4,7 +4,7 @@
 #include "core/time/clock.h"
 #include "ephemlib/ephemlib.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "tests/minorplanets/integration/orbit_test_sources.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/conversion/catalogue_records.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/integration/orbit_perturbers.h"
 
 #include "core/text/text_helpers.h"

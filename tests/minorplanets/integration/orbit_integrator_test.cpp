@@ -2,7 +2,7 @@
 
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "ephemlib/ephemlib.h"
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "tests/minorplanets/integration/orbit_test_sources.h"
 
 #include <gtest/gtest.h>

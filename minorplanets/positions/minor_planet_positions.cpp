@@ -1,4 +1,4 @@
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 
 #include "core/math/state_vector.h"
 #include "ephemlib/ephemlib.h"

@@ -1,7 +1,7 @@
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 
-#include "ceres_horizons_fixture.h"
-#include "minor_planet_test_sets.h"
+#include "tests/minorplanets/ceres_horizons_fixture.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include "ephemlib/ephemlib.h"
 #include "tests/support/recording_ephemlib.h"

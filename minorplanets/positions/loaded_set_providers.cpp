@@ -1,6 +1,6 @@
-#include "minorplanets/loaded_set_providers.h"
+#include "minorplanets/positions/loaded_set_providers.h"
 
-#include "minorplanets/minor_planet_positions.h"
+#include "minorplanets/positions/minor_planet_positions.h"
 #include "minorplanets/file/minor_planet_set.h"
 
 #include "core/bodies/minor_planet_names.h"
