@@ -3,9 +3,9 @@
 // recording writer.
 #include "minorplanets/positions/loaded_set_providers.h"
 #include "minorplanets/file/minor_planet_file.h"
-#include "minorplanets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
 
 #include "tests/support/recording_worksheet_writer.h"
 

@@ -1,6 +1,6 @@
 #include "minorplanets/file/minor_planet_set.h"
 
-#include "minorplanets/minor_planet_page_texts.h"
+#include "minorplanets/sheets/minor_planet_page_texts.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // command has taken half a second, counting its 100-day blocks or bodies.
 #pragma once
 
-#include "minorplanets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
 
 #include <QProgressDialog>
 

@@ -1,4 +1,4 @@
-#include "minorplanets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
 
 #include "ephemeris/moon/moon_report_text.h"
 

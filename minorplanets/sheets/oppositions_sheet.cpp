@@ -2,9 +2,9 @@
 // ascension of every body of the set during a year, found on Chebyshev
 // series of the heliocentric angle between the Earth and the body and
 // refined on the apparent geocentric places.
-#include "minorplanets/minor_planet_phenomena_sheets.h"
-#include "minorplanets/minor_planet_sheet_text.h"
-#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
 
 #include "core/chebyshev/chebyshev_series.h"
 #include "core/engine/body_state.h"

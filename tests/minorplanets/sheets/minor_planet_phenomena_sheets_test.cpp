@@ -1,8 +1,8 @@
 // The Visibility and Oppositions worksheets of three bodies of the JPL
 // Small-Body Database (kstars-data's asteroids.dat, JD 2459800.5), on the
 // recording writer, against the position engine's own geometry.
-#include "minorplanets/minor_planet_phenomena_sheets.h"
-#include "sheet_test_bodies.h"
+#include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
+#include "tests/minorplanets/sheets/sheet_test_bodies.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/engine/position_engine.h"

@@ -2,8 +2,8 @@
 // integrated set to one of its dates.
 #include "minorplanets/integration/integration_reset.h"
 #include "minorplanets/file/minor_planet_file.h"
-#include "minorplanets/minor_planet_page_texts.h"
-#include "minor_planet_test_sets.h"
+#include "minorplanets/sheets/minor_planet_page_texts.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
 
 #include "core/text/show_units.h"
 

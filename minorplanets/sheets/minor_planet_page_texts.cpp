@@ -1,6 +1,6 @@
-#include "minorplanets/minor_planet_page_texts.h"
+#include "minorplanets/sheets/minor_planet_page_texts.h"
 
-#include "minorplanets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
 
 #include "ephemeris/moon/moon_report_text.h"
 

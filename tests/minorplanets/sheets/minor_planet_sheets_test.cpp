@@ -1,8 +1,8 @@
 // The Elements, Pos/Vel, Parameters and Approaches worksheets of a set of
 // three bodies of the JPL Small-Body Database (kstars-data's asteroids.dat,
 // JD 2459800.5), on the recording writer.
-#include "minorplanets/minor_planet_sheets.h"
-#include "sheet_test_bodies.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
+#include "tests/minorplanets/sheets/sheet_test_bodies.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/text/show_units.h"

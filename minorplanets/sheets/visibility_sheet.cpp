@@ -1,8 +1,8 @@
 // The Visibility worksheet: light time, elongation, phase angle and
 // magnitude of the built-in minor planets and of the set's bodies.
-#include "minorplanets/minor_planet_phenomena_sheets.h"
-#include "minorplanets/minor_planet_sheet_text.h"
-#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/engine/engine_results.h"

@@ -1,7 +1,7 @@
 // The Parameters and Approaches worksheets, from the osculating elements
 // of each body at the date.
-#include "minorplanets/minor_planet_sheet_text.h"
-#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
 #include "minorplanets/conversion/orbit_near_earth_orbit.h"
 
 #include "core/bodies/body_id.h"

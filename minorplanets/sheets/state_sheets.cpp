@@ -2,8 +2,8 @@
 // to the date, as a state on the J2000 equator or as elements on the J2000
 // ecliptic.
 #include "minorplanets/positions/minor_planet_positions.h"
-#include "minorplanets/minor_planet_sheet_text.h"
-#include "minorplanets/minor_planet_sheets.h"
+#include "minorplanets/sheets/minor_planet_sheet_text.h"
+#include "minorplanets/sheets/minor_planet_sheets.h"
 
 #include "ephemeris/moon/moon_report_text.h"
 #include "ephemlib/ephemlib.h"
