@@ -4,7 +4,10 @@
 - core/, ephemlib/ and the computations of ephemeris/ and minorplanets/
   (everything there outside pages/) reach no Qt header, neither directly
   nor through the project headers they include;
-- shell/ includes nothing of ephemlib/.
+- shell/ includes nothing of ephemlib/;
+- every source file of ephemeris/ and minorplanets/ sits in a subject
+  folder (positions/, eclipses/, ...) or in pages/, never beside the
+  folder's CMakeLists.txt.
 
 Usage: check_layering.py <source root>. Prints every violation with the
 include chain that leads to it, and exits 1 when there is any.
@@ -77,6 +80,19 @@ def sources_under(root, folder, skip_pages=False):
     return files
 
 
+# The subsystems whose computations are kept in subject folders.
+SUBJECT_FOLDERS = ("ephemeris", "minorplanets")
+
+
+def loose_sources(root, folder):
+    """Source files directly in `folder`, outside every subfolder."""
+    base = root / folder
+    if not base.is_dir():
+        return []
+    return [path for path in sorted(base.iterdir())
+            if path.is_file() and path.suffix in SOURCE_SUFFIXES]
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__)
@@ -97,6 +113,10 @@ def main(argv):
         for system, name in includes_of(path):
             if not system and name.startswith("ephemlib/"):
                 problems.append(f"{path.relative_to(root).as_posix()} includes {name}")
+
+    for folder in SUBJECT_FOLDERS:
+        for path in loose_sources(root, folder):
+            problems.append(f"{path.relative_to(root).as_posix()} lies outside a subject folder of {folder}/")
 
     for problem in problems:
         print(problem)

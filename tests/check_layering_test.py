@@ -16,10 +16,13 @@ TREE = {
     # Directly, in the library, in the form <QtCore/...>.
     "ephemlib/reader.cpp": "#include <QtCore/QFile>\n",
     # A computation of the ephemerides; its page may use Qt.
-    "ephemeris/phases.cpp": '#include "ephemeris/pages/phases_page.h"\n',
+    "ephemeris/moon/phases.cpp": '#include "ephemeris/pages/phases_page.h"\n',
+    # A computation beside the folder's CMakeLists.txt, outside a subject folder.
+    "ephemeris/loose.h": "#include <vector>\n",
+    "ephemeris/CMakeLists.txt": "kelvane_library(kelvane_ephemeris)\n",
     "ephemeris/pages/phases_page.h": "#include <QWidget>\n",
     "ephemeris/pages/phases_page.cpp": "#include <QDialog>\n",
-    "minorplanets/orbit.cpp": "#include <vector>\n#include <qglobal.h>\n",
+    "minorplanets/integration/orbit.cpp": "#include <vector>\n#include <qglobal.h>\n",
     # Plain files that hold.
     "core/math/angles.h": '#include <cmath>\n#include "core/math/angles_detail.h"\n',
     "core/math/angles_detail.h": '#include "core/math/angles.h"\n',  # a cycle
@@ -43,8 +46,9 @@ def main():
             "core/time/clock.h reaches a Qt header: core/text/label.h -> grid/cell.h -> <QString>",
             "core/text/label.h reaches a Qt header: grid/cell.h -> <QString>",
             "ephemlib/reader.cpp reaches a Qt header: <QtCore/QFile>",
-            "ephemeris/phases.cpp reaches a Qt header: ephemeris/pages/phases_page.h -> <QWidget>",
-            "minorplanets/orbit.cpp reaches a Qt header: <qglobal.h>",
+            "ephemeris/moon/phases.cpp reaches a Qt header: ephemeris/pages/phases_page.h -> <QWidget>",
+            "minorplanets/integration/orbit.cpp reaches a Qt header: <qglobal.h>",
+            "ephemeris/loose.h lies outside a subject folder of ephemeris/",
             "shell/frame/start.cpp includes ephemlib/ephemlib.h",
         }
         failures = []
@@ -53,13 +57,14 @@ def main():
         for line in sorted(expected - lines):
             failures.append(f"missing: {line}")
         for line in sorted(lines - expected):
-            if "reaches" in line or "includes" in line:
+            if "reaches" in line or "includes" in line or "outside a subject folder" in line:
                 failures.append(f"unexpected: {line}")
 
         # The same tree without its faults holds.
         for name in ("grid/cell.h", "ephemlib/reader.cpp", "ephemeris/pages/phases_page.h",
-                     "minorplanets/orbit.cpp", "shell/frame/start.cpp"):
+                     "minorplanets/integration/orbit.cpp", "shell/frame/start.cpp"):
             (root / name).write_text("#include <vector>\n")
+        (root / "ephemeris/loose.h").unlink()
         clean = subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
         if clean.returncode != 0:
             failures.append(f"clean tree: exit code {clean.returncode}\n{clean.stdout}")
