@@ -30,7 +30,7 @@ constexpr int Rows = 100'000;
 std::vector<Instant> Dates()
 {
     DateSteps steps;  // one day
-    return BuildDates(InstantFromJD(TimeScaleTT, 2451545.0), steps, Rows, {});
+    return BuildDates(InstantFromJD(TimeScaleTT, 2451545.0), steps, Rows, {}).dates;
 }
 
 struct Seconds {

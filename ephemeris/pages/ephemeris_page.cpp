@@ -315,16 +315,25 @@ void EphemerisPage::writeControls()
     satelliteCombo_->setCurrentIndex(std::min(satelliteIndex_, satelliteCombo_->count() - 1));
 }
 
-void EphemerisPage::applyStepsRule()
+bool EphemerisPage::applyStepsRule()
 {
-    const bool grew = StepCount.current < steps_;
+    const int kept = StepCount.current;
     StepCount.current = steps_;
-    if (!grew)
-        return;
-    if (WhenPage)
-        BuildDateList(*WhenPage);
-    else
-        DateList = BuildDates(StartInstant, DateSteps{}, StepCount.current, DateStrings);
+    if (kept >= steps_)
+        return true;
+    if (WhenPage) {
+        if (BuildDateList(*WhenPage))
+            return true;
+    } else {
+        DateListOutcome built = BuildDates(StartInstant, DateSteps{}, StepCount.current, DateStrings);
+        if (built) {
+            DateList = std::move(built.dates);
+            return true;
+        }
+        Prompt().inform(Text(built.refusal));
+    }
+    StepCount.current = kept;
+    return false;
 }
 
 bool EphemerisPage::takeSteps()
@@ -335,8 +344,7 @@ bool EphemerisPage::takeSteps()
         Prompt().inform(QStringLiteral("The number of steps must be at least 1."));
         return false;
     }
-    applyStepsRule();
-    return true;
+    return applyStepsRule();
 }
 
 bool EphemerisPage::beginCommand()

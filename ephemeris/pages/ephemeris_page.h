@@ -69,7 +69,7 @@ private:
     void writeControls();
     // The page's steps become the step count; the date list is rebuilt
     // when the count grew.
-    void applyStepsRule();
+    [[nodiscard]] bool applyStepsRule();
     // The fields read, the steps refused (with a message) when below 1,
     // then the steps rule.
     bool takeSteps();

@@ -46,10 +46,13 @@ int DateCount(const DateSteps& steps, int count, const std::vector<std::string>&
     return count < 1 ? 1 : count;
 }
 
-std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count,
-                                const std::vector<std::string>& list)
+DateListOutcome BuildDates(Instant start, const DateSteps& steps, int count,
+                           const std::vector<std::string>& list)
 {
     const int total = DateCount(steps, count, list);
+    if (total > MaxDateCount
+        || (steps.mode == StepsFromList && list.size() > static_cast<size_t>(MaxDateCount)))
+        return {{}, TooManyDatesMessage};
     std::vector<Instant> dates;
     dates.reserve(static_cast<size_t>(total));
     Instant current = start;
@@ -74,7 +77,7 @@ std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count
         }
         dates.push_back(current);
     }
-    return dates;
+    return {std::move(dates), {}};
 }
 
 Duration MeanDeltaTOfDates(int stepsMode, const std::vector<std::string>& list, const std::vector<Instant>& dates)

@@ -2,6 +2,8 @@
 // follow it, and the date list built from them.
 #pragma once
 
+#include "shell/frame/app_settings.h"
+
 #include "core/time/time_types.h"
 
 #include <string>
@@ -38,11 +40,23 @@ extern int WhenPageStale;
 // A step beyond what an instant can hold saturates.
 Duration StepDuration(const DateSteps& steps);
 
+// The most dates a list holds (the most steps), and the refusal of more.
+inline constexpr int MaxDateCount = MaxStepCount;
+inline constexpr const char* TooManyDatesMessage = "The number of steps must be at most 1,000,000.";
+
+// The dates BuildDates gives, or why it gives none (the message to show).
+struct DateListOutcome {
+    std::vector<Instant> dates;
+    std::string refusal;
+    explicit operator bool() const { return refusal.empty(); }
+};
+
 // The dates from `start` by `steps`: `count` of them (at least one). In the
 // list mode they are the Julian days of `list` (TT) and their number, and
-// the start alone while the list is empty.
-std::vector<Instant> BuildDates(Instant start, const DateSteps& steps, int count,
-                                const std::vector<std::string>& list);
+// the start alone while the list is empty. More than MaxDateCount dates are
+// refused before any is built.
+[[nodiscard]] DateListOutcome BuildDates(Instant start, const DateSteps& steps, int count,
+                                         const std::vector<std::string>& list);
 
 // A user-defined dT that the dates can take: finite, at most 1e7 s in size.
 [[nodiscard]] bool UsableDeltaTSeconds(double seconds);

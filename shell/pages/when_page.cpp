@@ -318,8 +318,7 @@ bool WhenPageWidget::killActive()
     if (!readControls())
         return false;
     syncStepCount();
-    BuildDateList(*this);
-    return true;
+    return BuildDateList(*this);
 }
 
 void WhenPageWidget::syncStepCount()
@@ -328,9 +327,14 @@ void WhenPageWidget::syncStepCount()
         StepCount.current = stepsNumber_;
 }
 
-void BuildDateList(WhenPageWidget& page)
+bool BuildDateList(WhenPageWidget& page)
 {
-    DateList = BuildDates(StartInstant, page.steps_, StepCount.current, DateStrings);
+    DateListOutcome built = BuildDates(StartInstant, page.steps_, StepCount.current, DateStrings);
+    if (!built) {
+        Prompt().inform(Text(built.refusal));
+        return false;
+    }
+    DateList = std::move(built.dates);
     if (page.steps_.mode == StepsFromList)
         StepCount.current = DateCount(page.steps_, StepCount.current, DateStrings);
     page.stepsNumber_ = StepCount.current;
@@ -341,6 +345,7 @@ void BuildDateList(WhenPageWidget& page)
         page.dtText_ = Text(FormatDuration(CurrentDeltaT, "s"));
     }
     page.writeControls();
+    return true;
 }
 
 QString StepFieldText(double value)
@@ -525,7 +530,8 @@ void WhenPageWidget::applyDeltaT()
     if (DeltaTMode == DeltaTMean) {
         // The mean is over the dates as they now stand.
         syncStepCount();
-        BuildDateList(*this);
+        if (!BuildDateList(*this))
+            return;
     } else if (DeltaTMode == DeltaTUserDefined) {
         const std::string text = Std(dtText_);
         const double seconds = LeadingNumber(text);
@@ -566,7 +572,8 @@ void WhenPageWidget::writeTable(void (*writer)(WorksheetWriter&, const std::vect
     if (!readControls())
         return;
     syncStepCount();
-    BuildDateList(*this);
+    if (!BuildDateList(*this))
+        return;
     CKelvaneDoc* doc = NewWorksheet();
     // Under the wait cursor, with a progress window for a long run.
     ComputationScope computation(*doc->worksheet);

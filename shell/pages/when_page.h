@@ -66,7 +66,7 @@ public:
 protected:
     void initialize() override;
 
-    friend void BuildDateList(WhenPageWidget& page);
+    friend bool BuildDateList(WhenPageWidget& page);
 
 private:
     struct Row {
@@ -118,7 +118,9 @@ extern WhenPageWidget* WhenPage;
 // Rebuilds DateList from StartInstant and the page's steps; in the list
 // mode StepCount becomes the number of listed dates. In the mean dT mode
 // the mean over the new dates becomes the current dT and the page's dT.
-void BuildDateList(WhenPageWidget& page);
+// A list BuildDates refuses is not built: the refusal is shown, DateList
+// and the page stay as they were, and the result is false.
+[[nodiscard]] bool BuildDateList(WhenPageWidget& page);
 
 // The text of a step field: the shortest that reads back as the same
 // number, with at least one decimal ("1.0", "0.25", "0.0416667").

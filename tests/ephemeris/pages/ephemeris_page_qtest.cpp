@@ -326,13 +326,30 @@ private slots:
         QCOMPARE(WorksheetCount(), before);
     }
 
+    void moreThanAMillionStepsAreRefused()
+    {
+        chooseBodies({MarsId});
+        const int before = WorksheetCount();
+        const int stepCount = StepCount.current;
+        for (const char* steps : {"1000001", "2147483647"}) {
+            page->stepsEdit()->setText(steps);
+            page->singleDateBox()->setChecked(true);
+            folders.prompt.messages.clear();
+            page->findChild<QPushButton*>("Run")->click();
+            QCOMPARE(folders.prompt.messages, QStringList{"The number of steps must be at most 1,000,000."});
+            QCOMPARE(StepCount.current, stepCount);
+        }
+        QCOMPARE(WorksheetCount(), before);
+        setSteps(3);
+    }
+
     void aListOfDatesIsNeverOverrun()
     {
         chooseBodies({MarsId});
         chooseGeocentric({0, 0, 0});
         DateStrings = {"2451545.0", "2451546.0", "2451547.5"};
         WhenPage->setStepsMode(StepsFromList);
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
         QCOMPARE(DateList.size(), 3u);
         setSteps(8);
         page->findChild<QPushButton*>("Run")->click();
@@ -342,7 +359,7 @@ private slots:
         DateStrings.clear();
         WhenPage->setStepsMode(StepsInDuration);
         setSteps(5);
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
     }
 
     void plutoCentreOutsideItsWindowIsRefused()
@@ -351,7 +368,7 @@ private slots:
         chooseGeocentric({0, 0, 0});
         CentreBody = PlutoId;
         StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);  // 1585
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
         setSteps(2);
         const int before = WorksheetCount();
         page->findChild<QPushButton*>("Run")->click();
@@ -458,7 +475,7 @@ private slots:
     void plutoLeavesTheIlluminationPlanetsOutsideItsWindow()
     {
         StartInstant = InstantFromJD(TimeScaleTT, 2300000.5);
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
         setSteps(2);
         PlanetSelection = {MarsId, PlutoId};
         page->findChild<QPushButton*>("Illumination")->click();
@@ -480,7 +497,7 @@ private slots:
     void physicalEphemerisButtonsWriteTheirWorksheets()
     {
         StartInstant = InstantFromJD(TimeScaleTT, 2448935.5);
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
         setSteps(2);
         PlanetSelection = {MarsId, JupiterId};
         page->findChild<QPushButton*>("Illumination")->click();

@@ -47,7 +47,7 @@ private:
     void runFrom(int year, int steps, const char* button)
     {
         StartInstant = InstantFromCalendar(year, 3, 1, 0, 0, 0.0, TimeScaleUT);
-        BuildDateList(*WhenPage);
+        QVERIFY(BuildDateList(*WhenPage));
         SelectionSheet->setCurrentIndex(PageIndexWhen);
         SelectionSheet->setCurrentIndex(PageIndexEphemeris);
         page->stepsEdit()->setText(QString::number(steps));

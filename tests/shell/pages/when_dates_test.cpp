@@ -33,7 +33,7 @@ TEST_F(WhenDates, DayStepsWithAFractionStepAloneOtherwiseAddTheParts)
     DateSteps steps;
     steps.days = 1.5;
     steps.hours = 5;  // ignored with a fraction of a day
-    std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 3, {});
+    std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 3, {}).dates;
     ASSERT_EQ(dates.size(), 3u);
     EXPECT_EQ(dates[1].value - dates[0].value, 36 * Hour);
     EXPECT_EQ(dates[2].value - dates[1].value, 36 * Hour);
@@ -41,7 +41,7 @@ TEST_F(WhenDates, DayStepsWithAFractionStepAloneOtherwiseAddTheParts)
 
     steps.days = 1;
     steps.hours = 6;
-    dates = BuildDates(Utc(2004, 3, 14), steps, 2, {});
+    dates = BuildDates(Utc(2004, 3, 14), steps, 2, {}).dates;
     EXPECT_EQ(dates[1].value - dates[0].value, 30 * Hour);
 }
 
@@ -50,7 +50,7 @@ TEST_F(WhenDates, NegativeStepsGoBackAndStopAtJulianDayZero)
     DateSteps steps;
     steps.days = -1;
     const Instant start = InstantFromJD(TimeScaleTT, 1.0);
-    const std::vector<Instant> dates = BuildDates(start, steps, 4, {});
+    const std::vector<Instant> dates = BuildDates(start, steps, 4, {}).dates;
     EXPECT_EQ(InstantToJD(dates[1]), 0.0);
     EXPECT_EQ(InstantToJD(dates[3]), 0.0);
 }
@@ -59,14 +59,14 @@ TEST_F(WhenDates, YearAndMonthSteps)
 {
     DateSteps steps;
     steps.mode = StepsInMonths;
-    std::vector<Instant> dates = BuildDates(Utc(2003, 1, 31, 12), steps, 3, {});
+    std::vector<Instant> dates = BuildDates(Utc(2003, 1, 31, 12), steps, 3, {}).dates;
     // 31 January plus one month runs into March (2003 is not a leap year).
     EXPECT_EQ(CalendarFieldsOf(dates[1]).month, 3);
     EXPECT_EQ(CalendarFieldsOf(dates[1]).day, 3);
 
     steps.mode = StepsInYears;
     steps.years = 10;
-    dates = BuildDates(Utc(2000, 6, 1), steps, 3, {});
+    dates = BuildDates(Utc(2000, 6, 1), steps, 3, {}).dates;
     EXPECT_EQ(CalendarFieldsOf(dates[2]).year, 2020);
     EXPECT_EQ(CalendarFieldsOf(dates[2]).month, 6);
 }
@@ -76,7 +76,7 @@ TEST_F(WhenDates, ListModeGivesTheListInTerrestrialTime)
     DateSteps steps;
     steps.mode = StepsFromList;
     const std::vector<std::string> list = {"2451545.00000", "2451546.50000", "2440000.25000"};
-    const std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 10, list);
+    const std::vector<Instant> dates = BuildDates(Utc(2004, 3, 14), steps, 10, list).dates;
     ASSERT_EQ(dates.size(), 3u);
     EXPECT_EQ(dates[0], J2000Instant);
     EXPECT_EQ(InstantToJD(dates[2]), 2440000.25);
@@ -89,13 +89,29 @@ TEST_F(WhenDates, AlwaysAtLeastOneDate)
     DateSteps steps;
     const Instant start = Utc(2004, 3, 14);
     for (int count : {-5, 0, 1}) {
-        const std::vector<Instant> dates = BuildDates(start, steps, count, {});
+        const std::vector<Instant> dates = BuildDates(start, steps, count, {}).dates;
         ASSERT_EQ(dates.size(), 1u) << count;
         EXPECT_EQ(dates[0], start);
     }
     steps.mode = StepsFromList;
-    EXPECT_EQ(BuildDates(start, steps, 5, {}).size(), 1u);
+    EXPECT_EQ(BuildDates(start, steps, 5, {}).dates.size(), 1u);
     EXPECT_EQ(DateCount(steps, 5, {}), 1);
+}
+
+TEST_F(WhenDates, AtMostAMillionDatesAreBuilt)
+{
+    DateSteps steps;
+    const Instant start = Utc(2004, 3, 14);
+    EXPECT_EQ(BuildDates(start, steps, 1'000'000, {}).dates.size(), 1'000'000u);
+    for (int count : {1'000'001, 10'000'000, 2'147'483'647}) {
+        const DateListOutcome built = BuildDates(start, steps, count, {});
+        EXPECT_TRUE(built.dates.empty()) << count;
+        EXPECT_EQ(built.refusal, "The number of steps must be at most 1,000,000.") << count;
+    }
+    steps.mode = StepsFromList;
+    const DateListOutcome listed = BuildDates(start, steps, 1, std::vector<std::string>(1'000'001, "2451545.0"));
+    EXPECT_TRUE(listed.dates.empty());
+    EXPECT_FALSE(listed.refusal.empty());
 }
 
 TEST_F(WhenDates, StartRules)
