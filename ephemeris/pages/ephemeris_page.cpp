@@ -7,6 +7,7 @@
 #include "ephemeris/positions/general_ephemeris.h"
 #include "ephemeris/phenomena/new_year.h"
 #include "ephemeris/phenomena/satellite_events.h"
+#include "ephemeris/phenomena/seasons.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/frame_dialogs.h"
 #include "ephemeris/pages/jpl_import_dialog.h"
@@ -29,6 +30,7 @@
 #include "core/bodies/body_name.h"
 #include "core/bodies/minor_planet_names.h"
 #include "core/time/calendar.h"
+#include "core/time/date_range.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 
@@ -503,6 +505,10 @@ void EphemerisPage::runPhenomena(PhenomenaCentre centre)
     request.years = singleDate_->isChecked() ? 1 : StepCount.current;
     request.fromYear = fromYear_;
     request.body = planetCombo_->currentData().isValid() ? planetCombo_->currentData().toInt() : MercuryId;
+    if (!YearsAreDatable(request.fromYear, request.years)) {
+        Prompt().inform(Text(YearRangeRefusal("Phenomena from Year")));
+        return;
+    }
     PhenomenaBody = request.body;
 
     const double first = NewYearJdTT(request.fromYear);
@@ -536,6 +542,10 @@ void EphemerisPage::runPlanetButton(PlanetButton button)
         Prompt().inform(QStringLiteral("The number of years must be at least 1."));
         return;
     }
+    if (button == PlanetButton::MoonPhases && !YearsAreDatable(moonFromYear_, moonYears_)) {
+        Prompt().inform(Text(YearRangeRefusal("Moon Years")));
+        return;
+    }
     const bool planetTable = button == PlanetButton::Illumination || button == PlanetButton::Rotations;
     if (planetTable) {
         if (IsOutsideWindow(PlutoId, InstantToTTJD(DateList.front()), InstantToTTJD(DateList.back()))) {
@@ -550,6 +560,12 @@ void EphemerisPage::runPlanetButton(PlanetButton button)
     }
     PlanetButtonRequest request;
     request.dates = tableDates();
+    if (button == PlanetButton::Seasons && !request.dates.empty()
+        && !YearsAreDatable(CalendarYearTT(request.dates.front()),
+                            static_cast<std::int64_t>(request.dates.size()))) {
+        Prompt().inform(Text(YearRangeRefusal("Seasons")));
+        return;
+    }
     request.planets = PlanetSelection;
     request.moonFromYear = moonFromYear_;
     request.moonYears = moonYears_;

@@ -7,6 +7,8 @@
 #include "core/time/time_scales.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -29,9 +31,16 @@ std::optional<double> SiderealPeriodDays(BodyId id)
     }
 }
 
+// The year `years` after `year`, at most the last year an int holds.
+int YearsLater(int year, int years)
+{
+    const std::int64_t later = std::int64_t {year} + std::max(years, 1);
+    return static_cast<int>(std::min<std::int64_t>(later, std::numeric_limits<int>::max()));
+}
+
 JdSpan YearsSpan(int firstYear, int years)
 {
-    return {NewYearJdTT(firstYear), NewYearJdTT(firstYear + std::max(years, 1))};
+    return {NewYearJdTT(firstYear), NewYearJdTT(YearsLater(firstYear, years))};
 }
 
 // From one month before the first date (the first event row may begin

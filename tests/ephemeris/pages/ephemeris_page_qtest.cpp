@@ -343,6 +343,38 @@ private slots:
         setSteps(3);
     }
 
+    void yearsTheTablesCannotDateAreRefused()
+    {
+        chooseBodies({MarsId});
+        setSteps(1, true);
+        const int before = WorksheetCount();
+        const QString moonRange = "Moon Years: only years from -4712 to 287500 can be computed.";
+        const std::pair<const char*, const char*> moonYears[] = {{"-5000", "1"},  {"-100000", "1"},
+                                                                 {"287501", "1"}, {"2147483647", "1"},
+                                                                 {"287500", "2"}, {"2000", "2147483647"}};
+        for (const auto& [from, years] : moonYears) {
+            page->moonFromYearEdit()->setText(from);
+            page->moonYearsEdit()->setText(years);
+            folders.prompt.messages.clear();
+            page->findChild<QPushButton*>("Phases and Eclipses")->click();
+            QCOMPARE(folders.prompt.messages, QStringList {moonRange});
+        }
+        page->moonFromYearEdit()->setText("2000");
+        page->moonYearsEdit()->setText("1");
+        for (const char* from : {"-5000", "287501", "2147483647"}) {
+            page->fromYearEdit()->setText(from);
+            for (const char* button : {"Geocentric", "Heliocentric"}) {
+                folders.prompt.messages.clear();
+                page->findChild<QPushButton*>(button)->click();
+                QCOMPARE(
+                    folders.prompt.messages,
+                    QStringList {"Phenomena from Year: only years from -4712 to 287500 can be computed."});
+            }
+        }
+        page->fromYearEdit()->setText("2000");
+        QCOMPARE(WorksheetCount(), before);
+    }
+
     void aListOfDatesIsNeverOverrun()
     {
         chooseBodies({MarsId});
