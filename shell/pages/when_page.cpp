@@ -18,6 +18,8 @@
 #include "core/time/clock.h"
 #include "core/text/date_format.h"
 #include "core/text/date_parse.h"
+#include "core/text/typed_date_check.h"
+#include "core/time/date_range.h"
 #include "core/time/instant_arithmetic.h"
 #include "core/time/julian_day.h"
 #include "core/time/mean_delta_t.h"
@@ -54,6 +56,12 @@ std::string Std(const QString& s)
 }
 
 // "%17.8f" of the Julian day of t in its own scale.
+// The name of a scale's row, as its box shows it.
+std::string RowName(TimeScale scale)
+{
+    return scale == TimeScaleTT ? "TT" : scale == TimeScaleUT ? "UT" : "ZT";
+}
+
 QString JulianDayText(Instant t)
 {
     const double jd = static_cast<double>(t.value - JD0Microseconds) / MicrosecondsPerDay;
@@ -426,6 +434,10 @@ bool WhenPageWidget::readControls()
 
 void WhenPageWidget::setStartInstant(Instant start, int outputType)
 {
+    if (IsPastLastDate(start)) {
+        Prompt().inform(Text(DateRangeRefusal("Start")));
+        return;
+    }
     StartInstant = start;
     if (outputType >= 0)
         DateOutputType.current = outputType;
@@ -436,8 +448,13 @@ void WhenPageWidget::rowFromJd(TimeScale scale)
 {
     if (!readControls())
         return;
-    const double jd = LeadingNumber(Std(rowOf(scale).jd->text()));
-    setStartInstant(InstantFromJD(scale, jd), scale);
+    const std::string text = Std(rowOf(scale).jd->text());
+    if (const std::string refusal = JulianDayTextRefusal(RowName(scale) + " Julian day", text);
+        !refusal.empty()) {
+        Prompt().inform(Text(refusal));
+        return;
+    }
+    setStartInstant(InstantFromJD(scale, LeadingNumber(text)), scale);
 }
 
 void WhenPageWidget::rowFromDate(TimeScale scale)
@@ -446,6 +463,11 @@ void WhenPageWidget::rowFromDate(TimeScale scale)
         return;
     const Row& row = rowOf(scale);
     const std::string text = Std(row.date->text() + QLatin1Char(' ') + row.time->text());
+    if (const std::string refusal = DateTextRefusal(RowName(scale) + " date", text, scale);
+        !refusal.empty()) {
+        Prompt().inform(Text(refusal));
+        return;
+    }
     setStartInstant(ParseDate(scale, text), scale + 1);
 }
 

@@ -255,6 +255,48 @@ private slots:
         }
     }
 
+    void datesPastTheLastDayAreRefused()
+    {
+        const QString range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
+        const struct {
+            const char* field;
+            const char* text;
+            QString message;
+        } cases[] = {
+            {"TTdate", "300000/01/01", "TT date" + range},
+            {"UTdate", "287501/01/01", "UT date" + range},
+            {"TTjd", "1e300", "TT Julian day" + range},
+            {"ZTjd", "-5e9", "ZT Julian day" + range},
+            {"UTjd", "nan", "UT Julian day: \"nan\" is not a finite number."},
+            {"TTjd", "1e999", "TT Julian day: \"1e999\" is not a finite number."},
+        };
+        for (const auto& c : cases) {
+            const Instant before = StartInstant;
+            page->findChild<QLineEdit*>(c.field)->setText(c.text);
+            page->timeEdit(TimeScaleTT)->setText("00:00:00");
+            page->timeEdit(TimeScaleUT)->setText("00:00:00");
+            prompt.messages.clear();
+            Click(*page, c.field);
+            QCOMPARE(prompt.messages, QStringList {c.message});
+            QCOMPARE(StartInstant, before);
+        }
+
+        // The row buttons stop at the last day too.
+        const Instant late = InstantFromCalendar(287500, 6, 1, 0, 0, 0.0, TimeScaleTT);
+        StartInstant = late;
+        prompt.messages.clear();
+        Click(*page, "TTY+1");
+        QCOMPARE(prompt.messages, QStringList {"Start" + range});
+        QCOMPARE(StartInstant, late);
+
+        // A date before JD 0 is raised to it, as before.
+        page->dateEdit(TimeScaleTT)->setText("-5000/01/01");
+        prompt.messages.clear();
+        Click(*page, "TTdate");
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(StartInstant, InstantFromJD(TimeScaleTT, 0.0));
+    }
+
     void dateOfEasterMessage()
     {
         StartInstant = Utc(2004, 6, 1);
