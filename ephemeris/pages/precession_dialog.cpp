@@ -3,6 +3,8 @@
 #include "ephemeris/physical/precession_dates.h"
 #include "ephemeris/physical/precession_sheets.h"
 
+#include "core/text/typed_date_check.h"
+
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/frame/help_topics.h"
 #include "shell/pages/precession_dialog_opener.h"
@@ -42,6 +44,11 @@ QString Text(QLineEdit* edit)
 {
     return edit->text();
 }
+
+// The names of the date fields in refusals.
+constexpr const char* FromField = "Date FROM";
+constexpr const char* ToField = "Date TO";
+constexpr const char* OneDateField = "Date";
 
 class DialogOpener : public PrecessionDialogOpener {
 public:
@@ -123,16 +130,39 @@ PrecessionDlg::PrecessionDlg(QWidget* parent) : QDialog(parent)
     besselianToEdit_->setText(QStringLiteral("1950"));
 }
 
-void PrecessionDlg::switchField(QLineEdit* edit, double& jd)
+// The refusal of a date field the program cannot compute with, shown; false
+// when the field may be used.
+bool PrecessionDlg::refused(QLineEdit* edit, const char* field)
 {
+    const std::string refusal = DateOrJulianDayRefusal(field, Text(edit).toStdString(), TimeScaleTT);
+    if (refusal.empty())
+        return false;
+    Prompt().inform(QString::fromStdString(refusal));
+    edit->setFocus();
+    return true;
+}
+
+void PrecessionDlg::switchField(QLineEdit* edit, const char* field, double& jd)
+{
+    if (refused(edit, field))
+        return;
     const SwitchedDateField switched = SwitchDateForm(Text(edit).toStdString());
     jd = switched.jd;
     edit->setText(QString::fromStdString(switched.text));
 }
 
-void PrecessionDlg::switchFrom() { switchField(fromEdit_, jdFrom_); }
-void PrecessionDlg::switchTo() { switchField(toEdit_, jdTo_); }
-void PrecessionDlg::switchOneDate() { switchField(oneDateEdit_, jdOneDate_); }
+void PrecessionDlg::switchFrom()
+{
+    switchField(fromEdit_, FromField, jdFrom_);
+}
+void PrecessionDlg::switchTo()
+{
+    switchField(toEdit_, ToField, jdTo_);
+}
+void PrecessionDlg::switchOneDate()
+{
+    switchField(oneDateEdit_, OneDateField, jdOneDate_);
+}
 
 bool PrecessionDlg::readYear(QLineEdit* edit, int& year)
 {
@@ -165,6 +195,8 @@ void PrecessionDlg::precess()
     int year = 0;
     if (!readYear(besselianFromEdit_, year) || !readYear(besselianToEdit_, year))
         return;
+    if (refused(fromEdit_, FromField) || refused(toEdit_, ToField))
+        return;
     const Instant from = InstantFromDateField(Text(fromEdit_).toStdString());
     const Instant to = InstantFromDateField(Text(toEdit_).toStdString());
     WorksheetWriter& writer = NewWorksheetWriter();
@@ -178,6 +210,8 @@ void PrecessionDlg::pno()
 {
     int year = 0;
     if (!readYear(besselianFromEdit_, year) || !readYear(besselianToEdit_, year))
+        return;
+    if (refused(oneDateEdit_, OneDateField))
         return;
     const Instant date = InstantFromDateField(Text(oneDateEdit_).toStdString());
     jdOneDate_ = InstantToTTJD(date);

@@ -29,7 +29,8 @@ public:
     void pno();
 
 private:
-    void switchField(QLineEdit* edit, double& jd);
+    void switchField(QLineEdit* edit, const char* field, double& jd);
+    [[nodiscard]] bool refused(QLineEdit* edit, const char* field);
     // The year of the field; false (with a message) when it holds no integer.
     bool readYear(QLineEdit* edit, int& year);
     void applyBesselian(QLineEdit* yearEdit, QLineEdit* dateEdit, double& jd);

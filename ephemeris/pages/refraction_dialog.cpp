@@ -5,6 +5,7 @@
 #include "shell/frame/app_settings.h"
 #include "shell/pages/number_field.h"
 #include "shell/pages/page_buttons.h"
+#include "shell/stations/station_text.h"
 #include "shell/stations/stations.h"
 
 #include "core/math/angle.h"
@@ -135,6 +136,16 @@ void RefractionDlg::setConditions()
     if (!IsValidRefractionPressure(c.pressure)) {
         Prompt().inform(QStringLiteral("The pressure must be above 0 hPa."));
         pressure_->setFocus();
+        return;
+    }
+    if (!IsValidRefractionWavelength(c.wavelength)) {
+        Prompt().inform(QStringLiteral("The wavelength must be at least 100 nm."));
+        wavelength_->setFocus();
+        return;
+    }
+    if (const std::string refusal = LatitudeRefusal(latitude_->text().toStdString()); !refusal.empty()) {
+        Prompt().inform(QString::fromStdString(refusal));
+        latitude_->setFocus();
         return;
     }
     c.latitude = AngleToDecimal(ParseAngle(latitude_->text().toStdString()));

@@ -85,6 +85,11 @@ double RefractionAngle(double z, double temperature, double pressure, double wav
     return r;
 }
 
+bool IsValidRefractionWavelength(double wavelength)
+{
+    return std::isfinite(wavelength) && wavelength >= 100.0;
+}
+
 bool IsValidRefractionTemperature(double temperature)
 {
     return std::isfinite(temperature) && temperature > -100.0;

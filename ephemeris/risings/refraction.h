@@ -34,6 +34,9 @@ double RefractionAngle(double z, double temperature, double pressure, double wav
 // above -100 C, above 0 hPa.
 bool IsValidRefractionTemperature(double temperature);
 bool IsValidRefractionPressure(double pressure);
+// A wavelength (nm) the model has a refraction for: at least 100 nm, the
+// shortest its dispersion formula is taken at (palRefro's own limit).
+bool IsValidRefractionWavelength(double wavelength);
 
 // A value in hundredths as the settings store it, truncated toward zero
 // from its shortest decimal form (8.2 gives 820, -20.4 gives -2040).

@@ -12,6 +12,7 @@
 #include "core/text/date_parse.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
+#include "core/text/typed_date_check.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 
@@ -74,14 +75,16 @@ QString StartTextRefusal(const QString& text)
     const std::string s = text.trimmed().toStdString();
     if (s.empty())
         return {};
+    bool readable = false;
     if (IsPlainNumberText(s)) {
         size_t length = 0;
         LeadingNumber(s, length);
-        if (length == s.size())
-            return {};
-    } else if (s.find_first_of("0123456789") != std::string::npos) {
-        return {};
+        readable = length == s.size();
+    } else {
+        readable = s.find_first_of("0123456789") != std::string::npos;
     }
+    if (readable)
+        return QString::fromStdString(DateOrJulianDayRefusal("Start date", s, TimeScaleTT));
     return QStringLiteral("\"%1\" is neither a date (such as 2004/03/14) nor a Julian day.").arg(text.trimmed());
 }
 
@@ -385,6 +388,11 @@ void OptionsPageWidget::swapStartText()
     const std::string text = startTextValue_.trimmed().toStdString();
     if (text.empty())
         return;
+    if (const std::string refusal = DateOrJulianDayRefusal("Start date", text, TimeScaleTT);
+        !refusal.empty()) {
+        Prompt().inform(QString::fromStdString(refusal));
+        return;
+    }
     if (IsPlainNumberText(text)) {
         const Instant t = InstantFromJD(TimeScaleTT, LeadingNumber(text));
         startTextValue_ = QString::fromStdString(FormatDate("%Y/%M/%D %hms", t));

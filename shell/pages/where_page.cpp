@@ -281,6 +281,12 @@ bool WherePageWidget::readControls(bool strict)
         }
         altitude = LeadingInt(Std(altitudeText));
     }
+    if (strict) {
+        if (const std::string refusal = LatitudeRefusal(Std(latitude_->text())); !refusal.empty()) {
+            Prompt().inform(Text(refusal));
+            return false;
+        }
+    }
     fields_.stationName = Std(stationList_->currentText());
     fields_.latitudeText = Std(latitude_->text());
     fields_.longitudeText = Std(longitude_->text());

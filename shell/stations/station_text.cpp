@@ -88,6 +88,16 @@ void ComputeStationAngles(StationRecord& station)
     station.cosLatitude = std::cos(radians);
 }
 
+std::string LatitudeRefusal(std::string_view latitudeText)
+{
+    std::string text(latitudeText);
+    MoveHemisphereLetterToSign(text, 's', 'S');
+    const double degrees = static_cast<double>(ParseAngle(text)) / 3.6e9;
+    if (std::fabs(degrees) <= 90.0)
+        return {};
+    return "The latitude must be between 90\u00b0S and 90\u00b0N.";
+}
+
 std::string StationNameRefusal(std::string_view name)
 {
     if (name.find_first_not_of(" \t") == std::string_view::npos)

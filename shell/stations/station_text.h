@@ -40,6 +40,10 @@ void MoveHemisphereLetterToSign(std::string& text, char lower, char upper);
 // the record keeps.
 void ComputeStationAngles(StationRecord& station);
 
+// Why a latitude text (north positive, or with 's' or 'S' for the south)
+// names no latitude: beyond a pole. Empty when it is one.
+std::string LatitudeRefusal(std::string_view latitudeText);
+
 // Why a station cannot take this name, or an empty text when it can. Names
 // that read back as something else from station.ini are refused: empty
 // names, the file's keywords "end" and "default__", names with ']' or a line

@@ -133,6 +133,40 @@ private slots:
         QVERIFY(source.sheets.empty());
     }
 
+    void datesTheProgramCannotComputeAreRefused()
+    {
+        RecordingWorksheetSource source;
+        runDialog([this](PrecessionDlg& dialog) {
+            const QString range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
+            const struct {
+                QLineEdit* edit;
+                const char* button;
+                const char* text;
+                QString message;
+            } cases[] = {
+                {dialog.fromEdit(), "Precess", "nan", "Date FROM: \"nan\" is not a finite number."},
+                {dialog.toEdit(), "Precess", "inf", "Date TO: \"inf\" is not a finite number."},
+                {dialog.fromEdit(), "Precess", "-5e9", "Date FROM" + range},
+                {dialog.toEdit(), "Precess", "1e300", "Date TO" + range},
+                {dialog.toEdit(), "Precess", "300000/01/01", "Date TO" + range},
+                {dialog.oneDateEdit(), "PNO", "1e300", "Date" + range},
+                {dialog.oneDateEdit(), "PNO", "nan", "Date: \"nan\" is not a finite number."},
+                {dialog.fromEdit(), "switchFrom", "1e999", "Date FROM: \"1e999\" is not a finite number."},
+            };
+            for (const auto& c : cases) {
+                const QString kept = c.edit->text();
+                c.edit->setText(QString::fromLatin1(c.text));
+                prompt.messages.clear();
+                Press(dialog, c.button);
+                QCOMPARE(prompt.messages, QStringList {c.message});
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(c.edit->text(), QString::fromLatin1(c.text));
+                c.edit->setText(kept);
+            }
+        });
+        QVERIFY(source.sheets.empty());
+    }
+
     void precessWritesItsSheetAndCloses()
     {
         RecordingWorksheetSource source;

@@ -245,6 +245,39 @@ private slots:
         StoredPressure = 101325;
     }
 
+    // "Set" refuses a wavelength the model has no value for and a latitude
+    // beyond a pole, naming the field, and keeps the conditions.
+    void refractionConditionsOutsideTheModelAreRefused()
+    {
+        const RefractionConditionValues saved = RefractionConditions;
+        QStringList messages;
+        WhenDialog(QStringLiteral("Atmosphere and Refraction"), [&](QDialog& d) {
+            auto* dialog = qobject_cast<RefractionDlg*>(&d);
+            QVERIFY(dialog);
+            const std::pair<QLineEdit*, const char*> cases[] = {
+                {dialog->wavelengthEdit(), "0"},  {dialog->wavelengthEdit(), "-590"},
+                {dialog->wavelengthEdit(), "99"}, {dialog->latitudeEdit(), "95"},
+                {dialog->latitudeEdit(), "91 S"},
+            };
+            for (const auto& [edit, text] : cases) {
+                const QString kept = edit->text();
+                edit->setText(QString::fromLatin1(text));
+                ClickButton(d, QStringLiteral("Set"));
+                edit->setText(kept);
+            }
+            ClickButton(d, QStringLiteral("Quit"));
+        });
+        folders.prompt.messages.clear();
+        page->findChild<QPushButton*>("Refraction")->click();
+        const QString wavelength = "The wavelength must be at least 100 nm.";
+        const QString latitude = "The latitude must be between 90\u00b0S and 90\u00b0N.";
+        QCOMPARE(folders.prompt.messages,
+                 (QStringList {wavelength, wavelength, wavelength, latitude, latitude}));
+        QCOMPARE(RefractionConditions.wavelength, saved.wavelength);
+        QCOMPARE(RefractionConditions.latitude, saved.latitude);
+        RefractionConditions = saved;
+    }
+
     void dawnAndDuskForAWeek()
     {
         page->stepsEdit()->setText(QStringLiteral("7"));

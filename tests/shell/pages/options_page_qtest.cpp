@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(StartRule, 0);
     }
 
+    void aStartDateTheProgramCannotComputeIsRefused()
+    {
+        StartDateText = "2451545.0";
+        choose("startMode", 1);
+        const QString range =
+            "Start date: only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
+        const std::pair<const char*, QString> cases[] = {
+            {"nan", "Start date: \"nan\" is not a finite number."},
+            {"1e999", "Start date: \"1e999\" is not a finite number."},
+            {"-inf", "Start date: \"-inf\" is not a finite number."},
+            {"-5e9", range},
+            {"1e300", range},
+            {"300000/01/01", range},
+        };
+        for (const auto& [text, message] : cases) {
+            page->startTextEdit()->setText(QString::fromLatin1(text));
+            prompt.messages.clear();
+            click("ALL sessions");
+            QCOMPARE(prompt.messages, QStringList {message});
+            QCOMPARE(QString::fromStdString(StartDateText), QString("2451545.0"));
+            prompt.messages.clear();
+            click("<<>>");
+            QCOMPARE(prompt.messages, QStringList {message});
+            QCOMPARE(page->startTextEdit()->text(), QString::fromLatin1(text));
+        }
+    }
+
     void swapTwiceGivesTheSameDay()
     {
         page->startTextEdit()->setText("2453078.5");

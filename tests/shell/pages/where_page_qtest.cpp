@@ -170,6 +170,24 @@ private slots:
         QCOMPARE(page->latitudeEdit()->text(), QString("48°50'11\""));
     }
 
+    void aLatitudeBeyondAPoleIsRefused()
+    {
+        for (const char* latitude : {"95", "90 0 1", "95 S", "-91"}) {
+            prompt = RecordingPrompt();
+            page->stationList()->setEditText("Beyond");
+            page->latitudeEdit()->setText(QString::fromLatin1(latitude));
+            click("Insert");
+            QCOMPARE(prompt.messages, QStringList {"The latitude must be between 90\u00b0S and 90\u00b0N."});
+            QVERIFY(!Stations.count("Beyond"));
+        }
+        page->stationList()->setEditText("Pole");
+        page->latitudeEdit()->setText("90 S");
+        prompt = RecordingPrompt();
+        click("Insert");
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(Stations.at("Pole").latitudeDegrees, -90.0);
+    }
+
     void namesThatStationIniCannotKeepAreRefused()
     {
         for (const char* name : {"end", "a]b", "   "}) {
