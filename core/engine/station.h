@@ -28,10 +28,12 @@ struct StationRecord {
     DstRule startRule;
     DstRule endRule;
     // Derived from the texts by ComputeStationAngles; nothing else writes them.
+    // An empty record starts with those of empty texts: latitude and
+    // longitude 0.
     double latitudeDegrees = 0.0;
     double longitudeDegrees = 0.0;
     double sinLatitude = 0.0;
-    double cosLatitude = 0.0;
+    double cosLatitude = 1.0;
 };
 
 class CurrentStationProvider {

@@ -77,7 +77,8 @@ StationFileContents ParseStationFile(std::string_view text)
         if (line == "[end]")
             break;
         if (line == "[default__]") {
-            contents.defaultStationName = std::string(lines.take());
+            // Trimmed as the section names are, so that it names one of them.
+            contents.defaultStationName = std::string(TrimRight(lines.take()));
             continue;
         }
         if (line.empty() || line.front() != '[')

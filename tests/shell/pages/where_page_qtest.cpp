@@ -91,6 +91,32 @@ private:
         button->click();
     }
 
+    void stop()
+    {
+        app->exitInstance();
+        app.reset();
+        page = nullptr;
+    }
+    void startOnTheWherePage()
+    {
+        app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(app->initInstance());
+        app->mainFrame()->command(Command::PageWhere)->trigger();
+        page = qobject_cast<WherePageWidget*>(SelectionSheet->page(PageIndexWhere));
+        QVERIFY(page);
+    }
+    void writeStationFile(const QByteArray& bytes)
+    {
+        QFile file(folders.stationFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray stationFileBytes()
+    {
+        QFile file(folders.stationFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
     void initTestCase() { InstallSoundPlayer(&sound); }
     void cleanupTestCase() { InstallSoundPlayer(nullptr); }
@@ -186,6 +212,45 @@ private slots:
         click("Insert");
         QCOMPARE(prompt.messages, QStringList());
         QCOMPARE(Stations.at("Pole").latitudeDegrees, -90.0);
+    }
+
+    // station.ini as a user may leave it: the name under "[default__]" ends
+    // with a blank. Two starts and stops keep the station as it was.
+    void aDefaultNameEndingInABlankNamesItsStation()
+    {
+        const QByteArray home = "[Home]\r\n45 30 N\r\n7 15 E\r\nMy house\r\n250\r\n60\r\n0\r\n"
+                                "0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n";
+        stop();
+        writeStationFile("[default__]\r\nHome \r\n" + home + "[end]\r\n");
+        for (int run = 0; run < 2; ++run) {
+            startOnTheWherePage();
+            QCOMPARE(QString::fromStdString(DefaultStationName), QString("Home"));
+            QCOMPARE(QString::fromStdString(CurrentStationName), QString("Home"));
+            QCOMPARE(Stations.size(), size_t(1));
+            QCOMPARE(page->altitudeEdit()->text(), QString("250"));
+            QCOMPARE(CurrentStationRecord().latitudeDegrees, 45.5);
+            stop();
+            QCOMPARE(stationFileBytes(), "[default__]\r\nHome\r\n" + home + "[end]\r\n");
+        }
+        startOnTheWherePage();
+    }
+
+    // A default name that names no station: the empty record put in its
+    // place stands at latitude and longitude 0, so no NaN reaches the
+    // observer.
+    void anEmptyStationRecordHasItsAngles()
+    {
+        stop();
+        writeStationFile("[default__]\r\nNowhere\r\n[Home]\r\n45 30 N\r\n7 15 E\r\n\r\n0\r\n0\r\n0\r\n"
+                         "0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n[end]\r\n");
+        startOnTheWherePage();
+        QCOMPARE(QString::fromStdString(CurrentStationName), QString("Nowhere"));
+        QCOMPARE(Stations.count("Nowhere"), size_t(1));
+        const StationRecord& station = CurrentStationRecord();
+        QCOMPARE(station.latitudeDegrees, 0.0);
+        QCOMPARE(station.longitudeDegrees, 0.0);
+        QCOMPARE(station.sinLatitude, 0.0);
+        QCOMPARE(station.cosLatitude, 1.0);
     }
 
     void namesThatStationIniCannotKeepAreRefused()
