@@ -55,13 +55,13 @@ std::string Std(const QString& s)
     return s.toStdString();
 }
 
-// "%17.8f" of the Julian day of t in its own scale.
 // The name of a scale's row, as its box shows it.
 std::string RowName(TimeScale scale)
 {
     return scale == TimeScaleTT ? "TT" : scale == TimeScaleUT ? "UT" : "ZT";
 }
 
+// "%17.8f" of the Julian day of t in its own scale.
 QString JulianDayText(Instant t)
 {
     const double jd = static_cast<double>(t.value - JD0Microseconds) / MicrosecondsPerDay;
