@@ -16,9 +16,11 @@
 
 #include "core/engine/notify.h"
 
+#include "platform/dialog_titles.h"
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -93,6 +95,8 @@ bool KelvaneApp::initInstance()
 
     LoadMinorPlanetsAtStart();
 
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        dialogTitles_ = KeepDialogTitlesWhole(*application);
     mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
     connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
             &QCoreApplication::quit, Qt::QueuedConnection);
@@ -129,6 +133,7 @@ int KelvaneApp::exitInstance()
     FreeMinorPlanetsAtExit();
     DestroyGraphicsWindow();
     mainFrame_.reset();
+    dialogTitles_.reset();
     InstallCurrentStationProvider(nullptr);
     InstallNotifyHook(nullptr);
 
