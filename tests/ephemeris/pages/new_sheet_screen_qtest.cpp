@@ -4,10 +4,12 @@
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/scripted_bodies.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/worksheet_support.h"
 
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/ephemeris_page.h"
 #include "ephemeris/positions/ephemeris_selection.h"
+#include "grid/heading_wnds.h"
 
 #include "core/bodies/body_id.h"
 #include "core/bodies/minor_planet_names.h"
@@ -17,6 +19,7 @@
 #include "shell/frame/app_settings.h"
 #include "shell/frame/command_ids.h"
 #include "shell/pages/when_dates.h"
+#include "shell/worksheet/display_units.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -135,6 +138,13 @@ private slots:
         CKelvaneView* before = CurrentDocument->view;
         QTest::qWait(50);
         QVERIFY2(ColourCount(OnScreen(*before)) > 2, "the first sheet is not on the screen");
+        // The program's first Run names its coordinate form over column 4,
+        // on the screen too.
+        WorksheetGrid& first = before->grid();
+        QCOMPARE(QString::fromStdString(TextAt(first, 4, -1)),
+                 QString::fromLatin1(CoordinateFormName(CoordinateForm.current)));
+        const QRect formCell(first.ColumnLeft(4), 0, first.currentSheet->ColumnWidth(4), first.topHeading->height());
+        QVERIFY(ColourCount(OnScreen(*first.topHeading).copy(formCell)) > 2);
 
         bool probed = false;
         states.probe = [&] {
