@@ -38,3 +38,17 @@ function(kelvane_qtest_folder prefix)
             TIMEOUT 300)
     endforeach()
 endfunction()
+
+# The Qt test of `target` run once more with the screen scaled by `factor`
+# (a device pixel ratio of 2 for a factor of 2), registered as
+# <target>_at_<name>.
+#   kelvane_qtest_at_scale(<target> <name> <factor>)
+function(kelvane_qtest_at_scale target name factor)
+    if(NOT TARGET ${target})
+        return()
+    endif()
+    add_test(NAME ${target}_at_${name} COMMAND ${target})
+    set_tests_properties(${target}_at_${name} PROPERTIES
+        ENVIRONMENT "${KELVANE_QTEST_ENVIRONMENT};QT_SCALE_FACTOR=${factor}"
+        TIMEOUT 300)
+endfunction()

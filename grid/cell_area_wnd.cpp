@@ -88,7 +88,12 @@ void CellAreaWnd::paintEvent(QPaintEvent* event)
         offscreen.setClipRegion(event->region());
         frame = PaintCells(offscreen, &p, event->rect());
         offscreen.end();
-        p.drawPixmap(QPoint(0, 0), offscreenBitmap, QRect(0, 0, sheet->visibleWidth, sheet->visibleHeight));
+        // The picture holds device pixels: the source rectangle is the
+        // visible part at the picture's own pixel ratio.
+        const qreal ratio = offscreenBitmap.devicePixelRatio();
+        const QRectF visible(0, 0, sheet->visibleWidth, sheet->visibleHeight);
+        p.drawPixmap(visible, offscreenBitmap,
+                     QRectF(0, 0, visible.width() * ratio, visible.height() * ratio));
     } else {
         frame = PaintCells(p, nullptr, event->rect());
     }

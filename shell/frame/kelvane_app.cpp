@@ -16,10 +16,12 @@
 
 #include "core/engine/notify.h"
 
+#include "platform/dialog_titles.h"
 #include "platform/profile_settings.h"
 #include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -99,6 +101,8 @@ bool KelvaneApp::initInstance()
 
     LoadMinorPlanetsAtStart();
 
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        dialogTitles_ = KeepDialogTitlesWhole(*application);
     mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
     connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
             &QCoreApplication::quit, Qt::QueuedConnection);
@@ -135,6 +139,7 @@ int KelvaneApp::exitInstance()
     FreeMinorPlanetsAtExit();
     DestroyGraphicsWindow();
     mainFrame_.reset();
+    dialogTitles_.reset();
     InstallCurrentStationProvider(nullptr);
     InstallNotifyHook(nullptr);
 

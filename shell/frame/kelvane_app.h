@@ -41,5 +41,6 @@ private:
     std::unique_ptr<ProfileSettings> profile_;
     QString helpFolder_;
     std::unique_ptr<MainFrameWindow> mainFrame_;
+    std::unique_ptr<QObject> dialogTitles_; // dialogs as wide as their titles
     bool exited_ = false;
 };

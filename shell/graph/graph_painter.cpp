@@ -24,9 +24,24 @@ QString SignedLabel(double value)
     return QString::asprintf("%+g", value);
 }
 
-void DrawLabel(QPainter& painter, QPointF topLeft, const QString& text)
+// A label from its grid line's point, right and down, moved back inside
+// the area where it would run past the right or the bottom edge (the last
+// vertical line, the lowest horizontal one).
+QRectF DrawLabel(QPainter& painter, const QRectF& area, QPointF topLeft, const QString& text)
 {
-    painter.drawText(QRectF(topLeft, QSizeF(1e5, 1e5)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const QSizeF size = QFontMetricsF(painter.font(), painter.device()).size(0, text);
+    QRectF box(topLeft, size);
+    if (box.right() > area.right())
+        box.moveRight(area.right());
+    if (box.bottom() > area.bottom())
+        box.moveBottom(area.bottom());
+    if (box.left() < area.left())
+        box.moveLeft(area.left());
+    if (box.top() < area.top())
+        box.moveTop(area.top());
+    QRectF drawn;
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text, &drawn);
+    return drawn;
 }
 
 void DrawCurve(QPainter& painter, const CurveDeviceMapping& map, const std::vector<double>& values,
@@ -90,7 +105,8 @@ CurveDeviceMapping DrawCurves(QPainter& painter, const QRectF& area, double dpiX
         painter.drawLine(QPointF(map.deviceX(lx), map.deviceY(c.yMax * c.yScale)),
                          QPointF(map.deviceX(lx), map.deviceY(c.yMin * c.yScale)));
         painter.setPen(text);
-        DrawLabel(painter, QPointF(map.deviceX(lx), map.deviceY(labelY * c.yScale)), SignedLabel(days));
+        map.labels.push_back(DrawLabel(
+            painter, area, QPointF(map.deviceX(lx), map.deviceY(labelY * c.yScale)), SignedLabel(days)));
     }
 
     // Horizontal lines at the multiples of the y step, with the zero line
@@ -103,7 +119,8 @@ CurveDeviceMapping DrawCurves(QPainter& painter, const QRectF& area, double dpiX
                          QPointF(map.deviceX(right), map.deviceY(y * c.yScale)));
         if (!isZero) {
             painter.setPen(text);
-            DrawLabel(painter, QPointF(map.deviceX(0.0), map.deviceY(y * c.yScale)), SignedLabel(y));
+            map.labels.push_back(DrawLabel(
+                painter, area, QPointF(map.deviceX(0.0), map.deviceY(y * c.yScale)), SignedLabel(y)));
         }
     }
 

@@ -4,8 +4,11 @@
 
 #include "shell/graph/graph_layout.h"
 
+#include <QRectF>
+
+#include <vector>
+
 class QPainter;
-class QRectF;
 struct GraphCurveState;
 
 // Logical hundredths of a millimetre (y upwards) on a device area.
@@ -14,6 +17,7 @@ struct CurveDeviceMapping {
     double left = 0.0, top = 0.0;            // the area's corner in device pixels
     double pixelsPerUnitX = 96.0 / 2540.0;   // device pixels per hundredth of a millimetre
     double pixelsPerUnitY = 96.0 / 2540.0;
+    std::vector<QRectF> labels; // where the axis labels were drawn, device pixels
 
     double deviceX(double logicalX) const { return left + (logicalX - curves.originX) * pixelsPerUnitX; }
     double deviceY(double logicalY) const { return top + (curves.originY - logicalY) * pixelsPerUnitY; }

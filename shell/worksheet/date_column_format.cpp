@@ -10,14 +10,29 @@
 
 namespace {
 
-// The fraction of the Julian day of t in units of 1e-8 day, truncated.
+// 1e-8 day, the last decimal a Julian day shows, is 864 microseconds.
+constexpr std::int64_t JulianDayUnit = 864;
+constexpr std::int64_t UnitsPerDay = MicrosecondsPerDay / JulianDayUnit;
+
+// The fraction of the Julian day of t in units of 1e-8 day, to the nearest
+// unit (a fraction that rounds up to a whole day counts as none).
 std::int64_t DayFractionUnits(const Instant& t)
 {
     std::int64_t sinceNoon = (t.value - JD0Microseconds) % MicrosecondsPerDay;
     if (sinceNoon < 0)
         sinceNoon += MicrosecondsPerDay;
-    // 1e-8 day is 864 microseconds.
-    return sinceNoon / 864;
+    return (sinceNoon + JulianDayUnit / 2) / JulianDayUnit % UnitsPerDay;
+}
+
+// The moment to the nearest millisecond, the finest a calendar date shows.
+Instant ToNearestMillisecond(Instant t)
+{
+    constexpr std::int64_t millisecond = 1000;
+    std::int64_t rest = t.value % millisecond;
+    if (rest < 0)
+        rest += millisecond;
+    t.value += rest >= millisecond / 2 ? millisecond - rest : -rest;
+    return t;
 }
 
 } // namespace
@@ -39,7 +54,7 @@ const char* CalendarDateCode(const std::vector<Instant>& dates)
 {
     int hours = 0, minutes = 0, seconds = 0, micro = 0;
     for (const Instant& t : dates) {
-        const DecomposedDateFields f = CalendarFieldsOf(t);
+        const DecomposedDateFields f = CalendarFieldsOf(ToNearestMillisecond(t));
         hours |= f.hour;
         minutes |= f.minute;
         seconds |= f.second;
@@ -77,7 +92,7 @@ std::vector<std::string> DateColumnTexts(const std::vector<Instant>& dates, Outp
     } else {
         const char* code = CalendarDateCode(shown);
         for (const Instant& t : shown)
-            texts.push_back(FormatDate(code, t));
+            texts.push_back(FormatDate(code, ToNearestMillisecond(t)));
     }
     return texts;
 }

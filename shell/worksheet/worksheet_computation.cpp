@@ -4,6 +4,7 @@
 #include "shell/frame/wait_cursor.h"
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
+#include "shell/worksheet/worksheet_writing.h"
 
 void WorksheetGrid::BeginComputation()
 {
@@ -23,6 +24,9 @@ void WorksheetGrid::EndComputation(bool timingFooter)
             footerOn = 0;
     }
     progress_.reset();
+    // The first layout runs while the grid is still hidden, so that its
+    // first picture is the table itself.
+    DrawWorksheet(*this);
     waitCursor_.reset();
     ShowComputedWorksheet(*this);
 }

@@ -101,6 +101,8 @@ FileResult CKelvaneDoc::Append()
 CKelvaneView::CKelvaneView(QWidget* parent) : QWidget(parent), doc_(new CKelvaneDoc)
 {
     setObjectName(QStringLiteral("CKelvaneView"));
+    // A hidden grid leaves an empty window, never what lies beneath it.
+    setAutoFillBackground(true);
     doc_->view = this;
     grid_ = new WorksheetGrid(this);
     grid_->repaintEnabled = 0;

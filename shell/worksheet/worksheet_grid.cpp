@@ -224,6 +224,14 @@ void WorksheetGrid::SetRowCount(int rows)
 void WorksheetGrid::HideGrid()
 {
     hide();
+    // The screen shows the new window without cells at once: a computation
+    // runs inside its command, and whatever was on the screen before would
+    // otherwise stay there until it ends.
+    if (QWidget* view = parentWidget()) {
+        QWidget* frame = view->parentWidget() ? view->parentWidget() : view;
+        if (frame->isVisible())
+            frame->repaint();
+    }
 }
 
 void WorksheetGrid::ShowGrid()

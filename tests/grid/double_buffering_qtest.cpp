@@ -50,6 +50,13 @@ QImage Picture(QWidget* widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The pixel at a point of the widget (device pixels at ratios above 1).
+QRgb PixelAt(const QImage& picture, int x, int y)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixel(qRound(x * ratio), qRound(y * ratio));
+}
+
 } // namespace
 
 class DoubleBufferingTest : public QObject {
@@ -71,7 +78,7 @@ void DoubleBufferingTest::bufferedPictureEqualsDirectOne()
     QCOMPARE(buffered.size(), direct.size());
     QVERIFY(buffered == direct);
     // Not a blank picture: the texts and the selection are there.
-    QVERIFY(buffered.pixel(5, 5) != buffered.pixel(160, 50));
+    QVERIFY(PixelAt(buffered, 5, 5) != PixelAt(buffered, 160, 50));
     // After a change, the repainted picture still matches the direct one.
     grid.SetCellText(0, 1, "changed");
     grid.MoveCurrentCell(4, 8);
