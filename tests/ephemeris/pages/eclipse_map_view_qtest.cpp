@@ -6,13 +6,16 @@
 #include "ephemeris/eclipses/eclipse_mollweide.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/pages/eclipse_map_view.h"
+#include "ephemeris/pages/local_pop_dialog.h"
 #include "ephemeris/eclipses/solar_eclipse_engine.h"
 
 #include "core/math/units.h"
 #include "core/time/time_scales.h"
 #include "shell/graph/graph_layout.h"
+#include "tests/shell/modal_driver.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 
@@ -251,6 +254,30 @@ private slots:
             wrong << QStringLiteral("the top (land %1, sea %2)").arg(top.land).arg(top.ocean);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
         QVERIFY(checked >= 20);
+    }
+
+    // The right click on Sydney (151.2 E, 33.9 S) during the total eclipse
+    // of 2024 Apr 8, the Sun far below its horizon there: no eclipse; on
+    // Dallas (96.8 W, 32.8 N) the total one.
+    void rightClickSeesNoEclipseWhereTheSunIsDown()
+    {
+        UserDeltaTSeconds = 69.2;
+        auto eclipse = std::make_shared<SolarEclipse>();
+        ComputeSolarEclipse(*eclipse, MoonPhaseInstant(0, 300));
+        QCOMPARE(eclipse->type, static_cast<int>(TotalEclipse));
+        EclipseMapSource source(eclipse, BuildEclipseMapPicture(*eclipse));
+        const auto seenAt = [&source](double longitude, double latitude) {
+            QString seen;
+            test_modal::WhenModal([&seen](QDialog& dialog) {
+                if (auto* pop = qobject_cast<LocalPop*>(&dialog))
+                    seen = pop->field("eclipse")->text();
+                test_modal::Click(dialog, "OK");
+            });
+            source.showLocalCircumstances(nullptr, longitude * RadiansPerDegree, latitude * RadiansPerDegree);
+            return seen;
+        };
+        QCOMPARE(seenAt(151.2, -33.9), QStringLiteral("No Eclipse"));
+        QCOMPARE(seenAt(-96.8, 32.8), QStringLiteral("Total"));
     }
 
     void readsPlacesBackAndRefusesPointsOffTheMap()
