@@ -7,14 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -204,5 +210,55 @@ void BM_JplEphRandomDates(benchmark::State& state)
     state.counters["positions/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_JplEphRandomDates)->Arg(3)->Arg(5)->Arg(10);
+
+// Opening the file, whose coefficients are read whole into memory, beside
+// the two shapes of that read at each iteration: into a zero-filled buffer
+// (as the reader once did) and into uninitialised storage (as it does now).
+// Milliseconds per open and per read, and the two reads' ratio.
+void BM_OpenJplFile(benchmark::State& state)
+{
+    const int fd = ::open(JplPath(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        state.SkipWithError("cannot open the JPL file (set KELVANE_JPL_FILE)");
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(status.st_size);
+    using Clock = std::chrono::steady_clock;
+    const auto millisecondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double open = 0.0, zeroFilled = 0.0, uninitialised = 0.0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        {
+            ephemlib::JplFile file;
+            benchmark::DoNotOptimize(file.Open(JplPath()));
+        }
+        open += millisecondsSince(start);
+        start = Clock::now();
+        {
+            std::vector<double> area(bytes / 8);
+            benchmark::DoNotOptimize(::pread(fd, area.data(), area.size() * 8, 0));
+            benchmark::DoNotOptimize(area.data());
+        }
+        zeroFilled += millisecondsSince(start);
+        start = Clock::now();
+        {
+            const auto area = std::make_unique_for_overwrite<double[]>(bytes / 8);
+            benchmark::DoNotOptimize(::pread(fd, area.get(), bytes / 8 * 8, 0));
+            benchmark::DoNotOptimize(area.get());
+        }
+        uninitialised += millisecondsSince(start);
+    }
+    ::close(fd);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["open_ms"] = open / n;
+    state.counters["zero_filled_read_ms"] = zeroFilled / n;
+    state.counters["uninitialised_read_ms"] = uninitialised / n;
+    state.counters["uninitialised/zero_filled"] = uninitialised / zeroFilled;
+}
+BENCHMARK(BM_OpenJplFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

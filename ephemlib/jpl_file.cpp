@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -131,7 +132,7 @@ bool JplFile::Open(const std::string& path)
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags >= 0)
         (void)::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
-    area_.clear();
+    area_.reset();
     areaRecordState_.clear();
     if (!ReadHeader() || !ReadCoefficientArea()) {
         Close();
@@ -276,9 +277,11 @@ bool JplFile::ReadCoefficientArea()
     const std::size_t bytes = static_cast<std::size_t>(recordCount_) * recordBytes_;
     if (bytes > inMemoryBytes_)
         return true;  // read record by record
-    std::vector<double> area(bytes / 8);
+    // The read fills every byte: the storage is left uninitialised, so
+    // that the open does not write the whole area twice.
+    auto area = std::make_unique_for_overwrite<double[]>(bytes / 8);
     // A file cut short since its size was taken is refused.
-    if (!ReadAt(2 * static_cast<long long>(recordBytes_), area.data(), bytes))
+    if (!ReadAt(2 * static_cast<long long>(recordBytes_), area.get(), bytes))
         return false;
     area_ = std::move(area);
     areaRecordState_.assign(static_cast<std::size_t>(recordCount_), 0);
@@ -315,7 +318,7 @@ const double* JplFile::RecordFor(double jdInteger, double jdFraction, double& of
         index = recordCount_ - 1;  // the file's last instant belongs to its last record
     if (index < 0)
         return nullptr;
-    const double* record = area_.empty() ? StreamRecord(index) : AreaRecord(index);
+    const double* record = area_ ? AreaRecord(index) : StreamRecord(index);
     if (!record)
         return nullptr;
     offsetDays = (jdInteger - record[0]) + jdFraction;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,10 @@ private:
     std::vector<std::string> constantNames_;
     std::vector<double> constantValues_;
     JplRecordCache recordCache_;
-    // The whole coefficient area, as read; per record 0 not yet used, 1
-    // converted and sound, 2 refused.
-    std::vector<double> area_;
+    // The whole coefficient area, as read (null when the records are read
+    // as needed); per record 0 not yet used, 1 converted and sound, 2
+    // refused.
+    std::unique_ptr<double[]> area_;
     std::vector<unsigned char> areaRecordState_;
 };
 

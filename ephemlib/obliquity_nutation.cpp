@@ -30,13 +30,24 @@ struct NutationKey {
     bool operator==(const NutationKey&) const = default;
 };
 
-NutationAngles ComputeNutation(Model model, TwoPartDate d)
+// IAU 2000A: the angles and their rates come from one pass over the series,
+// so a date keeps both; IAU 1980: the angles alone.
+NutationWithRates ComputeNutation(Model model, TwoPartDate d)
 {
-    NutationAngles n;
     if (model == Model::Iers)
-        eraNut00a(d.whole, d.fraction, &n.longitude, &n.obliquity);
-    else
-        eraNut80(d.whole, d.fraction, &n.longitude, &n.obliquity);
+        return Nutation2000aWithRates(d.whole, d.fraction);
+    NutationWithRates n;
+    eraNut80(d.whole, d.fraction, &n.longitude, &n.obliquity);
+    return n;
+}
+
+NutationWithRates RecentNutation(Model model, TwoPartDate d)
+{
+    thread_local RecentValues<NutationKey, NutationWithRates, 8> recent;
+    const NutationKey key{model, d.whole, d.fraction};
+    if (const NutationWithRates* known = recent.Find(key)) return *known;
+    const NutationWithRates n = ComputeNutation(model, d);
+    recent.Add(key, n);
     return n;
 }
 
@@ -62,19 +73,14 @@ double MeanObliquityRate(Model model, TwoPartDate d)
 
 NutationAngles Nutation(Model model, TwoPartDate d)
 {
-    thread_local RecentValues<NutationKey, NutationAngles, 8> recent;
-    const NutationKey key{model, d.whole, d.fraction};
-    if (const NutationAngles* known = recent.Find(key)) return *known;
-    const NutationAngles n = ComputeNutation(model, d);
-    recent.Add(key, n);
-    return n;
+    const NutationWithRates n = RecentNutation(model, d);
+    return {n.longitude, n.obliquity};
 }
 
 NutationAngles NutationRate(Model model, TwoPartDate d)
 {
-    // IAU 2000A: the series' own derivatives, summed in one pass.
     if (model == Model::Iers) {
-        const NutationWithRates n = Nutation2000aWithRates(d.whole, d.fraction);
+        const NutationWithRates n = RecentNutation(model, d);
         return {n.longitudeRate, n.obliquityRate};
     }
     const NutationAngles before = Nutation(model, Shifted(d, -kNutationStep));

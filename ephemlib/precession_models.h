@@ -5,8 +5,10 @@
 // obliquity IAU 1980, all from ERFA.
 // IERS: the IAU 1976 precession with the IERS precession-rate corrections
 // (-0.29965" and -0.02524" per century in longitude and obliquity, as ERFA's
-// eraPr00 gives them) and the IAU 2000A nutation (eraNut00a), which here
-// takes the place of the IERS 1996 series.
+// eraPr00 gives them) and the IAU 2000A nutation, which here takes the
+// place of the IERS 1996 series: the library's own sum of the series with
+// its rates (nutation_2000a.h), which gives ERFA's eraNut00a angles to
+// rounding.
 //
 // Angles in radians, rates per day.
 #pragma once

@@ -7,6 +7,7 @@
 #include <erfa.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,6 +23,10 @@ constexpr double kDates[][2] = {
     {2451545.0, 0.0}, {2451544.5, 0.5},  {2460310.5, 0.7390625}, {2469807.5, 0.99},
     {2524593.5, 0.0}, {1355807.5, 0.25}, {3182029.5, 0.0625},
 };
+
+// Radians: rounding alone (the two sums differ by at most 1.4e-19 over
+// 1800-2200; a sum in other lanes or another order stays far below this).
+constexpr double kRounding = 1e-15;
 
 struct Pair {
     double psi, eps;
@@ -42,6 +47,25 @@ TEST(Nutation2000a, AnglesAgreeWithErfasSeriesToRounding)
         EXPECT_NEAR(n.longitude, erfa.psi, 1e-15) << d[0] << " " << d[1];
         EXPECT_NEAR(n.obliquity, erfa.eps, 1e-15) << d[0] << " " << d[1];
     }
+}
+
+// What the IERS model hands out, every 37.3 days from 1800 to 2200 at
+// varying hours, against eraNut00a: the same series summed in another order,
+// so they differ by rounding alone.
+TEST(Nutation2000a, IersNutationIsErfasSeriesToRoundingFrom1800To2200)
+{
+    double worstPsi = 0.0, worstEps = 0.0;
+    for (double jd = 2378496.5; jd <= 2524593.5; jd += 37.3) {
+        const double whole = std::floor(jd);
+        std::vector<double> date {whole, jd - whole};
+        double nutation[2];
+        IERSnutation(date, nutation);
+        const Pair erfa = Erfa(date[0], date[1]);
+        worstPsi = std::max(worstPsi, std::fabs(nutation[0] - erfa.psi));
+        worstEps = std::max(worstEps, std::fabs(nutation[1] - erfa.eps));
+    }
+    EXPECT_LT(worstPsi, kRounding);
+    EXPECT_LT(worstEps, kRounding);
 }
 
 // ERFA's t_erfa_c.c test of eraNut00a (MJD 53736, TT).
@@ -77,18 +101,17 @@ TEST(Nutation2000a, RatesAreTheDerivativesOfErfasSeries)
     }
 }
 
-// The IERS obliquity record: the angles are eraNut00a's to the bit, the
-// rates the series' own, and the true obliquity's rate carries them.
+// The IERS obliquity record: the angles and the rates come from the one
+// pass of the series, and the true obliquity's rate carries them.
 TEST(Nutation2000a, IersObliquityRecordCarriesTheSeriesRates)
 {
     for (const auto& d : kDates) {
         std::vector<double> date {d[0], d[1]};
         double record[8];
         IERSobliquity(date, record);
-        const Pair erfa = Erfa(d[0], d[1]);
         const NutationWithRates n = Nutation2000aWithRates(d[0], d[1]);
-        EXPECT_EQ(record[4], erfa.psi);
-        EXPECT_EQ(record[5], erfa.eps);
+        EXPECT_EQ(record[4], n.longitude);
+        EXPECT_EQ(record[5], n.obliquity);
         EXPECT_EQ(record[6], n.longitudeRate);
         EXPECT_EQ(record[7], n.obliquityRate);
         EXPECT_EQ(record[3], record[2] + n.obliquityRate);

@@ -1,7 +1,8 @@
 // The library keeps the nutations it computed last: a date asked again, under
-// either model, in any order, gives that model's own series (ERFA's
-// eraNut00a for IERS, eraNut80 for IAU) to the bit.
+// either model, in any order, gives that model's own series (the library's
+// IAU 2000A sum for IERS, ERFA's eraNut80 for IAU) to the bit.
 #include "ephemlib/ephemlib.h"
+#include "ephemlib/nutation_2000a.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -19,9 +20,9 @@ TEST(NutationReuse, EachModelAndDateKeepsItsOwnValues)
             double iers[2], iau[2], psi, eps;
             IERSnutation(d, iers);
             IAUnutation(d, iau);
-            eraNut00a(date[0], date[1], &psi, &eps);
-            EXPECT_EQ(iers[0], psi);
-            EXPECT_EQ(iers[1], eps);
+            const ephemlib::NutationWithRates own = ephemlib::Nutation2000aWithRates(date[0], date[1]);
+            EXPECT_EQ(iers[0], own.longitude);
+            EXPECT_EQ(iers[1], own.obliquity);
             eraNut80(date[0], date[1], &psi, &eps);
             EXPECT_EQ(iau[0], psi);
             EXPECT_EQ(iau[1], eps);
