@@ -6,27 +6,38 @@
 
 namespace {
 
+// Qt's dialogs answer an empty text when the user cancelled.
+std::optional<QString> Chosen(const QString& name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
 class FileDialogs : public FileChooser {
 public:
-    QString openFileName(QWidget* parent, const QString& title) override
+    std::optional<QString> openFileName(QWidget* parent, const QString& title) override
     {
-        return QFileDialog::getOpenFileName(parent, title);
+        return Chosen(QFileDialog::getOpenFileName(parent, title));
     }
-    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override
+    std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                        const QString& suggested) override
     {
-        return QFileDialog::getSaveFileName(parent, title, suggested);
+        return Chosen(QFileDialog::getSaveFileName(parent, title, suggested));
     }
-    QString appendFileName(QWidget* parent, const QString& title) override
+    std::optional<QString> appendFileName(QWidget* parent, const QString& title) override
     {
-        return QFileDialog::getSaveFileName(parent, title, QStringLiteral("*.*"), QString(), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return Chosen(QFileDialog::getSaveFileName(parent, title, QStringLiteral("*.*"), QString(), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite));
     }
-    QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter) override
+    std::optional<QString> openFilteredFileName(QWidget* parent, const QString& title,
+                                                const QString& filter) override
     {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        return Chosen(QFileDialog::getOpenFileName(parent, title, QString(), filter));
     }
-    QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                 const QString& filter, const QString& defaultSuffix) override
+    std::optional<QString> saveFilteredFileName(QWidget* parent, const QString& title,
+                                                const QString& suggested, const QString& filter,
+                                                const QString& defaultSuffix) override
     {
         QFileDialog dialog(parent, title, suggested, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -35,16 +46,16 @@ public:
         if (!suggested.isEmpty())
             dialog.selectFile(suggested);
         if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        return dialog.selectedFiles().value(0);
+            return std::nullopt;
+        return Chosen(dialog.selectedFiles().value(0));
     }
 };
 
 FileChooser* installedChooser = nullptr;
 
-QString NextAnswer(QStringList& answers)
+std::optional<QString> NextAnswer(QStringList& answers)
 {
-    return answers.isEmpty() ? QString() : answers.takeFirst();
+    return answers.isEmpty() ? std::nullopt : Chosen(answers.takeFirst());
 }
 
 } // namespace
@@ -60,33 +71,36 @@ FileChooser* InstallFileChooser(FileChooser* chooser)
     return std::exchange(installedChooser, chooser);
 }
 
-QString RecordingFileChooser::openFileName(QWidget*, const QString& title)
+std::optional<QString> RecordingFileChooser::openFileName(QWidget*, const QString& title)
 {
     titles.append(title);
     return NextAnswer(answers);
 }
 
-QString RecordingFileChooser::saveFileName(QWidget*, const QString& title, const QString& start)
+std::optional<QString> RecordingFileChooser::saveFileName(QWidget*, const QString& title,
+                                                          const QString& start)
 {
     titles.append(title);
     suggested.append(start);
     return NextAnswer(answers);
 }
 
-QString RecordingFileChooser::appendFileName(QWidget*, const QString& title)
+std::optional<QString> RecordingFileChooser::appendFileName(QWidget*, const QString& title)
 {
     titles.append(title);
     return NextAnswer(answers);
 }
 
-QString RecordingFileChooser::openFilteredFileName(QWidget* parent, const QString& title, const QString& filter)
+std::optional<QString> RecordingFileChooser::openFilteredFileName(QWidget* parent, const QString& title,
+                                                                  const QString& filter)
 {
     filters.append(filter);
     return openFileName(parent, title);
 }
 
-QString RecordingFileChooser::saveFilteredFileName(QWidget* parent, const QString& title, const QString& start,
-                                                   const QString& filter, const QString&)
+std::optional<QString> RecordingFileChooser::saveFilteredFileName(QWidget* parent, const QString& title,
+                                                                  const QString& start, const QString& filter,
+                                                                  const QString&)
 {
     filters.append(filter);
     return saveFileName(parent, title, start);

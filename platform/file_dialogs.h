@@ -7,29 +7,36 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // Each gives the chosen file, or an empty text when the user cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& title) = 0;
+    // Each gives the chosen file (never an empty text), or nothing when the
+    // user cancelled.
+    [[nodiscard]] virtual std::optional<QString> openFileName(QWidget* parent, const QString& title) = 0;
     // Starts from `suggested` (may be empty); asks before replacing an
     // existing file.
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) = 0;
+    [[nodiscard]] virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                                              const QString& suggested) = 0;
     // A file to add to: it need not exist, and an existing one is taken
     // without asking.
-    virtual QString appendFileName(QWidget* parent, const QString& title) = 0;
+    [[nodiscard]] virtual std::optional<QString> appendFileName(QWidget* parent, const QString& title) = 0;
 
     // The same with a name filter in Qt's form ("Data Files (*.dat *.txt);;
     // All Files (*)"); the save dialog also adds `defaultSuffix` to a name
     // typed without one. By default the filter and suffix are not offered.
-    virtual QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter)
+    [[nodiscard]] virtual std::optional<QString> openFilteredFileName(QWidget* parent, const QString& title,
+                                                                      const QString& filter)
     {
         return openFileName(parent, title);
     }
-    virtual QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                         const QString& filter, const QString& defaultSuffix)
+    [[nodiscard]] virtual std::optional<QString> saveFilteredFileName(QWidget* parent, const QString& title,
+                                                                      const QString& suggested,
+                                                                      const QString& filter,
+                                                                      const QString& defaultSuffix)
     {
         return saveFileName(parent, title, suggested);
     }
@@ -43,17 +50,20 @@ using ScopedFileChooser = ScopedInstall<FileChooser, &InstallFileChooser>;
 
 class RecordingFileChooser : public FileChooser {
 public:
-    QString openFileName(QWidget* parent, const QString& title) override;
-    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested) override;
-    QString appendFileName(QWidget* parent, const QString& title) override;
-    QString openFilteredFileName(QWidget* parent, const QString& title, const QString& filter) override;
-    QString saveFilteredFileName(QWidget* parent, const QString& title, const QString& suggested,
-                                 const QString& filter, const QString& defaultSuffix) override;
+    [[nodiscard]] std::optional<QString> openFileName(QWidget* parent, const QString& title) override;
+    [[nodiscard]] std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                                      const QString& suggested) override;
+    [[nodiscard]] std::optional<QString> appendFileName(QWidget* parent, const QString& title) override;
+    [[nodiscard]] std::optional<QString> openFilteredFileName(QWidget* parent, const QString& title,
+                                                              const QString& filter) override;
+    [[nodiscard]] std::optional<QString> saveFilteredFileName(QWidget* parent, const QString& title,
+                                                              const QString& suggested, const QString& filter,
+                                                              const QString& defaultSuffix) override;
 
     // How many dialogs were asked for.
     int asked() const { return static_cast<int>(titles.size()); }
 
-    QStringList answers;     // front first; empty texts once used up
+    QStringList answers;     // front first; an empty text, or none left, cancels
     QStringList titles;      // every dialog asked for
     QStringList suggested;   // what each save dialog started from
     QStringList filters;     // the filter of each filtered dialog

@@ -63,28 +63,28 @@ public:
             groups_[group][key] = value;
     }
 
-    bool flush() override
+    FileResult flush() override
     {
         error_.clear();
         if (removed_) {
             error_ = QStringLiteral("The settings were removed.");
-            return false;
+            return FileResult::Failed;
         }
         const QString folder = QFileInfo(fileName_).absolutePath();
         if (!QDir().mkpath(folder)) {
             error_ = QStringLiteral("The folder %1 cannot be created.").arg(folder);
-            return false;
+            return FileResult::Failed;
         }
         return WriteFileReplacing(fileName_, IniFileText(groups_), &error_);
     }
 
     QString flushError() const override { return error_; }
 
-    bool removeAll() override
+    FileResult removeAll() override
     {
         removed_ = true;  // nothing may write the file again
         groups_.clear();
-        return !QFile::exists(fileName_) || QFile::remove(fileName_);
+        return !QFile::exists(fileName_) || QFile::remove(fileName_) ? FileResult::Done : FileResult::Failed;
     }
 
     QString location() const override { return fileName_; }
@@ -152,17 +152,17 @@ void MemoryProfileSettings::write(const QString& group, const QString& key, cons
     values_.emplace_back(path, value);
 }
 
-bool MemoryProfileSettings::flush()
+FileResult MemoryProfileSettings::flush()
 {
     ++flushCount;
-    return !failFlush;
+    return failFlush ? FileResult::Failed : FileResult::Done;
 }
 
-bool MemoryProfileSettings::removeAll()
+FileResult MemoryProfileSettings::removeAll()
 {
     values_.clear();
     removed = true;
-    return true;
+    return FileResult::Done;
 }
 
 QString MemoryProfileSettings::location() const

@@ -6,6 +6,8 @@
 // file and is reported.
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,12 +22,12 @@ public:
     // The stored text, or nothing when the value is absent.
     [[nodiscard]] virtual std::optional<QString> read(const QString& group, const QString& key) const = 0;
     virtual void write(const QString& group, const QString& key, const QString& value) = 0;
-    // Puts every written value on disk; false when that failed (then
-    // flushError() says why).
-    [[nodiscard]] virtual bool flush() = 0;
+    // Puts every written value on disk; when that failed, flushError() says
+    // why.
+    virtual FileResult flush() = 0;
     virtual QString flushError() const { return {}; }
     // Removes the whole profile (the settings file) once written.
-    [[nodiscard]] virtual bool removeAll() = 0;
+    virtual FileResult removeAll() = 0;
     // Where the values live, for messages.
     virtual QString location() const = 0;
 
@@ -51,8 +53,8 @@ public:
 
     [[nodiscard]] std::optional<QString> read(const QString& group, const QString& key) const override;
     void write(const QString& group, const QString& key, const QString& value) override;
-    [[nodiscard]] bool flush() override;
-    [[nodiscard]] bool removeAll() override;
+    FileResult flush() override;
+    FileResult removeAll() override;
     QString location() const override;
 
     std::vector<Write> writes;  // in the order they happened

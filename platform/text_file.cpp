@@ -12,7 +12,7 @@ std::optional<std::string> ReadTextFile(const QString& path)
     return FileBytesToUtf8(file.readAll());
 }
 
-bool WriteFileReplacing(const QString& path, const std::string& bytes, QString* error)
+FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error)
 {
     ReplacingWrite write;
     int failure = write.Begin(path.toStdString());
@@ -22,5 +22,5 @@ bool WriteFileReplacing(const QString& path, const std::string& bytes, QString* 
         failure = write.Commit();
     if (failure != 0 && error)
         *error = QString::fromLocal8Bit(SystemErrorText(failure).c_str());
-    return failure == 0;
+    return failure == 0 ? FileResult::Done : FileResult::Failed;
 }

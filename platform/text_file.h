@@ -1,6 +1,7 @@
 // Whole-file reads and safe whole-file writes.
 #pragma once
 
+#include "platform/file_result.h"
 #include "platform/replacing_write.h"
 
 #include <QString>
@@ -16,6 +17,6 @@
 // the target once complete (flushed to the disk, with the rights of the file
 // it replaces), so a failed write leaves the earlier file intact. A target
 // that is a symbolic link stays a link: the file it names is replaced. On
-// failure returns false and, when error is given, the system's reason taken
-// at the step that failed (such as "No space left on device").
-[[nodiscard]] bool WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);
+// failure, when error is given, it holds the system's reason taken at the
+// step that failed (such as "No space left on device").
+FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);

@@ -61,9 +61,8 @@ JplImportDlg::JplImportDlg(QWidget* parent) : QDialog(parent)
 
 void JplImportDlg::browse()
 {
-    const QString chosen = Files().openFileName(this, QStringLiteral("JPL File"));
-    if (!chosen.isEmpty())
-        path_->setText(chosen);
+    if (const std::optional<QString> chosen = Files().openFileName(this, QStringLiteral("JPL File")))
+        path_->setText(*chosen);
 }
 
 void JplImportDlg::useJpl()

@@ -49,9 +49,10 @@ AsteroidListDlg::AsteroidListDlg(QWidget* parent)
 
 void AsteroidListDlg::openFile()
 {
-    const QString path = Files().openFileName(this, QStringLiteral("Open List"));
-    if (path.isEmpty())
+    const std::optional<QString> chosen = Files().openFileName(this, QStringLiteral("Open List"));
+    if (!chosen)
         return;
+    const QString& path = *chosen;
     if (QFileInfo(path).size() > LargestAsteroidListFile) {
         Prompt().inform(QStringLiteral("%1 is too large for a list (more than %2 MB).")
                             .arg(path)
@@ -68,12 +69,12 @@ void AsteroidListDlg::openFile()
 
 void AsteroidListDlg::saveFile()
 {
-    const QString path = Files().saveFileName(this, QStringLiteral("Save as ..."), QString());
-    if (path.isEmpty())
+    const std::optional<QString> path = Files().saveFileName(this, QStringLiteral("Save as ..."), QString());
+    if (!path)
         return;
     QString error;
-    if (!WriteFileReplacing(path, listEdit_->toPlainText().toStdString(), &error))
-        Prompt().inform(QStringLiteral("%1 could not be written:\n%2").arg(path, error));
+    if (WriteFileReplacing(*path, listEdit_->toPlainText().toStdString(), &error) == FileResult::Failed)
+        Prompt().inform(QStringLiteral("%1 could not be written:\n%2").arg(*path, error));
 }
 
 void AsteroidListDlg::accept()

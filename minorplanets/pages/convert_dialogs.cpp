@@ -65,17 +65,17 @@ std::optional<ConversionRequest> RunConvertDialogs(QWidget* parent)
         }
     }
 
-    const QString source = Files().openFilteredFileName(parent, QString::fromLatin1(OpenDataSourceTitle),
-                                                        QString::fromLatin1(DataSourceFilter));
-    if (source.isEmpty())
+    const std::optional<QString> source = Files().openFilteredFileName(
+        parent, QString::fromLatin1(OpenDataSourceTitle), QString::fromLatin1(DataSourceFilter));
+    if (!source)
         return std::nullopt;
-    const QString target =
-        Files().saveFilteredFileName(parent, QString::fromLatin1(SaveConvertedDataTitle), SuggestedTarget(source),
-                                     QString::fromLatin1(ConvertedDataFilter), QStringLiteral("bin"));
-    if (target.isEmpty())
+    const std::optional<QString> target = Files().saveFilteredFileName(
+        parent, QString::fromLatin1(SaveConvertedDataTitle), SuggestedTarget(*source),
+        QString::fromLatin1(ConvertedDataFilter), QStringLiteral("bin"));
+    if (!target)
         return std::nullopt;
-    request.source = LocalName(source);
-    request.target = LocalName(target);
+    request.source = LocalName(*source);
+    request.target = LocalName(*target);
     return request;
 }
 

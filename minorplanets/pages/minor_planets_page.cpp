@@ -300,10 +300,10 @@ void MinorPlanetsPage::convertData()
 
 void MinorPlanetsPage::loadBinaryFile()
 {
-    const QString chosen =
-        Files().openFilteredFileName(this, QStringLiteral("Load a Binary File"), QString::fromLatin1(ConvertedDataFilter));
-    if (!chosen.isEmpty())
-        loadFile(QFileInfo(chosen).absoluteFilePath().toStdString());
+    const std::optional<QString> chosen = Files().openFilteredFileName(
+        this, QStringLiteral("Load a Binary File"), QString::fromLatin1(ConvertedDataFilter));
+    if (chosen)
+        loadFile(QFileInfo(*chosen).absoluteFilePath().toStdString());
 }
 
 void MinorPlanetsPage::loadFile(const std::string& path)

@@ -196,7 +196,7 @@ void ReadWorkingFolder(ProfileSettings& profile)
     if (stored.empty()) {
         WorkingFolder = current.toStdString();
         WriteText(profile, "working", WorkingFolder);
-        profile.flush();
+        (void)profile.flush();
         return;
     }
     // A folder that is gone (or another system's path) leaves the stored

@@ -83,7 +83,7 @@ bool KelvaneApp::initInstance()
     QString stationError;
     std::vector<std::string> skippedSections;
     QString backupError;
-    if (!LoadStations(&stationError, &skippedSections, &backupError))
+    if (LoadStations(&stationError, &skippedSections, &backupError) == FileResult::Failed)
         Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
                             .arg(StationFilePath(), stationError));
     if (!skippedSections.empty())
@@ -117,11 +117,11 @@ int KelvaneApp::exitInstance()
 {
     exited_ = true;
     QString stationError;
-    if (!SaveStations(&stationError))
+    if (SaveStations(&stationError) == FileResult::Failed)
         Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
                             .arg(StationFilePath(), stationError));
     WriteSettings(*profile_);
-    if (!profile_->flush())
+    if (profile_->flush() == FileResult::Failed)
         Prompt().inform(QStringLiteral("The settings could not be written to %1:\n%2")
                             .arg(profile_->location(), profile_->flushError()));
 
@@ -132,7 +132,7 @@ int KelvaneApp::exitInstance()
     InstallCurrentStationProvider(nullptr);
     InstallNotifyHook(nullptr);
 
-    if (UnregisterOnExit && !profile_->removeAll())
+    if (UnregisterOnExit && profile_->removeAll() == FileResult::Failed)
         Prompt().inform(QStringLiteral("The settings file %1 could not be removed.")
                             .arg(profile_->location()));
     return 0;

@@ -71,12 +71,12 @@ bool DateListDialog::parseList(std::vector<int>* skippedLines)
 
 void DateListDialog::openFile()
 {
-    const QString path = Files().openFileName(this, QStringLiteral("Open"));
-    if (path.isEmpty())
+    const std::optional<QString> path = Files().openFileName(this, QStringLiteral("Open"));
+    if (!path)
         return;
-    const std::optional<std::string> text = ReadTextFile(path);
+    const std::optional<std::string> text = ReadTextFile(*path);
     if (!text) {
-        Prompt().inform(QStringLiteral("%1 could not be opened.").arg(path));
+        Prompt().inform(QStringLiteral("%1 could not be opened.").arg(*path));
         return;
     }
     const std::string upToNul = text->substr(0, text->find('\0'));
@@ -87,12 +87,12 @@ void DateListDialog::saveFile()
 {
     if (!parseList(nullptr))
         return;
-    const QString path = Files().saveFileName(this, QStringLiteral("Save as ..."), QString());
-    if (path.isEmpty())
+    const std::optional<QString> path = Files().saveFileName(this, QStringLiteral("Save as ..."), QString());
+    if (!path)
         return;
     QString error;
-    if (!WriteFileReplacing(path, DateListText(dates_), &error))
-        Prompt().inform(QStringLiteral("%1 could not be written:\n%2").arg(path, error));
+    if (WriteFileReplacing(*path, DateListText(dates_), &error) == FileResult::Failed)
+        Prompt().inform(QStringLiteral("%1 could not be written:\n%2").arg(*path, error));
 }
 
 void DateListDialog::accept()

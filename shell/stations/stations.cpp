@@ -35,13 +35,13 @@ QString StationBackupPath()
 namespace {
 
 // The file's bytes as they are, beside it.
-bool KeepBackup(QString* error)
+FileResult KeepBackup(QString* error)
 {
     QFile file(StationFilePath());
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return false;
+        return FileResult::Failed;
     }
     const QByteArray bytes = file.readAll();
     return WriteFileReplacing(StationBackupPath(), bytes.toStdString(), error);
@@ -49,7 +49,7 @@ bool KeepBackup(QString* error)
 
 } // namespace
 
-bool LoadStations(QString* error, std::vector<std::string>* skipped, QString* backupError)
+FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QString* backupError)
 {
     const std::optional<std::string> text = ReadTextFile(StationFilePath());
     if (!text) {
@@ -61,7 +61,7 @@ bool LoadStations(QString* error, std::vector<std::string>* skipped, QString* ba
     StationFileContents contents = ParseStationFile(*text);
     if (!contents.skippedSections.empty()) {
         QString backupFailure;
-        if (!KeepBackup(&backupFailure) && backupError)
+        if (KeepBackup(&backupFailure) == FileResult::Failed && backupError)
             *backupError = backupFailure;
         if (skipped)
             *skipped = contents.skippedSections;
@@ -72,10 +72,10 @@ bool LoadStations(QString* error, std::vector<std::string>* skipped, QString* ba
     CurrentStationName = DefaultStationName;
     for (auto& [name, station] : contents.stations)
         Stations[name] = std::move(station);
-    return true;
+    return FileResult::Done;
 }
 
-bool SaveStations(QString* error)
+FileResult SaveStations(QString* error)
 {
     return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
 }

@@ -2,6 +2,7 @@
 // start, edited by the "2-Where" page, written back at exit.
 #pragma once
 
+#include "platform/file_result.h"
 #include "shell/stations/station_file.h"
 
 #include <QString>
@@ -23,22 +24,22 @@ QString StationFilePath();
 // Reads station.ini into Stations, setting DefaultStationName and
 // CurrentStationName from its "[default__]" section. When the file cannot be
 // read, the Paris Observatory becomes the one station, default and current,
-// and the file is written at once. Returns false only when that write failed
-// (then `error` says why).
+// and the file is written at once. Fails only when that write failed (then
+// `error` says why).
 //
 // Sections skipped because their names would not read back (see
 // ParseStationFile) go to `skipped`, and the file as read is kept beside it
 // as station.ini.bak before anything rewrites it; `backupError` says why
 // that copy failed, when it did.
-[[nodiscard]] bool LoadStations(QString* error = nullptr, std::vector<std::string>* skipped = nullptr,
-                                QString* backupError = nullptr);
+FileResult LoadStations(QString* error = nullptr, std::vector<std::string>* skipped = nullptr,
+                        QString* backupError = nullptr);
 
 // The path of the copy LoadStations keeps of a file it could not read whole.
 QString StationBackupPath();
 
 // Writes Stations and DefaultStationName to station.ini, replacing the file
-// only once the new one is complete. False (with the reason) when it failed.
-[[nodiscard]] bool SaveStations(QString* error = nullptr);
+// only once the new one is complete. Fails with the reason in `error`.
+FileResult SaveStations(QString* error = nullptr);
 
 // Lets the computing core read the current station. A name that names no
 // station gives the core its neutral station.

@@ -44,26 +44,27 @@ CKelvaneDoc::CKelvaneDoc()
     CurrentDocument = this;
 }
 
-bool CKelvaneDoc::Save()
+FileResult CKelvaneDoc::Save()
 {
     return pathName.isEmpty() ? SaveAs() : SaveTo(pathName);
 }
 
-bool CKelvaneDoc::SaveAs()
+FileResult CKelvaneDoc::SaveAs()
 {
-    const QString path = Files().saveFileName(QApplication::activeWindow(), QStringLiteral("Save As"),
-                                              pathName.isEmpty() ? title : pathName);
-    return !path.isEmpty() && SaveTo(path);
+    const std::optional<QString> path = Files().saveFileName(
+        QApplication::activeWindow(), QStringLiteral("Save As"), pathName.isEmpty() ? title : pathName);
+    return path ? SaveTo(*path) : FileResult::Cancelled;
 }
 
-bool CKelvaneDoc::SaveTo(const QString& path)
+FileResult CKelvaneDoc::SaveTo(const QString& path)
 {
     if (!worksheet)
-        return false;
+        return FileResult::Failed;
     QString error;
-    if (!SaveWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
+    if (SaveWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)
+        == FileResult::Failed) {
         TellFailure(path, error);
-        return false;
+        return FileResult::Failed;
     }
     // Only a file that was written is where a later Append goes.
     LastSavedPath = path;
@@ -72,26 +73,29 @@ bool CKelvaneDoc::SaveTo(const QString& path)
         if (auto* frame = qobject_cast<QMdiSubWindow*>(view->parentWidget()))
             frame->setWindowTitle(QFileInfo(path).fileName());
     }
-    return true;
+    return FileResult::Done;
 }
 
-bool CKelvaneDoc::Append()
+FileResult CKelvaneDoc::Append()
 {
     if (!worksheet)
-        return false;
+        return FileResult::Failed;
     QString path = LastSavedPath;
     if (path.isEmpty()) {
-        path = Files().appendFileName(QApplication::activeWindow(), QStringLiteral("Append"));
-        if (path.isEmpty())
-            return false;
+        const std::optional<QString> chosen =
+            Files().appendFileName(QApplication::activeWindow(), QStringLiteral("Append"));
+        if (!chosen)
+            return FileResult::Cancelled;
+        path = *chosen;
     }
     QString error;
-    if (!AppendWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)) {
+    if (AppendWorksheetFile(path, SheetFileText(*worksheet, CurrentSeparator()), &error)
+        == FileResult::Failed) {
         TellFailure(path, error);
-        return false;
+        return FileResult::Failed;
     }
     LastSavedPath = path;
-    return true;
+    return FileResult::Done;
 }
 
 CKelvaneView::CKelvaneView(QWidget* parent) : QWidget(parent), doc_(new CKelvaneDoc)
@@ -243,9 +247,8 @@ void ConnectWorksheetCommands(MainFrameWindow& frame)
         });
     };
     frame.setCommandHandler(Command::FileOpen, [&frame] {
-        const QString path = Files().openFileName(&frame, QStringLiteral("Open"));
-        if (!path.isEmpty())
-            OpenWorksheetFile(path);
+        if (const std::optional<QString> path = Files().openFileName(&frame, QStringLiteral("Open")))
+            OpenWorksheetFile(*path);
     });
     frame.setCommandHandler(Command::PrintSetup, [&frame] { (void)Printing().setUp(&frame); });
     QObject::connect(&frame, &MainFrameWindow::filesDropped, &frame, [](const QStringList& paths) {

@@ -3,6 +3,8 @@
 // view creates and sizes the grid and lays it out when it paints.
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -19,13 +21,13 @@ public:
     QString pathName;  // the file of the last Save, empty before
 
     // Save: to the document's file, or through Save As when it has none.
-    [[nodiscard]] bool Save();
-    [[nodiscard]] bool SaveAs();
+    FileResult Save();
+    FileResult SaveAs();
     // Writes the sheet as the whole file at path; on success the path
     // becomes the document's and LastSavedPath. Failures are told.
-    [[nodiscard]] bool SaveTo(const QString& path);
+    FileResult SaveTo(const QString& path);
     // Append: to LastSavedPath, asked for when empty. Failures are told.
-    [[nodiscard]] bool Append();
+    FileResult Append();
 };
 
 // The document constructed last.

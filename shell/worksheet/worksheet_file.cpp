@@ -17,12 +17,12 @@ std::string WorksheetFileLine(const std::vector<std::string>& cells, char separa
     return line;
 }
 
-bool SaveWorksheetFile(const QString& path, const std::string& text, QString* error)
+FileResult SaveWorksheetFile(const QString& path, const std::string& text, QString* error)
 {
     return WriteFileReplacing(path, text, error);
 }
 
-bool AppendWorksheetFile(const QString& path, const std::string& text, QString* error)
+FileResult AppendWorksheetFile(const QString& path, const std::string& text, QString* error)
 {
     std::string bytes;
     if (QFileInfo::exists(path)) {
@@ -30,7 +30,7 @@ bool AppendWorksheetFile(const QString& path, const std::string& text, QString* 
         if (!old.open(QIODevice::ReadOnly)) {
             if (error)
                 *error = old.errorString();
-            return false;
+            return FileResult::Failed;
         }
         const QByteArray earlier = old.readAll();
         bytes.assign(earlier.constData(), static_cast<std::size_t>(earlier.size()));

@@ -3,6 +3,8 @@
 // UTF-8. Nothing reads them back.
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QString>
 
 #include <string>
@@ -13,10 +15,10 @@
 std::string WorksheetFileLine(const std::vector<std::string>& cells, char separator);
 
 // Writes the text as the whole file. The text goes to a temporary file in
-// the same folder, renamed over the target once complete: on failure the
-// result is false, `error` says why and an earlier file is left as it was.
-[[nodiscard]] bool SaveWorksheetFile(const QString& path, const std::string& text, QString* error);
+// the same folder, renamed over the target once complete: on failure
+// `error` says why and an earlier file is left as it was.
+FileResult SaveWorksheetFile(const QString& path, const std::string& text, QString* error);
 
 // Adds the text at the end of the file, creating it when missing; the
 // earlier bytes are kept as they are. Written the same safe way.
-[[nodiscard]] bool AppendWorksheetFile(const QString& path, const std::string& text, QString* error);
+FileResult AppendWorksheetFile(const QString& path, const std::string& text, QString* error);

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         copy->write(group, key, *value);
         keys << fullKey;
     }
-    Check(copy->flush());
+    Check(copy->flush() == FileResult::Done);
     const QSettings back(output, QSettings::IniFormat);
     for (const QString& fullKey : keys) {
         const qsizetype slash = fullKey.indexOf(QLatin1Char('/'));

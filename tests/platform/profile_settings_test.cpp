@@ -49,7 +49,7 @@ TEST(ProfileFile, ValuesReadBackThroughQSettingsAsWritten)
     for (size_t i = 0; i < values.size(); ++i)
         profile->write(QStringLiteral("Kelvane8"), QStringLiteral("v%1").arg(i), values[i]);
     profile->writeInt(QStringLiteral("astro"), QStringLiteral("x1"), -2000000000);
-    ASSERT_TRUE(profile->flush()) << profile->flushError().toStdString();
+    ASSERT_EQ(profile->flush(), FileResult::Done) << profile->flushError().toStdString();
 
     const QSettings settings(path, QSettings::IniFormat);
     ASSERT_EQ(settings.status(), QSettings::NoError);
@@ -89,7 +89,7 @@ TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
     const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
     auto profile = OpenProfileFile(path);
     profile->write(QStringLiteral("Kelvane8"), QStringLiteral("DefSteps"), QStringLiteral("10"));
-    ASSERT_TRUE(profile->flush());
+    ASSERT_EQ(profile->flush(), FileResult::Done);
     const QByteArray before = Contents(path);
     ASSERT_FALSE(before.isEmpty());
 
@@ -98,7 +98,7 @@ TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
         FailingWriteStep full(step, ENOSPC);
         ScopedWriteFaults faults(full);
         profile->write(QStringLiteral("Kelvane8"), QStringLiteral("DefSteps"), QStringLiteral("20"));
-        EXPECT_FALSE(profile->flush()) << static_cast<int>(step);
+        EXPECT_EQ(profile->flush(), FileResult::Failed) << static_cast<int>(step);
         EXPECT_EQ(profile->flushError(), QStringLiteral("No space left on device"));
         EXPECT_EQ(Contents(path), before);
     }
@@ -111,11 +111,11 @@ TEST(ProfileFile, NothingIsWrittenOnceRemoved)
     const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
     auto profile = OpenProfileFile(path);
     profile->write(QStringLiteral("Kelvane8"), QStringLiteral("IERS"), QStringLiteral("1"));
-    ASSERT_TRUE(profile->flush());
-    ASSERT_TRUE(profile->removeAll());
+    ASSERT_EQ(profile->flush(), FileResult::Done);
+    ASSERT_EQ(profile->removeAll(), FileResult::Done);
     EXPECT_FALSE(QFile::exists(path));
     profile->write(QStringLiteral("Kelvane8"), QStringLiteral("IERS"), QStringLiteral("0"));
-    EXPECT_FALSE(profile->flush());
+    EXPECT_EQ(profile->flush(), FileResult::Failed);
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -31,13 +31,13 @@ TEST(ReplacingWrite, FailureAtAnyStepKeepsTheTargetAndNamesTheSystemReason)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.txt"));
-    ASSERT_TRUE(WriteFileReplacing(path, "old"));
+    ASSERT_EQ(WriteFileReplacing(path, "old"), FileResult::Done);
     for (const WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
                                  WriteStep::Rename}) {
         FailingWriteStep full(step, ENOSPC);
         ScopedWriteFaults faults(full);
         QString error;
-        EXPECT_FALSE(WriteFileReplacing(path, "new", &error));
+        EXPECT_EQ(WriteFileReplacing(path, "new", &error), FileResult::Failed);
         EXPECT_EQ(error, QStringLiteral("No space left on device")) << static_cast<int>(step);
         EXPECT_EQ(Contents(path), "old");
     }
@@ -49,7 +49,8 @@ TEST(ReplacingWrite, ReasonOfARealFailure)
 {
     QTemporaryDir folder;
     QString error;
-    EXPECT_FALSE(WriteFileReplacing(folder.filePath(QStringLiteral("no/such/folder/a.txt")), "x", &error));
+    EXPECT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("no/such/folder/a.txt")), "x", &error),
+              FileResult::Failed);
     EXPECT_EQ(error, QStringLiteral("No such file or directory"));
 }
 
@@ -58,10 +59,10 @@ TEST(ReplacingWrite, LinkStaysALinkAndRightsAreKept)
     QTemporaryDir folder;
     const fs::path real = fs::path(folder.path().toStdString()) / "real.ini";
     const fs::path link = fs::path(folder.path().toStdString()) / "link.ini";
-    ASSERT_TRUE(WriteFileReplacing(QString::fromStdString(real.string()), "one"));
+    ASSERT_EQ(WriteFileReplacing(QString::fromStdString(real.string()), "one"), FileResult::Done);
     ::chmod(real.c_str(), 0640);
     fs::create_symlink("real.ini", link);
-    ASSERT_TRUE(WriteFileReplacing(QString::fromStdString(link.string()), "two"));
+    ASSERT_EQ(WriteFileReplacing(QString::fromStdString(link.string()), "two"), FileResult::Done);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(QString::fromStdString(real.string())), "two");
     struct stat status {};
@@ -82,7 +83,7 @@ TEST(ReplacingWrite, FullTmpfsKeepsTheOldFile)
             || ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
             ::_exit(77);
         const QString target = QString::fromStdString(mountPoint + "/station.ini");
-        if (!WriteFileReplacing(target, "[default__]\r\nParis Observatory\r\n[end]\r\n"))
+        if (WriteFileReplacing(target, "[default__]\r\nParis Observatory\r\n[end]\r\n") != FileResult::Done)
             ::_exit(2);
         // Fill what is left of the disk.
         {
@@ -94,8 +95,8 @@ TEST(ReplacingWrite, FullTmpfsKeepsTheOldFile)
             }
         }
         QString error;
-        const bool written = WriteFileReplacing(target, std::string(200000, 'y'), &error);
-        if (written)
+        const FileResult written = WriteFileReplacing(target, std::string(200000, 'y'), &error);
+        if (written != FileResult::Failed)
             ::_exit(4);
         if (error != QStringLiteral("No space left on device"))
             ::_exit(5);

@@ -173,7 +173,7 @@ protected:
         ReadAll(*profile);
         change();
         WriteSettings(*profile);
-        ASSERT_TRUE(profile->flush());
+        ASSERT_EQ(profile->flush(), FileResult::Done);
     }
 
     QTemporaryDir config;
@@ -211,9 +211,9 @@ TEST_F(SettingsFile, RemovingTheProfileDeletesTheFileAfterTheWrites)
     auto profile = OpenUserProfile();
     ReadAll(*profile);
     WriteSettings(*profile);
-    ASSERT_TRUE(profile->flush());
+    ASSERT_EQ(profile->flush(), FileResult::Done);
     ASSERT_TRUE(QFile::exists(iniPath()));
-    EXPECT_TRUE(profile->removeAll());
+    EXPECT_EQ(profile->removeAll(), FileResult::Done);
     profile.reset();
     EXPECT_FALSE(QFile::exists(iniPath()));
 }

@@ -34,7 +34,7 @@ class PrintOptionsTest : public QObject {
     {
         auto profile = OpenUserProfile();
         WriteSettings(*profile);
-        QVERIFY(profile->flush());
+        QVERIFY(profile->flush() == FileResult::Done);
     }
     void setMargins(PrintOptionsDialog& dialog, int l, int r, int t, int b, bool save)
     {

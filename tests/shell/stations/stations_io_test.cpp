@@ -40,7 +40,7 @@ protected:
 
 TEST_F(StationsInWorkingFolder, MissingFileMakesTheParisObservatoryFile)
 {
-    ASSERT_TRUE(LoadStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
     EXPECT_EQ(DefaultStationName, "Paris Observatory");
     EXPECT_EQ(CurrentStationName, "Paris Observatory");
     EXPECT_EQ(Stations.size(), 1u);
@@ -56,14 +56,14 @@ TEST_F(StationsInWorkingFolder, LatinOneFileIsReadAndWrittenBackAsUtf8)
     writeFile("[default__]\r\nS\xE3o Paulo\r\n[S\xE3o Paulo]\r\n23\xB0" "33'S\r\n46\xB0" "38'W\r\n"
               "Brasil, comment with a long tail " + QByteArray(200, '-') + "\r\n760\r\n-180\r\n0\r\n"
               "0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n[end]\r\n");
-    ASSERT_TRUE(LoadStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
     const std::string name = "S\xC3\xA3o Paulo";
     EXPECT_EQ(DefaultStationName, name);
     ASSERT_EQ(Stations.count(name), 1u);
     EXPECT_EQ(Stations[name].latitudeText, "-23\xC2\xB0" "33'");
     EXPECT_NEAR(Stations[name].longitudeDegrees, -(46.0 + 38.0 / 60.0), 1e-12);
 
-    ASSERT_TRUE(SaveStations());
+    ASSERT_EQ(SaveStations(), FileResult::Done);
     const QByteArray saved = fileBytes();
     EXPECT_TRUE(saved.startsWith("[default__]\r\nS\xC3\xA3o Paulo\r\n[S\xC3\xA3o Paulo]\r\n"
                                  "-23\xC2\xB0" "33'\r\n-46\xC2\xB0" "38'\r\n"));
@@ -71,15 +71,15 @@ TEST_F(StationsInWorkingFolder, LatinOneFileIsReadAndWrittenBackAsUtf8)
     // And the UTF-8 file reads back to the same stations.
     const StationMap first = Stations;
     Stations.clear();
-    ASSERT_TRUE(LoadStations());
-    ASSERT_TRUE(SaveStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
+    ASSERT_EQ(SaveStations(), FileResult::Done);
     EXPECT_EQ(fileBytes(), saved);
     EXPECT_EQ(Stations.size(), first.size());
 }
 
 TEST_F(StationsInWorkingFolder, CurrentStationReachesTheCore)
 {
-    ASSERT_TRUE(LoadStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
     InstallCurrentStationForCore();
     EXPECT_EQ(CurrentStationRecord().altitude, 67);
     CurrentStationName = "Nowhere";
@@ -98,24 +98,24 @@ TEST_F(StationsInWorkingFolder, FileWithoutDefaultSectionKeepsTheSettingsDefault
 {
     writeFile("[A]\n1\n2\nc\n0\n0\n0\n0\n0\n[end]\n");
     DefaultStationName = "A";
-    ASSERT_TRUE(LoadStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
     EXPECT_EQ(CurrentStationName, "A");
 }
 
 TEST_F(StationsInWorkingFolder, FailedWriteKeepsTheEarlierFileAndSaysWhy)
 {
-    ASSERT_TRUE(LoadStations());
+    ASSERT_EQ(LoadStations(), FileResult::Done);
     const QByteArray before = fileBytes();
     Stations["Another"] = StationRecord{};
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
-    bool saved = false;
+    FileResult saved = FileResult::Failed;
     {
         testing_support::OrdinaryUserFileRights ordinary;
         saved = SaveStations(&error);
     }
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
+    if (saved == FileResult::Done)
         GTEST_SKIP() << "the folder stayed writable (running as root)";
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(fileBytes(), before);
@@ -126,7 +126,7 @@ TEST_F(StationsInWorkingFolder, WriteThatCannotHappenSaysWhy)
     ASSERT_TRUE(QDir(folder.path()).mkdir("station.ini"));
     Stations["A"] = StationRecord{};
     QString error;
-    EXPECT_FALSE(SaveStations(&error));
+    EXPECT_EQ(SaveStations(&error), FileResult::Failed);
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -38,12 +38,12 @@ TEST(WorksheetFile, SaveReplacesAndAppendAddsAtTheEnd)
     QString error;
 
     // Append to a missing file creates it.
-    ASSERT_TRUE(AppendWorksheetFile(path, "one\r\n", &error)) << error.toStdString();
+    ASSERT_EQ(AppendWorksheetFile(path, "one\r\n", &error), FileResult::Done) << error.toStdString();
     EXPECT_EQ(FileBytes(path), "one\r\n");
-    ASSERT_TRUE(AppendWorksheetFile(path, "one\r\n", &error));
+    ASSERT_EQ(AppendWorksheetFile(path, "one\r\n", &error), FileResult::Done);
     EXPECT_EQ(FileBytes(path), "one\r\none\r\n");
 
-    ASSERT_TRUE(SaveWorksheetFile(path, "two\r\n", &error));
+    ASSERT_EQ(SaveWorksheetFile(path, "two\r\n", &error), FileResult::Done);
     EXPECT_EQ(FileBytes(path), "two\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.txt"});
@@ -64,11 +64,11 @@ TEST(WorksheetFile, FailureInAReadOnlyFolderKeepsTheOldFile)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("sheet.txt");
-    ASSERT_TRUE(SaveWorksheetFile(path, "old\r\n", nullptr));
+    ASSERT_EQ(SaveWorksheetFile(path, "old\r\n", nullptr), FileResult::Done);
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
     chmod(QFile::encodeName(path).constData(), 0644);
 
-    bool saved = true, appended = true;
+    FileResult saved = FileResult::Done, appended = FileResult::Done;
     QString saveError, appendError;
     AsOrdinaryUser([&] {
         saved = SaveWorksheetFile(path, "new\r\n", &saveError);
@@ -76,9 +76,9 @@ TEST(WorksheetFile, FailureInAReadOnlyFolderKeepsTheOldFile)
     });
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
 
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved, FileResult::Failed);
     EXPECT_FALSE(saveError.isEmpty());
-    EXPECT_FALSE(appended);
+    EXPECT_EQ(appended, FileResult::Failed);
     EXPECT_FALSE(appendError.isEmpty());
     EXPECT_EQ(FileBytes(path), "old\r\n");
 }

@@ -256,7 +256,7 @@ void WorksheetGridTest::savedFileByteForByte()
     WriteSmallTable(*sheet);
     SeparatorChar.current = ',';
     const QString path = dir.filePath("table.txt");
-    QVERIFY(sheet.view->document().SaveTo(path));
+    QVERIFY(sheet.view->document().SaveTo(path) == FileResult::Done);
     // Widths: column 0 "Moon" 4, column 1 "12°.5" 5, column 2 "-1.25" 5.
     // The joined title is one text padded to 14 characters; centred cells
     // (title, headings) pad on the right, numbers on the left; the symbol
@@ -269,7 +269,7 @@ void WorksheetGridTest::savedFileByteForByte()
     QCOMPARE(LastSavedPath, path);
 
     SeparatorChar.current = '\t';
-    QVERIFY(sheet.view->document().SaveTo(path));
+    QVERIFY(sheet.view->document().SaveTo(path) == FileResult::Done);
     QVERIFY(FileBytes(path).contains(" Sun\t12\xC2\xB0.5\t-1.25\r\n"));
 }
 
@@ -283,23 +283,23 @@ void WorksheetGridTest::appendTwiceAndWhenItAsks()
     const QString path = dir.filePath("log.txt");
     chooser.answers << path;
     // Before any Save it asks; the file does not exist yet and is created.
-    QVERIFY(sheet.view->document().Append());
+    QVERIFY(sheet.view->document().Append() == FileResult::Done);
     QCOMPARE(chooser.asked(), 1);
     const QByteArray once = FileBytes(path);
-    QVERIFY(sheet.view->document().Append());
+    QVERIFY(sheet.view->document().Append() == FileResult::Done);
     QCOMPARE(chooser.asked(), 1);
     QCOMPARE(FileBytes(path), once + once);
 
     // After a Save it appends to the saved file without asking.
     const QString saved = dir.filePath("saved.txt");
-    QVERIFY(sheet.view->document().SaveTo(saved));
-    QVERIFY(sheet.view->document().Append());
+    QVERIFY(sheet.view->document().SaveTo(saved) == FileResult::Done);
+    QVERIFY(sheet.view->document().Append() == FileResult::Done);
     QCOMPARE(chooser.asked(), 1);
     QCOMPARE(FileBytes(saved), once + once);
 
     // Cancelling the question ends the command.
     LastSavedPath.clear();
-    QVERIFY(!sheet.view->document().Append());
+    QVERIFY(sheet.view->document().Append() == FileResult::Cancelled);
 }
 
 void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
@@ -322,15 +322,15 @@ void WorksheetGridTest::saveIntoReadOnlyFolderKeepsOldFile()
     RecordingFileChooser chooser;
     ScopedFileChooser scopedChooser(chooser);
     chooser.answers << path;
-    bool saved = false, appended = false;
+    FileResult saved = FileResult::Done, appended = FileResult::Done;
     {
         testing_support::OrdinaryUserFileRights ordinary;
         saved = sheet.view->document().SaveTo(path);
         appended = sheet.view->document().Append();
     }
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    QVERIFY(!saved);
-    QVERIFY(!appended);
+    QVERIFY(saved == FileResult::Failed);
+    QVERIFY(appended == FileResult::Failed);
     QCOMPARE(chooser.asked(), 1);
     QVERIFY(LastSavedPath.isEmpty());
     QCOMPARE(prompt.messages.size(), 2);
@@ -401,11 +401,11 @@ void WorksheetGridTest::failedSaveLeavesAppendAsking()
     TestSheet sheet;
     WriteSmallTable(*sheet);
     // A folder that does not exist: the save fails.
-    QVERIFY(!sheet.view->document().SaveTo(dir.filePath("missing/table.txt")));
+    QVERIFY(sheet.view->document().SaveTo(dir.filePath("missing/table.txt")) == FileResult::Failed);
     QVERIFY(LastSavedPath.isEmpty());
     const QString log = dir.filePath("log.txt");
     chooser.answers << log;
-    QVERIFY(sheet.view->document().Append());
+    QVERIFY(sheet.view->document().Append() == FileResult::Done);
     QCOMPARE(chooser.asked(), 1);
     QVERIFY(FileBytes(log).startsWith("Title"));
     QCOMPARE(LastSavedPath, log);
