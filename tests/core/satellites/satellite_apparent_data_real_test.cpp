@@ -56,4 +56,23 @@ TEST(SatelliteApparentDataReal, GreatestSeparationOverOneOrbit)
     }
 }
 
+// Meeus, Astronomical Algorithms (2nd ed.), example 44.a, 1992 December 16
+// at 0h UT (JDE 2448972.50068): the apparent X, Y of the four satellites in
+// units of the theory's Jupiter radius (71,398 km), Jupiter at 5.6611216 AU.
+// Taken to seconds of arc with that radius they are the table's separations
+// within 0.1 % (the table's light times are the satellites' own).
+TEST(SatelliteApparentDataReal, GalileanSeparationsOfMeeusExample44a)
+{
+    EngineGlobalsGuard globals;
+    TimeGlobalsGuard timeGlobals;
+    const double xy[4][2] = {{-3.4502, 0.2137}, {7.4418, 0.2753}, {1.2010, 0.5900}, {7.0720, 1.0291}};
+    const double radiusArcseconds = 71398.0 / (5.6611216 * kAuKm) * kArcsecondsPerRadian;
+    for (int n = 1; n <= 4; ++n) {
+        double data[8];
+        ASSERT_FALSE(SatelliteApparentData(500 + n, "00NA", data, InstantFromJD(TimeScaleTT, 2448972.50068)));
+        const double expected = std::hypot(xy[n - 1][0], xy[n - 1][1]) * radiusArcseconds;
+        EXPECT_NEAR(data[4], expected, 1e-3 * expected) << "satellite " << n;
+    }
+}
+
 } // namespace

@@ -20,9 +20,16 @@
 namespace {
 
 constexpr double Minute = 1.0 / 1440.0;
-// NASA's contacts are given to the second; ours agree within a few seconds
-// (an astrometric Moon would put them some 45 s late).
-constexpr double ContactTolerance = 20.0 / 86400.0;
+// NASA's contacts are given to the second; ours agree within 8 s. The
+// canon's UT comes from its predicted dT (62.92 + 0.32217 t + 0.005589 t^2
+// s, t years from 2000: 1.4 s more than the observed dT used here in 2015,
+// 4.0 s more in 2022), which puts every contact of ours late by that much;
+// and the half-durations, from the Moon's motion at the middle, make the
+// penumbral phase a few seconds longer or shorter. An astrometric Moon would
+// put every contact 35 to 55 s late; Danjon's 1/85 applied to the whole
+// shadow as well as to the Earth's radius, 50 s (umbra) to 2 min
+// (penumbra) early at the start and as late at the end.
+constexpr double ContactTolerance = 10.0 / 86400.0;
 
 struct Clock {
     int h, m, s;

@@ -71,16 +71,25 @@ TEST_F(NavigationTest, VenusFromWashingtonMeeusExample13b)
     EXPECT_LT(v[5], -30.0);
 }
 
-// Temperatures for which the refraction is not finite still give a row.
+// Conditions the refraction model does not take (at or below -100 C, a
+// pressure not above 0) or for which its refraction is not finite still
+// give a row, and the search ends: the apparent altitude is then the
+// computed one raised by the refraction of a standard atmosphere, about
+// 3.6' for Venus at 15 degrees (Saemundsson, Sky & Telescope 72, 1986).
 TEST_F(NavigationTest, RefractionSearchEndsForAnyConditions)
 {
     testing_support::ScopedStation station(Washington());
     const Instant t = ConvertToTT(InstantFromCalendar(1987, 4, 10, 19, 21, 0.0, TimeScaleUT));
-    for (double temperature : {-271.68, -400.0, 1e300}) {
-        RefractionConditions.temperature = temperature;
+    const struct {
+        double temperature, pressure;
+    } conditions[] = {{-271.68, 1013.25}, {-400.0, 1013.25}, {1e300, 1013.25}, {15.0, -5.0}, {15.0, 0.0}};
+    for (const auto& c : conditions) {
+        RefractionConditions.temperature = c.temperature;
+        RefractionConditions.pressure = c.pressure;
         double v[6];
         NavigationData(VenusId, v, t);
-        EXPECT_TRUE(std::isfinite(v[2]));
+        EXPECT_NEAR(v[2], 15.1249, 0.002);
+        EXPECT_NEAR((v[3] - v[2]) * 60.0, 3.6, 0.1) << c.temperature << " C, " << c.pressure << " hPa";
     }
 }
 

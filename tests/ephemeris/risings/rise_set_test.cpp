@@ -379,4 +379,77 @@ TEST_F(RiseSetTest, DaysFollowZoneMidnightsAcrossTheChangeToSummerTime)
     EXPECT_LT(ZoneMinutes(moon[0], moon[0].items[0]), 4 * 60.0);
 }
 
+// Near the pole a grazing Moon can rise and set again within one interval
+// of the day's samples and events. Every crossing of the horizon that the
+// engine shows at one-minute steps and that lies between two records of
+// opposite sign is found, within the search's stop rule; the others fall
+// between records of one sign and are not looked for.
+TEST_F(RiseSetTest, GrazingMoonNearThePoleAgainstOneMinuteSteps)
+{
+    constexpr double StopRule = 6.9e-05; // day
+    const auto limb = [](const double* v) { return v[7] + 0.0098902 + std::asin(1.1617812473e-05 / v[2]); };
+    int bracketed = 0;
+    for (double latitude : {81.0, 84.0}) {
+        testing_support::ScopedStation station(StationAt(latitude, 90.0, 0));
+        const int days = 366;
+        const std::vector<Instant> midnights =
+            ZoneMidnights(InstantFromCalendar(2024, 1, 1, 12, 0, 0.0, TimeScaleZT), days);
+        RiseSetComputation c;
+        for (int first = 0; first < days; first += 10) {
+            const int last = std::min(first + 10, days);
+            ASSERT_FALSE(c.FitPiece(MoonId, InstantToTTJD(midnights[static_cast<std::size_t>(first)]),
+                                    InstantToTTJD(midnights[static_cast<std::size_t>(last)])));
+            for (int d = first; d < last; ++d) {
+                const double a = InstantToTTJD(midnights[static_cast<std::size_t>(d)]);
+                const double b = InstantToTTJD(midnights[static_cast<std::size_t>(d + 1)]);
+                double items[DayResultCount];
+                c.DayEvents(items, a, b);
+                const int bits = c.RisingSetting(items);
+                std::vector<std::pair<double, bool>> found;
+                for (int slot : {0, 4})
+                    if (items[slot] != NoEvent)
+                        found.push_back({items[slot], slot == 0});
+                if ((bits & TwoRisings) != 0)
+                    found.push_back({items[2], true});
+                if ((bits & TwoSettings) != 0)
+                    found.push_back({items[6], false});
+                const std::array<DayRecord, 9> records = c.Records();
+                const auto recordsBracket = [&](double t) {
+                    for (int i = 0; i + 1 < 9 && records[static_cast<std::size_t>(i + 1)].jd != NoEvent;
+                         ++i) {
+                        const DayRecord& r0 = records[static_cast<std::size_t>(i)];
+                        const DayRecord& r1 = records[static_cast<std::size_t>(i + 1)];
+                        if (r0.jd <= t && t <= r1.jd)
+                            return limb(r0.state) * limb(r1.state) <= 0.0;
+                    }
+                    return false;
+                };
+                const int minutes = static_cast<int>(std::round((b - a) * 1440.0));
+                double v[TopocentricValueCount];
+                ASSERT_FALSE(c.TopocentricStateAt(a, v));
+                double t0 = a, f0 = limb(v);
+                for (int i = 1; i <= minutes; ++i) {
+                    const double t1 = i == minutes ? b : a + i / 1440.0;
+                    ASSERT_FALSE(c.TopocentricStateAt(t1, v));
+                    const double f1 = limb(v);
+                    if (f0 * f1 < 0.0) {
+                        const double crossing = t0 - (t1 - t0) * f0 / (f1 - f0);
+                        if (recordsBracket(crossing)) {
+                            ++bracketed;
+                            double nearest = 1.0;
+                            for (const auto& [t, rising] : found)
+                                if (rising == (f0 < 0.0))
+                                    nearest = std::min(nearest, std::fabs(t - crossing));
+                            EXPECT_LT(nearest, StopRule) << latitude << " N, day " << d + 1;
+                        }
+                    }
+                    t0 = t1;
+                    f0 = f1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(bracketed, 200);
+}
+
 }  // namespace
