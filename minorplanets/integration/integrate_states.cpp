@@ -29,30 +29,57 @@ IntegrationOutcome Refused(std::string message)
     return {true, std::move(message), 0};
 }
 
-// The new rows of every record, in the order they were integrated.
+// The rows a run adds to every record's table, written straight into their
+// final places: room for all the rows asked for is made once, before the
+// first step, and what a shortened run did not use is taken away at the end.
 struct NewRows {
-    std::vector<std::vector<double>> rows;  // per record, 6 values a row
-    int count = 0;
+    bool forward = true;
+    int room = 0;  // rows of room in every record
+    int count = 0; // rows written
 };
 
-void KeepRows(MinorPlanetSet& set, const NewRows& added, bool forward)
+void MakeRoom(MinorPlanetSet& set, NewRows& added, bool forward, int rows)
+{
+    added.forward = forward;
+    added.room = rows;
+    const std::size_t values = static_cast<std::size_t>(rows) * 6;
+    for (MinorPlanetRecord& record : set.records) {
+        std::vector<double>& data = record.states.data;
+        if (forward)
+            data.resize(data.size() + values);
+        else
+            data.insert(data.begin(), values, 0.0);
+    }
+}
+
+// Row Y_j - B of every record: after the table's rows (forward), or before
+// the rows written so far (backward, the latest first).
+void AddRow(MinorPlanetSet& set, NewRows& added, const Matrix& y, const double sun[6])
 {
     for (std::size_t j = 0; j < set.records.size(); ++j) {
         Matrix& states = set.records[j].states;
-        const std::vector<double>& rows = added.rows[j];
-        if (forward) {
-            states.data.insert(states.data.end(), rows.begin(), rows.end());
-        } else {
-            // Backward rows come latest first: the earliest goes first.
-            std::vector<double> data;
-            data.reserve(rows.size() + states.data.size());
-            for (int r = added.count - 1; r >= 0; --r)
-                data.insert(data.end(), rows.begin() + r * 6, rows.begin() + (r + 1) * 6);
-            data.insert(data.end(), states.data.begin(), states.data.end());
-            states.data = std::move(data);
-        }
-        states.rows += added.count;
+        const std::size_t row = added.forward ? static_cast<std::size_t>(states.rows + added.count)
+                                              : static_cast<std::size_t>(added.room - 1 - added.count);
+        double* out = states.data.data() + row * 6;
+        const double* in = y.data.data() + j * 6;
+        for (int c = 0; c < 6; ++c)
+            out[c] = in[c] - sun[c];
     }
+    ++added.count;
+}
+
+void KeepRows(MinorPlanetSet& set, NewRows& added)
+{
+    const std::size_t unused = static_cast<std::size_t>(added.room - added.count) * 6;
+    for (MinorPlanetRecord& record : set.records) {
+        std::vector<double>& data = record.states.data;
+        if (added.forward)
+            data.resize(data.size() - unused);
+        else
+            data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(unused));
+        record.states.rows += added.count;
+    }
+    added.room = added.count;
 }
 
 void SetDates(MinorPlanetSet& set, bool forward, double t0, int rowsAdded)
@@ -130,10 +157,9 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
     const std::int64_t startMicroseconds = TheClock().MicrosecondsSinceUnixEpoch();
     const int n = static_cast<int>(set.records.size());
     NewRows added;
-    added.rows.resize(set.records.size());
 
     const auto finish = [&](bool failed, double failedAt) {
-        KeepRows(set, added, forward);
+        KeepRows(set, added);
         SetDates(set, forward, t0, added.count);
         IntegrationOutcome outcome;
         outcome.failed = failed;
@@ -163,14 +189,11 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
     std::unique_ptr<BodySumWorkers> workers;
     if (threads != 1)
         workers = std::make_unique<BodySumWorkers>(threads);
-    OrbitIntegrator integrator([&](double t, const Matrix& states, Matrix& f) {
-        return OrbitForces(forces, t, states, f, workers.get());
-    });
+    OrbitIntegrator integrator(forces, workers.get());
     const double h = (forward ? 1.0 : -1.0) * MinorPlanetRowStepDays / perRow;
     if (integrator.IntegratorStart(y, h, t0))
         return finish(true, t0);
-    for (std::size_t j = 0; j < added.rows.size(); ++j)
-        added.rows[j].reserve(static_cast<std::size_t>(blocks) * RowsPerBlock * 6);
+    MakeRoom(set, added, forward, blocks * RowsPerBlock);
 
     double t = t0;
     const int perBlock = perRow * RowsPerBlock;
@@ -182,12 +205,7 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
                 continue;
             if (forces.SunBarycentricState(t, sun))
                 return finish(true, t);
-            for (int j = 0; j < n; ++j) {
-                const double* row = &y.data[static_cast<std::size_t>(j) * 6];
-                for (int c = 0; c < 6; ++c)
-                    added.rows[static_cast<std::size_t>(j)].push_back(row[c] - sun[c]);
-            }
-            ++added.count;
+            AddRow(set, added, y, sun);
         }
         if (progress)
             progress(block + 1, blocks);

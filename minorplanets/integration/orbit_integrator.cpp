@@ -66,9 +66,18 @@ double AdamsCoefficient(int j)
 
 bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, double h)
 {
+    RungeKuttaBuffers buffers;
+    return RungeKuttaStep(y, derivatives, t, h, buffers);
+}
+
+bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, double h,
+                    RungeKuttaBuffers& buffers)
+{
     const std::size_t size = y.data.size();
-    std::array<Matrix, RungeKuttaStages> k;
-    Matrix stage = y;
+    std::vector<Matrix>& k = buffers.stages;
+    k.resize(RungeKuttaStages);
+    Matrix& stage = buffers.state;
+    stage = y;
     for (int s = 0; s < RungeKuttaStages; ++s) {
         if (s > 0) {
             for (std::size_t i = 0; i < size; ++i) {
@@ -118,27 +127,36 @@ KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const doub
     }
 }
 
-// The attraction of `count` perturbers on bodies begin .. end - 1 of the
-// states y (rows of six), into the rows of f. Each body's sum runs over the
-// perturbers in their order, as one body at a time would, but several bodies
-// at once: the bodies' positions are taken into columns first.
+// Bodies taken together through the force sums and the multistep
+// formulas: their positions fit in columns on the stack and their
+// differences stay in the cache.
+constexpr int BodiesPerChunk = 32;
+
+// The attraction of `count` perturbers on bodies begin .. end - 1 (at most
+// BodiesPerChunk) of the states y (rows of six), into the rows of f. Each
+// body's sum runs over the perturbers in their order, as one body at a time
+// would, but several bodies at once: the bodies' positions are taken into
+// columns first.
 KELVANE_VECTOR_CLONES
 void AddAttractions(const double* y, double* f, int begin, int end, const double (*positions)[3], const double* gm,
                     int count)
 {
     const std::size_t n = static_cast<std::size_t>(end - begin);
-    std::vector<double> columns(6 * n, 0.0);
-    double* x = columns.data();
-    double* yy = x + n;
-    double* z = yy + n;
-    double* ax = z + n;
-    double* ay = ax + n;
-    double* az = ay + n;
+    alignas(64) double columns[6][BodiesPerChunk];
+    double* x = columns[0];
+    double* yy = columns[1];
+    double* z = columns[2];
+    double* ax = columns[3];
+    double* ay = columns[4];
+    double* az = columns[5];
     for (std::size_t b = 0; b < n; ++b) {
         const double* r = y + (static_cast<std::size_t>(begin) + b) * 6;
         x[b] = r[0];
         yy[b] = r[1];
         z[b] = r[2];
+        ax[b] = 0.0;
+        ay[b] = 0.0;
+        az[b] = 0.0;
     }
     SumAttractions(x, yy, z, ax, ay, az, n, positions, gm, count);
     for (std::size_t b = 0; b < n; ++b) {
@@ -154,17 +172,18 @@ void AddAttractions(const double* y, double* f, int begin, int end, const double
 }
 
 // The rows of the difference table: row j of `table` holds the j-th
-// backward differences of every one of the `size` components.
+// backward differences of every component, rows `stride` apart; the
+// kernels below take `size` components of each row from `table` on.
 
 // predicted = y + h sum_j gamma_j row_j, summed over j = 0 .. k - 1 in order.
 KELVANE_VECTOR_CLONES
-void PredictStates(const double* __restrict table, std::size_t size, int k, const double* __restrict y, double h,
-                   double* __restrict sum, double* __restrict predicted)
+void PredictStates(const double* __restrict table, std::size_t stride, std::size_t size, int k,
+                   const double* __restrict y, double h, double* __restrict sum, double* __restrict predicted)
 {
     for (std::size_t i = 0; i < size; ++i) sum[i] = 0.0;
     for (int j = 0; j < k; ++j) {
         const double gamma = AdamsCoefficients[static_cast<std::size_t>(j)];
-        const double* __restrict row = table + static_cast<std::size_t>(j) * size;
+        const double* __restrict row = table + static_cast<std::size_t>(j) * stride;
         for (std::size_t i = 0; i < size; ++i) sum[i] += gamma * row[i];
     }
     for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
@@ -173,12 +192,13 @@ void PredictStates(const double* __restrict table, std::size_t size, int k, cons
 // y = predicted + h gamma_k (derivative - sum_j row_j), the k-th difference
 // of the predicted derivative taken by subtracting rows 0 .. k - 1 in order.
 KELVANE_VECTOR_CLONES
-void CorrectStates(const double* __restrict table, std::size_t size, int k, const double* __restrict derivative,
-                   const double* __restrict predicted, double hGammaK, double* __restrict kth, double* __restrict y)
+void CorrectStates(const double* __restrict table, std::size_t stride, std::size_t size, int k,
+                   const double* __restrict derivative, const double* __restrict predicted, double hGammaK,
+                   double* __restrict kth, double* __restrict y)
 {
     for (std::size_t i = 0; i < size; ++i) kth[i] = derivative[i];
     for (int j = 0; j < k; ++j) {
-        const double* __restrict row = table + static_cast<std::size_t>(j) * size;
+        const double* __restrict row = table + static_cast<std::size_t>(j) * stride;
         for (std::size_t i = 0; i < size; ++i) kth[i] -= row[i];
     }
     for (std::size_t i = 0; i < size; ++i) y[i] = predicted[i] + hGammaK * kth[i];
@@ -187,8 +207,8 @@ void CorrectStates(const double* __restrict table, std::size_t size, int k, cons
 // Enters f as row 0; the new j-th difference is the new (j-1)-th minus the
 // old (j-1)-th, up to `order`.
 KELVANE_VECTOR_CLONES
-void ShiftDifferences(double* table, std::size_t size, int order, const double* __restrict f,
-                      double* __restrict previousOld)
+void ShiftDifferences(double* table, std::size_t stride, std::size_t size, int order,
+                      const double* __restrict f, double* __restrict previousOld)
 {
     double* __restrict first = table;
     for (std::size_t i = 0; i < size; ++i) {
@@ -196,8 +216,8 @@ void ShiftDifferences(double* table, std::size_t size, int order, const double* 
         first[i] = f[i];
     }
     for (int j = 1; j <= order; ++j) {
-        double* __restrict row = table + static_cast<std::size_t>(j) * size;
-        const double* __restrict below = table + static_cast<std::size_t>(j - 1) * size;
+        double* __restrict row = table + static_cast<std::size_t>(j) * stride;
+        const double* __restrict below = table + static_cast<std::size_t>(j - 1) * stride;
         for (std::size_t i = 0; i < size; ++i) {
             const double old = row[i];
             row[i] = below[i] - previousOld[i];
@@ -208,20 +228,33 @@ void ShiftDifferences(double* table, std::size_t size, int order, const double* 
 
 } // namespace
 
+bool FetchPerturbers(OrbitForceSource& source, double t, PerturberSnapshot& out)
+{
+    const int count = source.PerturberCount();
+    if (count < 1 || count > MaxOrbitPerturbers || source.PerturberPositions(t, out.positions))
+        return true;
+    out.count = count;
+    for (int j = 0; j < count; ++j)
+        out.gm[j] = source.PerturberGM(j);
+    return false;
+}
+
+void BodyDerivatives(const PerturberSnapshot& perturbers, const double* y, double* f, int begin, int end)
+{
+    for (int first = begin; first < end; first += BodiesPerChunk)
+        AddAttractions(y, f, first, std::min(end, first + BodiesPerChunk), perturbers.positions,
+                       perturbers.gm, perturbers.count);
+}
+
 bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f, BodySumWorkers* workers)
 {
-    double positions[MaxOrbitPerturbers][3];
-    const int count = source.PerturberCount();
-    if (count < 1 || count > MaxOrbitPerturbers || source.PerturberPositions(t, positions))
+    PerturberSnapshot perturbers;
+    if (FetchPerturbers(source, t, perturbers))
         return true;
-    double gm[MaxOrbitPerturbers];
-    for (int j = 0; j < count; ++j)
-        gm[j] = source.PerturberGM(j);
     if (f.rows != y.rows || f.columns != 6)
         MatrixReshape(f, y.rows, 6);
     const auto bodies = [&](int begin, int end) {
-        if (begin < end)
-            AddAttractions(y.data.data(), f.data.data(), begin, end, positions, gm, count);
+        BodyDerivatives(perturbers, y.data.data(), f.data.data(), begin, end);
     };
     if (workers)
         workers->Run(y.rows, bodies);
@@ -231,6 +264,14 @@ bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f,
 }
 
 OrbitIntegrator::OrbitIntegrator(OrbitDerivatives derivatives) : derivatives_(std::move(derivatives)) {}
+
+OrbitIntegrator::OrbitIntegrator(OrbitForceSource& source, BodySumWorkers* workers)
+    : derivatives_([&source, workers](double t, const Matrix& y, Matrix& f) {
+          return OrbitForces(source, t, y, f, workers);
+      }),
+      source_(&source), workers_(workers)
+{
+}
 
 bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int k)
 {
@@ -255,7 +296,47 @@ bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int 
 
 void OrbitIntegrator::UpdateDifferences(const Matrix& f, int order)
 {
-    ShiftDifferences(differences_.data(), components_, order, f.data.data(), scratch_.data());
+    ShiftDifferences(differences_.data(), components_, components_, order, f.data.data(), scratch_.data());
+}
+
+bool OrbitIntegrator::MultistepStep(double to, Matrix& y)
+{
+    // Each component's sums run over the differences in the same order as
+    // one component at a time would, a row of the table at a time.
+    PredictStates(differences_.data(), components_, components_, k_, y.data.data(), h_, scratch_.data(),
+                  predicted_.data.data());
+    if (derivatives_(to, predicted_, derivative_))
+        return true;
+    CorrectStates(differences_.data(), components_, components_, k_, derivative_.data.data(),
+                  predicted_.data.data(), hGammaK_, scratch_.data(), y.data.data());
+    if (derivatives_(to, y, derivative_))
+        return true;
+    UpdateDifferences(derivative_, k_ + 1);
+    return false;
+}
+
+void OrbitIntegrator::MultistepBodies(const PerturberSnapshot& predicted, const PerturberSnapshot& corrected,
+                                      Matrix& y, int begin, int end)
+{
+    // The same operations on each component as MultistepStep, a few bodies
+    // through the whole step at a time.
+    for (int first = begin; first < end; first += BodiesPerChunk) {
+        const int last = std::min(end, first + BodiesPerChunk);
+        const std::size_t offset = static_cast<std::size_t>(first) * 6;
+        const std::size_t size = static_cast<std::size_t>(last - first) * 6;
+        double* table = differences_.data() + offset;
+        double* scratch = scratch_.data() + offset;
+        double* states = y.data.data() + offset;
+        double* predictedStates = predicted_.data.data() + offset;
+        double* derivative = derivative_.data.data() + offset;
+        PredictStates(table, components_, size, k_, states, h_, scratch, predictedStates);
+        AddAttractions(predicted_.data.data(), derivative_.data.data(), first, last, predicted.positions,
+                       predicted.gm, predicted.count);
+        CorrectStates(table, components_, size, k_, derivative, predictedStates, hGammaK_, scratch, states);
+        AddAttractions(y.data.data(), derivative_.data.data(), first, last, corrected.positions, corrected.gm,
+                       corrected.count);
+        ShiftDifferences(table, components_, size, k_ + 1, derivative, scratch);
+    }
 }
 
 bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
@@ -267,22 +348,23 @@ bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
         // enters the tables one order higher than before.
         const double half = 0.5 * h_;
         const double middle = from + half;
-        if (RungeKuttaStep(y, derivatives_, from, half) || derivatives_(middle, y, derivative_) ||
-            RungeKuttaStep(y, derivatives_, middle, half) || derivatives_(to, y, derivative_))
+        if (RungeKuttaStep(y, derivatives_, from, half, rungeKutta_) || derivatives_(middle, y, derivative_)
+            || RungeKuttaStep(y, derivatives_, middle, half, rungeKutta_) || derivatives_(to, y, derivative_))
             return true;
         UpdateDifferences(derivative_, static_cast<int>(steps_ + 1));
-    } else {
-        // Each component's sums run over the differences in the same
-        // order as one component at a time would, a row of the table at a
-        // time.
-        PredictStates(differences_.data(), components_, k_, y.data.data(), h_, scratch_.data(), predicted_.data.data());
-        if (derivatives_(to, predicted_, derivative_))
+    } else if (source_) {
+        // Both evaluations of the step are at its end: the perturbers are
+        // fetched for each before any body moves.
+        PerturberSnapshot predicted, corrected;
+        if (FetchPerturbers(*source_, to, predicted) || FetchPerturbers(*source_, to, corrected))
             return true;
-        CorrectStates(differences_.data(), components_, k_, derivative_.data.data(), predicted_.data.data(), hGammaK_,
-                      scratch_.data(), y.data.data());
-        if (derivatives_(to, y, derivative_))
-            return true;
-        UpdateDifferences(derivative_, k_ + 1);
+        const auto bodies = [&](int begin, int end) { MultistepBodies(predicted, corrected, y, begin, end); };
+        if (workers_)
+            workers_->Run(y.rows, bodies);
+        else
+            bodies(0, y.rows);
+    } else if (MultistepStep(to, y)) {
+        return true;
     }
     ++steps_;
     t = to;

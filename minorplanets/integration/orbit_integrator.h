@@ -24,18 +24,42 @@ inline constexpr int OrbitIntegratorOrder = 12;
 // (0 <= j <= 18): 1, 1/2, 5/12, 3/8, 251/720, ...
 double AdamsCoefficient(int j);
 
+// The stage derivatives and states of RungeKuttaStep, kept from one step
+// to the next.
+struct RungeKuttaBuffers {
+    std::vector<Matrix> stages;
+    Matrix state;
+};
+
 // One step of size h (negative backward) of the 13-stage eighth-order
 // Runge-Kutta method from the TT JD t. True, with y unchanged, when an
 // evaluation fails.
 [[nodiscard]] bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, double h);
+[[nodiscard]] bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, double h,
+                                  RungeKuttaBuffers& buffers);
 
 class BodySumWorkers;
 
-// The derivatives of the bodies' states: the velocities, and the attraction
-// of every perturber of the source in its order (bodies do not attract each
-// other). The perturbers are fetched once, on the calling thread; with
-// workers the per-body sums are shared among their threads, which gives the
-// same figures as one thread. True when the source fails.
+// The perturbers of one force evaluation: their count, GM and positions.
+struct PerturberSnapshot {
+    int count = 0;
+    double gm[MaxOrbitPerturbers] = {};
+    double positions[MaxOrbitPerturbers][3] = {};
+};
+
+// Fetches the perturbers of the source at the TT JD t. True when the source
+// fails or gives no usable count.
+[[nodiscard]] bool FetchPerturbers(OrbitForceSource& source, double t, PerturberSnapshot& out);
+
+// The derivatives of the bodies begin .. end - 1 of the states y (rows of
+// six) into the same rows of f: the velocities, and the attraction of every
+// perturber in its order (bodies do not attract each other).
+void BodyDerivatives(const PerturberSnapshot& perturbers, const double* y, double* f, int begin, int end);
+
+// The derivatives of the bodies' states, with the perturbers fetched once,
+// on the calling thread; with workers the per-body sums are shared among
+// their threads, which gives the same figures as one thread. True when the
+// source fails.
 [[nodiscard]] bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f,
                                BodySumWorkers* workers = nullptr);
 
@@ -43,6 +67,12 @@ class BodySumWorkers;
 class OrbitIntegrator {
 public:
     explicit OrbitIntegrator(OrbitDerivatives derivatives);
+    // The bodies of the source's forces (OrbitForces): each multistep step
+    // fetches the perturbers of its two evaluations first, then takes the
+    // bodies a few at a time through the whole step while their differences
+    // stay in the cache; with workers the bodies are shared among their
+    // threads. The figures are those of the derivatives form.
+    explicit OrbitIntegrator(OrbitForceSource& source, BodySumWorkers* workers = nullptr);
 
     // Resets the integrator for the states y at the TT JD t0 and the step h
     // (negative backward) with order index k (1 to 17): evaluates the
@@ -64,8 +94,17 @@ private:
     // Enters a new derivative into every component's differences, up to
     // the given order.
     void UpdateDifferences(const Matrix& f, int order);
+    // One multistep step over all components with the derivatives form.
+    [[nodiscard]] bool MultistepStep(double to, Matrix& y);
+    // One multistep step of the bodies begin .. end - 1 with the perturbers
+    // of its two evaluations.
+    void MultistepBodies(const PerturberSnapshot& predicted, const PerturberSnapshot& corrected, Matrix& y,
+                         int begin, int end);
 
     OrbitDerivatives derivatives_;
+    OrbitForceSource* source_ = nullptr;
+    BodySumWorkers* workers_ = nullptr;
+    RungeKuttaBuffers rungeKutta_;
     // (k + 2) rows, row j the j-th backward differences of every component.
     std::vector<double> differences_;
     std::vector<double> scratch_;      // one entry per component

@@ -20,6 +20,14 @@ bool PieceRunPosition(const ChebyshevPieceRun& run, double t, double out[3])
     return true;
 }
 
+bool OrbitPerturberBodyState(const Instant& t, int body, int centre, const char code[4], double out[8])
+{
+    const bool plainFrame = code[0] == '0' && code[1] == '0' && code[2] == '0' && code[3] == '0';
+    if (centre == SunId && plainFrame && t.scale == TimeScaleTT && HasPositionOnlyForm(body))
+        return BodyPosition(body, out, t);
+    return PositionEngineBodyState(t, body, centre, code, out);
+}
+
 AnalyticOrbitPerturbers::AnalyticOrbitPerturbers(BodyStateSource source) : source_(std::move(source)) {}
 
 double AnalyticOrbitPerturbers::PerturberGM(int index) const
@@ -27,14 +35,46 @@ double AnalyticOrbitPerturbers::PerturberGM(int index) const
     return AnalyticPerturbers[static_cast<std::size_t>(index)].gm;
 }
 
+bool AnalyticOrbitPerturbers::BarycentricFromOffset(const Instant& t, int body, const char code[4],
+                                                    double out[8]) const
+{
+    double offset[3];
+    if (!ChebyshevEvaluate(sunOffset_, 0, offset, false, InstantToJD(t)))
+        return true;
+    if (body == SunId) {
+        for (int i = 0; i < 8; ++i)
+            out[i] = i < 3 ? offset[i] : 0.0;
+        return false;
+    }
+    if (source_(t, body, SunId, code, out))
+        return true;
+    for (int i = 0; i < 3; ++i)
+        out[i] += offset[i];
+    return false;
+}
+
 void AnalyticOrbitPerturbers::SetUpPerturbers(bool forward, double t)
 {
     static constexpr char frame[4] = {'0', '0', '0', '0'};
     const double from = forward ? t : t - OrbitBlockDays;
     const double to = forward ? t + OrbitBlockDays : t;
+    // The library's Sun about the barycentre costs far more than a planet's
+    // heliocentric position: it is fitted once for the block and every run
+    // takes it from there instead of at each of its own nodes.
+    sunOffset_.stateSource = source_;
+    ChebyshevPieceSetup(sunOffset_, SunId, frame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
+                        false, from - 0.5, to + 0.5);
+    const BodyStateSource barycentric = [this](const Instant& at, int body, int, const char code[4],
+                                               double out[8]) {
+        return BarycentricFromOffset(at, body, code, out);
+    };
     for (std::size_t j = 0; j < runs_.size(); ++j) {
         const AnalyticPerturber& body = AnalyticPerturbers[j];
-        BuildPieceRun(body.body, BarycentreId, frame, body.pieces, body.coefficients, from, to, runs_[j], source_);
+        BuildPieceRun(body.body, BarycentreId, frame, body.pieces, body.coefficients, from, to, runs_[j],
+                      barycentric);
+        // The pieces keep the caller's source, as built by the engine.
+        for (ChebyshevPiece& piece : runs_[j].pieces)
+            piece.stateSource = source_;
     }
 }
 

@@ -45,13 +45,20 @@ inline constexpr std::array<double, JplPerturberCount> JplPerturberGM = {
     1.5243589007842763e-08, 2.1886997654259697e-12,
 };
 
+// The position engine, with the heliocentric positions of the bodies that
+// have a position-only form taken from it (the same figures to the bit as
+// their states, without the velocities).
+[[nodiscard]] bool OrbitPerturberBodyState(const Instant& t, int body, int centre, const char code[4],
+                                           double out[8]);
+
 // The analytic theories through Chebyshev runs: positions are read from
 // the runs of the current block only.
 class AnalyticOrbitPerturbers : public OrbitForceSource {
 public:
-    // source gives each body relative to the barycentre (centre 1) in frame
-    // "0000"; by default the position engine.
-    explicit AnalyticOrbitPerturbers(BodyStateSource source = &PositionEngineBodyState);
+    // source gives, in frame "0000", the Sun relative to the barycentre
+    // (centre 1) and the other bodies relative to the Sun (centre 0); by
+    // default the position engine (OrbitPerturberBodyState).
+    explicit AnalyticOrbitPerturbers(BodyStateSource source = &OrbitPerturberBodyState);
 
     int PerturberCount() const override { return AnalyticPerturberCount; }
     double PerturberGM(int index) const override;
@@ -68,9 +75,23 @@ public:
     const ChebyshevPieceRun& Run(int index) const { return runs_[static_cast<std::size_t>(index)]; }
 
 private:
+    // A body relative to the barycentre at a node of its run: its
+    // heliocentric position from the source plus the Sun's offset from
+    // sunOffset_.
+    bool BarycentricFromOffset(const Instant& t, int body, const char code[4], double out[8]) const;
+
     BodyStateSource source_;
+    // The Sun relative to the barycentre over the whole block, half a day
+    // past each end, fitted to the rounding of its coordinates.
+    ChebyshevPiece sunOffset_;
     std::array<ChebyshevPieceRun, AnalyticPerturberCount> runs_;
 };
+
+// Coefficients of the Sun's offset from the barycentre over a block: runs
+// built from it agree with runs that take the library's offset at each of
+// their nodes to 2e-14 AU (the rounding of the planets' coordinates) over
+// 1900-2100.
+inline constexpr int SunOffsetCoefficients = 24;
 
 // The open JPL file through the library's blockJPL and the Sun's state
 // from JplBodyState.

@@ -364,9 +364,11 @@ void MinorPlanetsPage::integrateMinorPlanets()
         forces = std::make_unique<AnalyticOrbitPerturbers>();
     else
         forces = std::make_unique<JplOrbitPerturbers>();
+    // One thread: sharing the bodies among worker threads made the run
+    // slower (bench/minor_planet_integrate_bench.cpp).
     const TimedIntegration run =
         RunIntegrationWithProgress(this, steps, [&](const IntegrationProgress& progress) {
-            return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress);
+            return IntegrateStates(set, direction, steps, stepDays, *forces, 1, progress);
         });
     if (run.outcome.failed)
         Prompt().inform(Text(run.outcome.message));
