@@ -45,10 +45,10 @@ bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
 
 bool SaveMinorPlanetFile(const std::string& path, const MinorPlanetSet& set, std::string* reason)
 {
-    // A read-only target is refused by the replacing write itself.
     std::string unreadable;
     if (CheckMinorPlanetSet(set, &unreadable))
         return Fail(reason, "The set would not load again (" + unreadable + "); " + path + " is left as it was.");
+    // A read-only target is refused by the replacing write itself.
     ReplacingFile file;
     if (file.Open(path, reason))
         return true;
