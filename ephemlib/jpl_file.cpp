@@ -215,6 +215,8 @@ bool JplFile::ReadHeader()
     recordCount_ = std::min<long long>(recordCount_, static_cast<long long>(std::llround(expectedRecords)));
     if ((recordCount_ + 2) * static_cast<long long>(recordBytes_) > fileBytes)
         return false;
+    if (!TakeSpanFromRecords())
+        return false;
 
     constantNames_.clear();
     for (int i = 0; i < constantCount; ++i) {
@@ -229,6 +231,32 @@ bool JplFile::ReadHeader()
     for (int i = 0; i < constantCount; ++i)
         constantValues_[i] = ReadDouble(&values[8 * i]);
     recordCache_.Reset(coefficientCount_);
+    return true;
+}
+
+bool JplFile::RecordDates(long long index, double& start, double& end) const
+{
+    unsigned char bytes[16];
+    if (!ReadAt((index + 2) * static_cast<long long>(recordBytes_), bytes, sizeof bytes))
+        return false;
+    start = ReadDouble(bytes);
+    end = ReadDouble(bytes + 8);
+    return true;
+}
+
+bool JplFile::TakeSpanFromRecords()
+{
+    double firstStart = 0.0, firstEnd = 0.0, lastStart = 0.0, lastEnd = 0.0;
+    if (!RecordDates(0, firstStart, firstEnd) || !RecordDates(recordCount_ - 1, lastStart, lastEnd))
+        return false;
+    const auto fits = [this](double start, double end, long long index) {
+        return std::fabs(start - (firstJd_ + index * spanDays_)) <= 1e-6
+            && std::fabs(end - start - spanDays_) <= 1e-6;
+    };
+    if (!fits(firstStart, firstEnd, 0) || !fits(lastStart, lastEnd, recordCount_ - 1))
+        return false;
+    firstJd_ = firstStart;
+    lastJd_ = lastEnd;
     return true;
 }
 

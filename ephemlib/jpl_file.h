@@ -5,7 +5,8 @@
 // records are read into memory at open when they fit a limit (DE405
 // and DE406 do), each converted to this machine's byte order and checked
 // on its first use; from a larger file the records are read as needed
-// (pread) into a small cache of the last ones used. The reader keeps the
+// (pread) into a small cache of the last ones used. The file's span is that
+// of the whole records it holds, from their own dates. The reader keeps the
 // file open; a file cut short after its open fails on the records it lost.
 // Neither the reader nor its cache is shared between threads.
 #pragma once
@@ -60,6 +61,13 @@ private:
     // the file ends first.
     bool ReadAt(long long offset, void* buffer, std::size_t bytes) const;
     bool ReadHeader();
+    // The start and end dates that record `index` holds, as read.
+    bool RecordDates(long long index, double& start, double& end) const;
+    // The span of the whole records the file holds, from their own dates:
+    // the first must start at the header's start and fit the record span,
+    // and the last (of a file cut short, or whose header claims more
+    // records than it holds) must sit in its place; false otherwise.
+    bool TakeSpanFromRecords();
     bool ReadCoefficientArea();
     // The coefficients of the record holding the date and the date's offset
     // in days from its start; nullptr when no record holds it.

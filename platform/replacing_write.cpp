@@ -6,9 +6,11 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,66 @@ mode_t RightsFor(const std::filesystem::path& file)
     return 0666 & ~mask;
 }
 
+// Whether a file that is there may not be written: its owner's write bit
+// is off (for root too, who is let through by the rights otherwise), or the
+// process's file-system rights do not allow writing it.
+bool IsReadOnlyFile(const std::filesystem::path& file)
+{
+    struct stat status { };
+    if (::stat(file.c_str(), &status) != 0)
+        return false; // nothing there yet
+    if ((status.st_mode & S_IWUSR) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+// Makes the folder's entries (a rename into it) durable. A folder that
+// cannot be opened or synced leaves the file renamed all the same.
+void SyncFolderOf(const std::filesystem::path& file)
+{
+    const std::filesystem::path parent = file.parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+// The process id in a temporary file's name "<target>.tmp-<pid>-<n>-<n>",
+// or 0 when the name is not of that form.
+pid_t TemporaryOwner(const std::string& name)
+{
+    static constexpr std::string_view marker = ".tmp-";
+    const std::size_t at = name.rfind(marker);
+    if (at == std::string::npos || at == 0)
+        return 0;
+    const std::string_view rest = std::string_view(name).substr(at + marker.size());
+    std::size_t numbers = 0, digits = 0;
+    for (const char c : rest) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '-' && digits > 0 && numbers < 2) {
+            ++numbers;
+            digits = 0;
+        } else {
+            return 0;
+        }
+    }
+    if (numbers != 2 || digits == 0)
+        return 0;
+    const std::string_view pid = rest.substr(0, rest.find('-'));
+    if (pid.size() > 9)
+        return 0;
+    const long value = std::stol(std::string(pid));
+    return value > 0 ? static_cast<pid_t>(value) : 0;
+}
+
+bool ProcessAlive(pid_t pid)
+{
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
 // A temporary file created exclusively beside the target; -1 with errno set.
 int CreateTemporary(const std::filesystem::path& target, std::string& name)
 {
@@ -69,9 +131,32 @@ int CreateTemporary(const std::filesystem::path& target, std::string& name)
 
 } // namespace
 
+std::string ReadOnlyText(const std::string& path)
+{
+    return path + " is read-only; it is left as it was.";
+}
+
 std::string SystemErrorText(int error)
 {
+    if (error == ReadOnlyTarget)
+        return "The file is read-only";
     return std::strerror(error);
+}
+
+int RemoveStaleTemporaries(const std::string& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t owner = TemporaryOwner(entry->path().filename().string());
+        std::error_code ignored;
+        if (owner == 0 || ProcessAlive(owner) || !entry->is_regular_file(ignored))
+            continue;
+        if (std::filesystem::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 ReplacingWrite::~ReplacingWrite()
@@ -100,6 +185,8 @@ int ReplacingWrite::Begin(const std::string& target)
     replaced_ = ReplacedFile(std::filesystem::path(target)).string();
     if (const int injected = InjectedError(WriteStep::Create))
         return Fail(injected);
+    if (IsReadOnlyFile(replaced_))
+        return Fail(ReadOnlyTarget);
     fd_ = CreateTemporary(replaced_, temporary_);
     if (fd_ < 0) {
         const int error = errno;
@@ -162,6 +249,7 @@ int ReplacingWrite::Commit()
     if (error != 0)
         return Fail(error);
     temporary_.clear();
+    SyncFolderOf(replaced_);
     return 0;
 }
 

@@ -37,8 +37,24 @@ private:
     int error_;
 };
 
+// Begin's failure (not an errno) for a target that is there and may not be
+// written: its owner's write bit is off, which stops root too, or this
+// process has no right to write it. Renaming over it would replace it
+// whatever its rights, so it is refused before anything is written.
+inline constexpr int ReadOnlyTarget = -1;
+
+// "<path> is read-only; it is left as it was."
+std::string ReadOnlyText(const std::string& path);
+
 // The system's text of an errno, such as "No space left on device".
 std::string SystemErrorText(int error);
+
+// Removes from the folder the temporary files that replacing writes left
+// when their process ended before finishing (killed, crashed, stopped at
+// exit): names "<target>.tmp-<pid>-<n>-<n>" whose process is no longer
+// alive. Those of a live process, which may be writing still, stay, and so
+// does every other file. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 // One replacing write, step by step. Each step returns 0 or the errno it
 // failed with; after a failure the temporary file is gone and every later
@@ -52,7 +68,8 @@ public:
     ~ReplacingWrite();
 
     // Creates the temporary file (exclusively, mode 0600) beside the file
-    // the target names.
+    // the target names; a target that may not be written fails with
+    // ReadOnlyTarget.
     [[nodiscard]] int Begin(const std::string& target);
 
     // Writes the bytes at the current position.
@@ -63,7 +80,8 @@ public:
     [[nodiscard]] int Seek(std::uint64_t offset);
 
     // Gives the file the rights of the one it replaces, syncs, closes and
-    // renames it over the target.
+    // renames it over the target, then syncs the folder so the rename too
+    // is on the disk.
     [[nodiscard]] int Commit();
 
     // Removes the temporary file; the target stays as it was.

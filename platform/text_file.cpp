@@ -20,7 +20,9 @@ FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QSt
         failure = write.Write(bytes);
     if (failure == 0)
         failure = write.Commit();
-    if (failure != 0 && error)
+    if (failure == ReadOnlyTarget && error)
+        *error = QString::fromStdString(ReadOnlyText(path.toStdString()));
+    else if (failure != 0 && error)
         *error = QString::fromLocal8Bit(SystemErrorText(failure).c_str());
     return failure == 0 ? FileResult::Done : FileResult::Failed;
 }

@@ -16,7 +16,9 @@
 // Writes the bytes to a temporary file beside the target and renames it over
 // the target once complete (flushed to the disk, with the rights of the file
 // it replaces), so a failed write leaves the earlier file intact. A target
-// that is a symbolic link stays a link: the file it names is replaced. On
-// failure, when error is given, it holds the system's reason taken at the
-// step that failed (such as "No space left on device").
+// that is a symbolic link stays a link: the file it names is replaced. A
+// target that may not be written is refused (error: "<path> is read-only;
+// it is left as it was."). On other failures, when error is given, it holds
+// the system's reason taken at the step that failed (such as "No space left
+// on device").
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);

@@ -9,9 +9,6 @@
 #include <fstream>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,24 +23,6 @@ bool Fail(std::string* reason, const std::string& text)
     if (reason != nullptr)
         *reason = text;
     return true;
-}
-
-// An existing file without its owner's write right, or one this process
-// may not open for writing: a save must not replace it behind the user's
-// back.
-bool IsReadOnlyFile(const std::string& path)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error || !fs::is_regular_file(status))
-        return false;
-    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
-        return true;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    ::close(fd);
-    return false;
 }
 
 } // namespace
@@ -66,11 +45,10 @@ bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
 
 bool SaveMinorPlanetFile(const std::string& path, const MinorPlanetSet& set, std::string* reason)
 {
-    if (IsReadOnlyFile(path))
-        return Fail(reason, path + " is read-only; it is left as it was.");
     std::string unreadable;
     if (CheckMinorPlanetSet(set, &unreadable))
         return Fail(reason, "The set would not load again (" + unreadable + "); " + path + " is left as it was.");
+    // A read-only target is refused by the replacing write itself.
     ReplacingFile file;
     if (file.Open(path, reason))
         return true;

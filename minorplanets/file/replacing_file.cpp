@@ -69,7 +69,8 @@ bool ReplacingFile::Open(const std::string& target, std::string* reason)
     target_ = target;
     if (const int error = write_.Begin(target)) {
         if (reason != nullptr)
-            *reason = target + " cannot be written: " + SystemErrorText(error);
+            *reason = error == ReadOnlyTarget ? ReadOnlyText(target)
+                                              : target + " cannot be written: " + SystemErrorText(error);
         return true;
     }
     return false;

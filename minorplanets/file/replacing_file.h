@@ -21,7 +21,8 @@ public:
     ~ReplacingFile() = default;
 
     // Creates the temporary file for the target. True, with the reason, when
-    // it cannot be created.
+    // it cannot be created or the target may not be written ("<target> is
+    // read-only; it is left as it was.").
     [[nodiscard]] bool Open(const std::string& target, std::string* reason = nullptr);
 
     // The stream to write (binary; seekp moves back to patch).

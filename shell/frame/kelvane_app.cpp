@@ -17,9 +17,11 @@
 #include "core/engine/notify.h"
 
 #include "platform/profile_settings.h"
+#include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <string>
@@ -79,6 +81,10 @@ bool KelvaneApp::initInstance()
     // The settings and the stations, in the order the stations need.
     ResetSettingsToDefaults();
     ReadSettingsBeforeStations(*profile_);
+    // Saves that an earlier run did not finish (killed, crashed) left their
+    // temporary files beside the station file and the settings.
+    RemoveStaleTemporaries(WorkingFolder);
+    RemoveStaleTemporaries(QFileInfo(profile_->location()).absolutePath().toStdString());
     Stations.clear();
     QString stationError;
     std::vector<std::string> skippedSections;

@@ -250,12 +250,13 @@ TEST_F(JplScratch, CoefficientsThatAreNotFiniteGiveNoState)
 
 TEST_F(JplScratch, RecordStartThatIsNotANumberIsRefused)
 {
+    // The second record's start (the first one's is checked at the open).
     std::string bytes = Prefix(JplFixture(kDe405), 6 * kRecordBytes);
-    PutDouble(bytes, 2 * kRecordBytes, std::nan(""));
+    PutDouble(bytes, 3 * kRecordBytes, std::nan(""));
     ASSERT_FALSE(JPLopen(Write("UNIX.405", bytes)));
     double st[6];
-    std::vector<double> inRecord0 = Jd(2436912.5 + 10);
-    EXPECT_TRUE(JPLeph(inRecord0, 3, 11, st));
+    std::vector<double> inRecord1 = Jd(2436912.5 + 40);
+    EXPECT_TRUE(JPLeph(inRecord1, 3, 11, st));
 }
 
 TEST_F(JplScratch, OverlappingCoefficientLayoutsAreRefused)
@@ -272,6 +273,48 @@ TEST_F(JplScratch, OverlappingCoefficientLayoutsAreRefused)
     PutInt(bytes, kPointersAt + 12, mercuryOffset);
     EXPECT_TRUE(JPLopen(Write("same.405", bytes)));
     EXPECT_FALSE(JPLopen(Write("good.405", good)));
+}
+
+// The span is that of the whole records the file holds, whatever its
+// header claims: the fixture's first ten records cover 320 days.
+TEST_F(JplScratch, TheSpanIsThatOfTheWholeRecordsHeld)
+{
+    constexpr double kFirst = 2436912.5;
+    const std::string tenRecords = Prefix(JplFixture(kDe405), 12 * kRecordBytes);
+    std::string overclaimed = tenRecords;
+    PutDouble(overclaimed, kSpanAt - 8, kFirst + 100 * 32.0); // the header's last date: a hundred records
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut in the eleventh record", Prefix(JplFixture(kDe405), 12 * kRecordBytes + 100)},
+        {"header claiming ten times the records", overclaimed},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(JPLopen(Write("UNIX.405", c.bytes))) << c.name;
+        double first = 0.0, last = 0.0;
+        ASSERT_FALSE(JPLspan(first, last)) << c.name;
+        EXPECT_EQ(first, kFirst) << c.name;
+        EXPECT_EQ(last, kFirst + 320.0) << c.name;
+        double st[6];
+        std::vector<double> lastDay = Jd(last - 0.5);
+        EXPECT_FALSE(JPLeph(lastDay, 3, 11, st)) << c.name;
+    }
+}
+
+// A header whose start is not the first record's (by a whole record, so
+// that the header alone looks sound) is refused.
+TEST_F(JplScratch, AFirstRecordNotAtTheHeadersStartIsRefused)
+{
+    constexpr double kFirst = 2436912.5;
+    const std::string good = Prefix(JplFixture(kDe405), 12 * kRecordBytes);
+    for (const double start : {kFirst - 32.0, kFirst + 32.0}) {
+        std::string bytes = good;
+        PutDouble(bytes, kSpanAt - 16, start);
+        EXPECT_TRUE(JPLopen(Write("UNIX.405", bytes))) << start;
+    }
+    EXPECT_FALSE(JPLopen(Write("UNIX.405", good)));
 }
 
 TEST_F(JplScratch, NamedPipeIsRefusedAtOnceWithoutBlocking)

@@ -49,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;  // the program's values are all one level deep in a group
         const QString group = fullKey.left(slash);
         const QString key = fullKey.mid(slash + 1);
+        // QSettings lists a line "=value" as an empty key, which does not
+        // read back through it; the program writes no such key.
+        if (key.isEmpty())
+            continue;
         const std::optional<QString> value = read->read(group, key);
         Check(value.has_value());
         copy->write(group, key, *value);

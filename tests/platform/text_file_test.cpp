@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include "tests/support/ordinary_user_file_rights.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <sched.h>
@@ -110,6 +113,40 @@ TEST(ReplacingWrite, FullTmpfsKeepsTheOldFile)
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A target that may not be written is refused and keeps its bytes: one whose
+// owner's write bit is off refuses whoever writes (root too), one of another
+// user without write rights for others refuses that user, though the folder
+// would let the write replace it.
+TEST(ReplacingWrite, AReadOnlyTargetIsRefusedAndLeftAsItWas)
+{
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool asOrdinaryUser;
+    };
+    for (const Case& c : {Case {"mode 0444", 0444, false}, Case {"mode 0444, ordinary user", 0444, true},
+                          Case {"another user's mode 0644", 0644, true}}) {
+        QTemporaryDir folder;
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        const QString path = folder.filePath(QStringLiteral("station.ini"));
+        ASSERT_EQ(WriteFileReplacing(path, "old"), FileResult::Done);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        QString error;
+        FileResult written = FileResult::Done;
+        {
+            std::optional<testing_support::OrdinaryUserFileRights> ordinary;
+            if (c.asOrdinaryUser)
+                ordinary.emplace();
+            written = WriteFileReplacing(path, "new", &error);
+        }
+        EXPECT_EQ(written, FileResult::Failed) << c.name;
+        EXPECT_EQ(error, path + QStringLiteral(" is read-only; it is left as it was.")) << c.name;
+        EXPECT_EQ(Contents(path), "old") << c.name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("station.ini")})
+            << c.name;
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +27,9 @@
 #include <QTimer>
 
 #include <cstdlib>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The whole start-up and exit against a temporary configuration folder and a
 // temporary working folder.
@@ -82,6 +86,71 @@ private slots:
         QVERIFY(stations.open(QIODevice::ReadOnly));
         QVERIFY(stations.readAll().startsWith("[default__]\r\nGreenwich\r\n[Greenwich]\r\n"));
         QVERIFY(!GraphFrame);
+    }
+
+    // A station.ini the user made read-only is not replaced at exit: the
+    // refusal is told and the file keeps its bytes.
+    void readOnlyStationFileIsLeftAsItWasAtExit()
+    {
+        const QByteArray stations = "[default__]\r\nHome\r\n[Home]\r\n48\xc2\xb0"
+                                    "50'11\"\r\n02\xc2\xb0"
+                                    "20'14\"\r\n"
+                                    "France\r\n67\r\n60\r\n1\r\n3,5,1,2,0,60\r\n10,5,1,3,0,0\r\n[end]\r\n";
+        {
+            QFile file(folders.stationFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stations);
+        }
+        QVERIFY(QFile::setPermissions(folders.stationFile(),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            Stations["Greenwich"] = StationRecord {};
+            QCOMPARE(app.exitInstance(), 0);
+        }
+        QFile::setPermissions(folders.stationFile(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QCOMPARE(folders.prompt.messages[0],
+                 QString("The stations could not be written to %1:\n%1 is read-only; it is left as it was.")
+                     .arg(folders.stationFile()));
+        QFile file(folders.stationFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stations);
+    }
+
+    // A save cut short (killed, crashed) leaves its temporary file beside
+    // the target. The next start removes those of ended processes from the
+    // working folder and the settings folder; another instance's (this
+    // process stands for one still writing) and other files stay.
+    void startRemovesTheTemporariesOfEndedSaves()
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+        const QString stale = folders.work.filePath(QString("station.ini.tmp-%1-0-4711").arg(child));
+        const QString staleSettings = iniPath() + QString(".tmp-%1-3-17").arg(child);
+        const QString live = folders.work.filePath(QString("sheet.txt.tmp-%1-0-1").arg(::getpid()));
+        const QString scratch = folders.work.filePath("GetStringsTmp");
+        for (const QString& path : {stale, staleSettings, live, scratch}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("cut short");
+        }
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QVERIFY(!QFile::exists(stale));
+            QVERIFY(!QFile::exists(staleSettings));
+            QVERIFY(QFile::exists(live));
+            QVERIFY(QFile::exists(scratch));
+            app.exitInstance();
+        }
+        QFile::remove(live);
+        QFile::remove(scratch);
     }
 
     void exitCommandEndsTheEventLoop()

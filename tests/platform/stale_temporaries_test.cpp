@@ -1,0 +1,71 @@
+#include "platform/replacing_write.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The id of a process that has ended (and been reaped).
+pid_t EndedProcessId()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Only the temporary files of writes whose process has ended go; a live
+// process's (another instance writing), files of other forms and the
+// conversion's own scratch file stay.
+TEST(StaleTemporaries, OnlyThoseOfEndedProcessesAreRemoved)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kelvane-stale-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"station.ini.tmp-" + gone + "-0-4711",
+                                              "table.txt.tmp-" + gone + "-12-0"};
+    const std::vector<std::string> kept = {
+        "GetStringsTmp",
+        "Kelvane.ini.tmp-" + live + "-0-5",
+        "notes.tmp-" + gone,
+        "notes.tmp-" + gone + "-1",
+        "notes.tmp-" + gone + "-1-2.txt",
+        "notes.tmp-x" + gone + "-1-2",
+        "station.ini",
+    };
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names)
+            std::ofstream(folder / name) << "bytes";
+    fs::create_directory(folder / ("folder.tmp-" + gone + "-0-1"));
+
+    EXPECT_EQ(RemoveStaleTemporaries(folder.string()), 2);
+    std::vector<std::string> left = kept;
+    left.push_back("folder.tmp-" + gone + "-0-1");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names(folder), left);
+    fs::remove_all(folder);
+}
+
+} // namespace
