@@ -31,7 +31,8 @@ std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jd
     if (!InSet(index))
         return std::nullopt;
     std::array<double, 8> state{};
-    installedProvider->State(index, jdTT, state.data());
+    if (installedProvider->State(index, jdTT, state.data()))
+        return std::nullopt;
     return state;
 }
 

@@ -24,8 +24,9 @@ public:
     virtual int Count() const = 0;
     // Heliocentric state of entry index at the TT Julian day, J2000 equator:
     // x, y, z (AU), vx, vy, vz (AU/day) and the two norms. Called only with
-    // 0 <= index < Count().
-    virtual void State(int index, double jdTT, double out[8]) const = 0;
+    // 0 <= index < Count(). True, with out all 0, when the entry has no
+    // state at that date.
+    [[nodiscard]] virtual bool State(int index, double jdTT, double out[8]) const = 0;
     // H and G of entry index; called only with 0 <= index < Count().
     virtual MinorPlanetPhotometry Photometry(int index) const
     {
@@ -55,7 +56,8 @@ using ScopedMinorPlanetStateProvider = ScopedInstall<const MinorPlanetStateProvi
 // Number of entries whose states can be asked (0 when none is installed).
 int MinorPlanetStateCount();
 
-// The eight values of entry index; nothing when index lies outside the set.
+// The eight values of entry index; nothing when index lies outside the set
+// or the entry has no state at that date.
 [[nodiscard]] std::optional<std::array<double, 8>> LoadedMinorPlanetState(int index, double jdTT);
 
 // H and G of entry index; nothing when index lies outside the set.

@@ -53,6 +53,17 @@ bool AllFinite(const double* values, int count)
     return true;
 }
 
+// Whether the positions of the set can be taken from the state: finite,
+// away from the Sun's centre, and carried by the two-body step across the
+// 100 days around the epoch that count as safe.
+bool CanBeCarried(const double state[6], double epoch, double mu)
+{
+    if (!AllFinite(state, 6) || (state[0] == 0.0 && state[1] == 0.0 && state[2] == 0.0))
+        return false;
+    double carried[6];
+    return !UniVar(epoch + LargestEpochGapDays, epoch, mu, state, carried);
+}
+
 } // namespace
 
 const ColumnRanges& AstorbColumns()
@@ -153,7 +164,7 @@ bool ReadCatalogueBody(CatalogueFormat format, const std::vector<std::string>& f
     const double mu = MinorPlanetGM(body.number);
 
     if (format == CatalogueFormat::PosVel) {
-        if (values[0] == 0.0 && values[1] == 0.0 && values[2] == 0.0)
+        if (!CanBeCarried(values, commonEpoch, mu))
             return true;
         std::copy(values, values + 6, body.state);
         double ecliptic[6];
@@ -191,5 +202,5 @@ bool ReadCatalogueBody(CatalogueFormat format, const std::vector<std::string>& f
     } else if (UniVar(commonEpoch, body.elementsEpoch, mu, state, body.state)) {
         return true;
     }
-    return !AllFinite(body.state, 6);
+    return !CanBeCarried(body.state, commonEpoch, mu);
 }

@@ -60,6 +60,7 @@ std::optional<double> AstorbEpoch(const std::vector<std::string>& fields);
 // from the fields (the number and the name are filled by the caller).
 // True when the line is bad: a field that is not a finite number, a date
 // that is not valid or more than 100 days from the common epoch (ASTORB),
-// a zero state (Pos/Vel), a <= 0 or e outside [0, 1).
+// a zero state (Pos/Vel), a <= 0 or e outside [0, 1), or a state that the
+// two-body step cannot carry 100 days from the common epoch.
 [[nodiscard]] bool ReadCatalogueBody(CatalogueFormat format, const std::vector<std::string>& fields,
                                      double commonEpoch, CatalogueBody& body);

@@ -28,6 +28,29 @@ std::string BodyText(std::size_t index)
     return "body " + std::to_string(index + 1);
 }
 
+bool DatesAreNumbers(double epoch, double start, double end)
+{
+    return std::isfinite(epoch) && std::isfinite(start) && std::isfinite(end);
+}
+
+// Why no state can be carried from the table's rows (values as read or as
+// they would be written), or null: a value that is not a finite number, or
+// a position at the Sun's centre.
+const char* StatesProblem(const std::vector<double>& values, std::int64_t rows)
+{
+    const auto value = [&](std::int64_t k) {
+        return k < static_cast<std::int64_t>(values.size()) ? values[static_cast<std::size_t>(k)] : 0.0;
+    };
+    for (std::int64_t row = 0; row < rows; ++row) {
+        const std::int64_t first = row * StateColumns;
+        for (int k = 0; k < StateColumns; ++k)
+            if (!std::isfinite(value(first + k)))
+                return "a state holds a value that is not a finite number";
+        if (value(first) == 0.0 && value(first + 1) == 0.0 && value(first + 2) == 0.0)
+            return "a state lies at the centre of the Sun";
+    }
+    return nullptr;
+}
 
 struct Header {
     std::int32_t count = 0;
@@ -132,6 +155,8 @@ bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record
     std::vector<double> states(static_cast<std::size_t>(values));
     if (!file.ReadDoubles(states.data(), values))
         return Refuse(reason, "the file ends inside a state table");
+    if (const char* problem = StatesProblem(states, rows))
+        return Refuse(reason, problem);
 
     // A name of zero bytes only is no name either; such a record could not
     // be written back readably.
@@ -167,6 +192,8 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
     if (!file.ReadDouble(header.epoch) || !file.ReadDouble(header.start) || !file.ReadDouble(header.end) ||
         !file.ReadInt32(header.integrated))
         return Refuse(reason, "the file ends inside its header");
+    if (!DatesAreNumbers(header.epoch, header.start, header.end))
+        return Refuse(reason, "its epoch or its integrated span is not a finite date");
     const std::int64_t minimumRecordBytes = RecordFixedBytes + StateRowBytes;
     if (header.count > file.BytesLeft() / minimumRecordBytes)
         return Refuse(reason, "its " + std::to_string(header.count) +

@@ -45,13 +45,15 @@ private:
 // Reads one record. True when it is refused: number 0 and no name (a name
 // length of 0, or a name of zero bytes only),
 // a negative or oversized name length, columns other than 6, fewer than one
-// row, a table that does not fit, or an early end; reason (when given) then
-// says why in words.
+// row, a table that does not fit, or an early end; a state that no position
+// can be carried from (a value that is not a finite number, a position at
+// the Sun's centre); reason (when given) then says why in words.
 [[nodiscard]] bool ReadMinorPlanetRecord(MinorPlanetFileInput& file, MinorPlanetRecord& record,
                                          std::string* reason = nullptr);
 
 // Reads a whole file into the set. True when the file is refused (reason,
-// when given, says why); the set is then left exactly as it was. Otherwise
+// when given, says why): for a damaged record, and for an epoch, start or
+// end that is not a finite number; the set is then left exactly as it was. Otherwise
 // the set's header and records are replaced by the file's. Bytes after the
 // last record are ignored.
 [[nodiscard]] bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& file,

@@ -21,9 +21,9 @@ const MinorPlanetRecord& LoadedRecord(int index)
 class LoadedSetStates : public MinorPlanetStateProvider {
 public:
     int Count() const override { return LoadedCount(); }
-    void State(int index, double jdTT, double out[8]) const override
+    bool State(int index, double jdTT, double out[8]) const override
     {
-        (void)MinorPlanetState(index, true, jdTT, out, *LoadedMinorPlanetSet);
+        return MinorPlanetState(index, true, jdTT, out, *LoadedMinorPlanetSet);
     }
     MinorPlanetPhotometry Photometry(int index) const override
     {

@@ -99,7 +99,10 @@ bool MinorPlanetState(int index, bool equatorial, double jd, double out[8], cons
     const TabulatedState nearest = NearestTabulatedState(set, index, jd);
     if (jd != nearest.jd) {
         const int number = set.records[static_cast<std::size_t>(index)].number;
-        (void)UniVar(jd, nearest.jd, MinorPlanetGM(number), nearest.state.data(), out);
+        if (UniVar(jd, nearest.jd, MinorPlanetGM(number), nearest.state.data(), out)) {
+            ClearStateVector(out);
+            return true;
+        }
     } else {
         std::copy(nearest.state.begin(), nearest.state.end(), out);
     }

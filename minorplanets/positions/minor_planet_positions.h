@@ -38,7 +38,7 @@ double MinorPlanetGaussianConstant(int number);
 // equatorial is true, to the J2000 ecliptic otherwise: x, y, z (AU), vx, vy,
 // vz (AU/day), r and v. A date on a stored row gives that row unchanged
 // (but rotated when asked). True, with out all 0, when index lies outside
-// the set.
+// the set or the two-body step cannot carry the stored state to the date.
 [[nodiscard]] bool MinorPlanetState(int index, bool equatorial, double jd, double out[8],
                                     const MinorPlanetSet& set);
 

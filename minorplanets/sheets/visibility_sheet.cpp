@@ -15,6 +15,7 @@
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -111,8 +112,10 @@ void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, Wo
 {
     const bool builtIn = BuiltInMinorPlanetsListed(jd);
     const int setBodies = withSet ? static_cast<int>(set.records.size()) : 0;
+    const int listed = (builtIn ? static_cast<int>(BuiltInBodies.size()) : 0) + setBodies;
     writer.kind = KindTextReport;
-    StartSheet(writer, 6, setBodies + 7);
+    // The headings, then a row per listed body, or one empty row for none.
+    StartSheet(writer, 6, FirstBodyRow + std::max(listed, 1));
     SetTitleLine(writer, JdAndDateText(jd) + ", Visibility", 0);
     SetTitleLine(writer, MinorPlanetSortLine, 1);
     WriteHeadingRow(writer, 2, PresetStyle::Heading, {"  N", " Name", "Light", "  Elong", "Phase", " Mag."});

@@ -152,12 +152,13 @@ TEST_F(BodyStateTest, JplBodyStateLeavesOutAloneOnFailure)
 class TwoMinorPlanets : public MinorPlanetStateProvider {
 public:
     int Count() const override { return 2; }
-    void State(int index, double jdTT, double out[8]) const override
+    bool State(int index, double jdTT, double out[8]) const override
     {
         for (int k = 0; k < 8; ++k)
             out[k] = 0.0;
         out[0] = 2.0 + index;
         out[1] = jdTT - 2451545.0;
+        return false;
     }
 };
 

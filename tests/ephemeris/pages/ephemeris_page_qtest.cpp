@@ -89,11 +89,12 @@ void ChooseFamily(const QString& button, std::function<void()> next)
 class UnsafeStates : public MinorPlanetStateProvider {
 public:
     int Count() const override { return 2; }
-    void State(int index, double, double out[8]) const override
+    bool State(int index, double, double out[8]) const override
     {
         const double x = 2.5 + index;
         const double state[8] = {x, 0.0, 0.0, 0.0, 0.01, 0.0, x, 0.01};
         std::copy(state, state + 8, out);
+        return false;
     }
     bool IsSafeDate(double) const override { return false; }
 };

@@ -477,6 +477,23 @@ TEST(CatalogueConversion, PosVelKeepsTheStateAndSkipsZeroOrHyperbolicStates)
     EXPECT_EQ(set.records[1].name, "Ok");
 }
 
+// An ellipse so vast (a = 1e300 AU) that its state, finite as it is,
+// cannot be carried along its orbit: the line is skipped like any bad one.
+TEST(CatalogueConversion, AStateTheTwoBodyStepCannotCarryIsSkipped)
+{
+    ScratchFolder folder;
+    BodyText vast = Body("99", "Vast");
+    vast.a = "1e300";
+    BodyText wide = Body("98", "Wide");
+    wide.a = "1e100";  // far, but carried
+    const std::string input = ElementsFile(folder, {Body("433", "Eros"), vast, wide});
+    ConversionSummary summary;
+    const std::string target = folder.File("out.bin");
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements), &summary), 2);
+    EXPECT_EQ(summary.skipped, 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{433, 98}));
+}
+
 TEST(CatalogueConversion, NamesAreTrimmedAndCutToTheSetsLength)
 {
     ScratchFolder folder;

@@ -69,6 +69,7 @@ constexpr std::size_t NumberField = 0;
 constexpr std::size_t NameLengthField = 4;
 constexpr std::size_t RowsField = 8 + 5 + 24;
 constexpr std::size_t ColumnsField = RowsField + 4;
+constexpr std::size_t StateField = ColumnsField + 4;
 
 std::string Serialized(const MinorPlanetSet& set)
 {
@@ -107,6 +108,14 @@ std::string WithDouble(std::string bytes, std::size_t offset, double value)
     std::memcpy(&u, &value, 8);
     for (int k = 0; k < 8; ++k)
         bytes[offset + k] = static_cast<char>((u >> (8 * k)) & 0xFF);
+    return bytes;
+}
+
+// The record's position set to 0, 0, 0.
+std::string AtTheSunsCentre(std::string bytes, std::size_t record)
+{
+    for (int k = 0; k < 3; ++k)
+        bytes = WithDouble(bytes, record + StateField + 8 * k, 0.0);
     return bytes;
 }
 
@@ -152,6 +161,7 @@ TEST(MinorPlanetFileDamage, EachDamageIsRefused)
     const std::size_t integratedRecord = RecordBytes + 96;
     const int maxInt = std::numeric_limits<std::int32_t>::max();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
 
     const std::pair<std::string, std::string> table[] = {
         {"wrong tag", WithInt32(good, 0, 0x20010419)},
@@ -182,6 +192,14 @@ TEST(MinorPlanetFileDamage, EachDamageIsRefused)
          WithInt32(integrated, Header + integratedRecord + RowsField, 2)},
         {"integrated huge span", WithDouble(integrated, 24, 1e300)},
         {"empty file", ""},
+        // Values no state can be carried from.
+        {"epoch not a number", WithDouble(good, 8, nan)},
+        {"epoch infinite", WithDouble(good, 8, inf)},
+        {"integrated end infinite", WithDouble(integrated, 24, inf)},
+        {"state not a number", WithDouble(good, RecordAt(1) + StateField + 8 * 4, nan)},
+        {"state infinite", WithDouble(good, RecordAt(2) + StateField, -inf)},
+        {"state at the Sun's centre", AtTheSunsCentre(good, RecordAt(0))},
+        {"later row infinite", WithDouble(integrated, Header + integratedRecord + StateField + 48 * 2 + 8, inf)},
     };
     for (const auto& [label, bytes] : table)
         ExpectRefused(bytes, label);

@@ -2,6 +2,7 @@
 
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "core/time/clock.h"
+#include "core/time/julian_day.h"
 #include "ephemlib/ephemlib.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/positions/minor_planet_positions.h"
@@ -187,6 +188,42 @@ TEST(IntegrateStates, RefusesBadRequestsAndLeavesTheSetAlone)
     EXPECT_TRUE(outcome.failed);
     EXPECT_EQ(outcome.message, "There are no minor planets to integrate.");
     EXPECT_EQ(empty.integrated, 0);
+}
+
+// A run whose start or end lies outside the dates an Instant holds (JD 0
+// to some 292,000 years later) is refused before any step. The source
+// gives up 200 days past the start, so a run let through ends there.
+TEST(IntegrateStates, ARunBeyondTheDatesTheProgramRepresentsIsRefused)
+{
+    const double latest = LatestInstantJD();
+    ASSERT_GT(latest, 1.06e8);
+    const struct {
+        double epoch;
+        int direction;
+        int blocks;
+        bool refused;
+    } table[] = {
+        {Epoch, IntegrateForward, static_cast<int>((latest - Epoch) / 100.0) + 1, true},
+        {latest - 150.0, IntegrateForward, 2, true},
+        {latest - 150.0, IntegrateForward, 1, false},
+        {150.5, IntegrateBackward, 2, true},
+        {100.5, IntegrateBackward, 1, false},
+        {2e8, IntegrateForward, 1, true},
+        {-10.0, IntegrateForward, 0, true},
+    };
+    for (const auto& c : table) {
+        MinorPlanetSet set = SetAtEpoch(c.epoch, {Record(1, "Ceres", {CircularState(2.77, 0.3)})});
+        SunAlone sun;
+        sun.failAbove = c.epoch + 200.0;
+        const IntegrationOutcome outcome = IntegrateStates(set, c.direction, c.blocks, 5.0, sun);
+        EXPECT_EQ(outcome.failed, c.refused) << c.epoch << " " << c.blocks << ": " << outcome.message;
+        if (!c.refused)
+            continue;
+        EXPECT_NE(outcome.message.find("dates the program can represent"), std::string::npos) << outcome.message;
+        EXPECT_EQ(outcome.blocksDone, 0);
+        EXPECT_EQ(set.integrated, 0);
+        EXPECT_EQ(set.records[0].states.rows, 1);
+    }
 }
 
 TEST(IntegrateStates, StepsThatDivideTwentyDaysAreAccepted)

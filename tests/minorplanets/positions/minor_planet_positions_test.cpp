@@ -3,7 +3,11 @@
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
 
+#include "core/bodies/body_id.h"
+#include "core/engine/position_engine.h"
+#include "core/time/julian_day.h"
 #include "ephemlib/ephemlib.h"
+#include "tests/minorplanets/sheets/sheet_test_bodies.h"
 #include "tests/support/recording_ephemlib.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +120,37 @@ TEST(MinorPlanetState, OtherDatesPropagateFromTheNearestRowWithTheBodysGM)
         EXPECT_EQ(calls[0].args[1], c.fromJd);
         EXPECT_EQ(calls[0].args[2], c.gm);
         EXPECT_EQ(calls[0].args[3], c.fromRow + 1.0);  // x of the row
+    }
+}
+
+// States the two-body step cannot carry: at the Sun's centre, and on an
+// ellipse of a = 1e300 AU, where the step does not converge.
+TEST(MinorPlanetState, AStateTheTwoBodyStepCannotCarryIsAVoidRequest)
+{
+    const double mu = MinorPlanetGM(0);
+    const double atCentre[6] = {0.0, 0.0, 0.0, 0.01, 0.0, 0.0};
+    const double vast[6] = {1e300, 0.5, 0.1, 0.2, 0.3, 0.4};
+    double farOut[6];
+    ASSERT_FALSE(StateFromElements(0, vast, farOut));
+    for (const double* state : {atCentre, static_cast<const double*>(farOut)}) {
+        const double epoch = 2459800.5;
+        double carried[6];
+        ASSERT_TRUE(UniVar(epoch + 100.0, epoch, mu, state, carried)) << state[0];
+        sheet_tests::LoadedSheetSet loaded(
+            SetAtEpoch(epoch, {Record(0, "Nowhere", {std::vector<double>(state, state + 6)})}));
+
+        double out[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        EXPECT_TRUE(MinorPlanetState(0, true, epoch + 100.0, out, loaded.Set())) << state[0];
+        for (double v : out)
+            EXPECT_EQ(v, 0.0);
+        // The position engine has no place for it either, as for any body
+        // it cannot compute.
+        double engine[8];
+        EXPECT_TRUE(ComputeBodyState(InstantFromJD(TimeScaleTT, epoch + 100.0), LoadedMinorPlanetId(0), SunId,
+                                     "0000", engine))
+            << state[0];
+        // On its own row it is the row as stored.
+        EXPECT_FALSE(MinorPlanetState(0, true, epoch, out, loaded.Set()));
     }
 }
 

@@ -117,6 +117,31 @@ TEST_F(PhenomenaSheetsTest, VisibilityCellsAgreeWithTheTriangleOfSunEarthAndBody
     EXPECT_EQ(writer.Text(3, 7).back(), 'W');
 }
 
+// Every row the sheet writes lies within the size it declares first, with
+// or without the built-in bodies and the set's.
+TEST_F(PhenomenaSheetsTest, VisibilityWritesOnlyWithinTheSizeItDeclares)
+{
+    const MinorPlanetSet empty;
+    const struct {
+        const MinorPlanetSet* set;
+        double jd;
+        bool withSet;
+        int rows;
+    } table[] = {
+        {&loaded.Set(), KstarsEpoch, true, 11},  // built-in bodies and the set's three
+        {&loaded.Set(), KstarsEpoch, false, 8},  // built-in bodies only
+        {&loaded.Set(), 2444100.5, true, 7},     // the set's three only
+        {&empty, 2444100.5, true, 5},            // one empty row
+    };
+    for (const auto& c : table) {
+        RecordingWorksheetWriter sheet;
+        WriteVisibilitySheet(*c.set, c.jd, c.withSet, sheet);
+        EXPECT_TRUE(sheet.writesOutside.empty()) << c.jd << " " << c.withSet << ": row "
+                                                 << sheet.writesOutside.front().second;
+        EXPECT_EQ(sheet.rows, c.rows) << c.jd << " " << c.withSet;
+    }
+}
+
 TEST_F(PhenomenaSheetsTest, WithoutUnitSymbolsTheLightTimeIsAPlainNumber)
 {
     ScopedShowUnits off(false);
