@@ -63,7 +63,7 @@ int ColourCount(const QImage& image)
 class ProbingStates : public MinorPlanetStateProvider {
 public:
     int Count() const override { return 1; }
-    void State(int, double, double out[8]) const override
+    bool State(int, double, double out[8]) const override
     {
         if (probe) {
             auto once = std::move(probe);
@@ -72,6 +72,7 @@ public:
         }
         const double state[8] = {2.7, 0.0, 0.0, 0.0, 0.0105, 0.0, 2.7, 0.0105};
         std::copy(state, state + 8, out);
+        return false;
     }
     mutable std::function<void()> probe;
 };
