@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double RadiansPerArcMinute = 0.0002908882086657216;
-
 MapPolyline ProjectCurve(const std::vector<double>& latitudes, const std::vector<double>& longitudes)
 {
     MapPolyline line;
@@ -34,91 +32,6 @@ MapPolyline ProjectQueue(const std::deque<EclipseGeoPoint>& queue)
 }
 
 } // namespace
-
-std::vector<MapPolyline> ProjectCoastlineRing(const std::int16_t (*vertices)[2], int count)
-{
-    struct FramePoint {
-        double lambda;
-        double phi;
-    };
-    std::vector<MapPolyline> out;
-    if (count < 2)
-        return out;
-    const std::size_t n = static_cast<std::size_t>(count);
-    std::vector<FramePoint> f(n);
-    for (std::size_t i = 0; i < n; ++i)
-        RotateIntoMapFrame(vertices[i][0] * RadiansPerArcMinute, vertices[i][1] * RadiansPerArcMinute, f[i].lambda,
-                           f[i].phi);
-    std::vector<std::size_t> crossings;  // the edge from i to i + 1 crosses the map's edge
-    double meanPhi = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (std::fabs(f[(i + 1) % n].lambda - f[i].lambda) > Pi)
-            crossings.push_back(i);
-        meanPhi += f[i].phi;
-    }
-    if (crossings.empty()) {
-        MapPolyline polygon;
-        polygon.reserve(n);
-        for (const FramePoint& p : f)
-            polygon.push_back(MollweidePoint(p.lambda, p.phi));
-        out.push_back(std::move(polygon));
-        return out;
-    }
-
-    // The ring unbroken: each lambda within half a turn of the one before,
-    // from the vertex after the first crossing.
-    const std::size_t start = (crossings.front() + 1) % n;
-    std::vector<FramePoint> ring;
-    ring.reserve(n + 2);
-    for (std::size_t k = 0; k < n; ++k) {
-        FramePoint p = f[(start + k) % n];
-        if (!ring.empty()) {
-            while (p.lambda - ring.back().lambda > Pi)
-                p.lambda -= TwoPi;
-            while (p.lambda - ring.back().lambda < -Pi)
-                p.lambda += TwoPi;
-        }
-        ring.push_back(p);
-    }
-    std::vector<MapPolyline> copies;
-    if (crossings.size() % 2 == 1) {
-        // Around a pole of the map's frame: from the edge where the ring
-        // comes in to the edge where it leaves, a turn further, then back
-        // around that pole outside the map.
-        const FramePoint& first = ring.front();
-        const FramePoint& last = ring.back();
-        const double turns = std::round((last.lambda - first.lambda) / TwoPi);
-        const double entry = first.lambda < 0.0 ? -Pi : Pi;
-        const double exit = entry + turns * TwoPi;
-        const double next = first.lambda + turns * TwoPi;
-        const double t = next != last.lambda ? (exit - last.lambda) / (next - last.lambda) : 0.0;
-        const double crossingPhi = last.phi + std::clamp(t, 0.0, 1.0) * (first.phi - last.phi);
-        MapPolyline polygon;
-        polygon.reserve(ring.size() + 4);
-        polygon.push_back(MollweidePoint(entry, crossingPhi));
-        for (const FramePoint& p : ring)
-            polygon.push_back(MollweidePoint(p.lambda, p.phi));
-        const EclipseMapPoint leaving = MollweidePoint(exit, crossingPhi);
-        polygon.push_back(leaving);
-        const int beyond = meanPhi >= 0.0 ? 700 : -700;
-        polygon.push_back({leaving.x, beyond});
-        polygon.push_back({polygon.front().x, beyond});
-        copies.push_back(std::move(polygon));
-    } else {
-        // Cut twice or more: the ring as it goes on beyond the edge, and its
-        // copies a turn to either side for the parts beyond it.
-        for (const double shift : {0.0, -TwoPi, TwoPi}) {
-            MapPolyline polygon;
-            polygon.reserve(ring.size());
-            for (const FramePoint& p : ring)
-                polygon.push_back(MollweidePoint(p.lambda + shift, p.phi));
-            copies.push_back(std::move(polygon));
-        }
-    }
-    for (MapPolyline& polygon : copies)
-        out.push_back(std::move(polygon));
-    return out;
-}
 
 std::vector<MapPolyline> SplitAtMapEdge(const MapPolyline& line)
 {

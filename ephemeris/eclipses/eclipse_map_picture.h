@@ -30,11 +30,13 @@ struct EclipseMapPicture {
 };
 
 // One coastline ring of (latitude, longitude) arc-minute vertices as the
-// polygons that fill it on the map once clipped to the map's ellipse. A
-// ring that the map's edge (the centre's antimeridian) cuts is drawn
-// unbroken beyond the edge, with copies a turn to either side, so that no
-// edge is drawn across the map and no land is lost; a ring around a pole
-// of the map's frame is closed outside the map around that pole.
+// polygons that fill, even-odd, the region it encloses on the map (the
+// inside of the ring on the plane of longitude and latitude, longitudes
+// carried on across 180 degrees; the cap of the nearer pole for a ring
+// around a pole). Where the map's edge (the antimeridian of the map's
+// centre) cuts the region, the ring is cut there and closed along the
+// edge, so that no stroke runs across the map, the region stays whole
+// round a pole of the map's frame, and no land is lost.
 std::vector<MapPolyline> ProjectCoastlineRing(const std::int16_t (*vertices)[2], int count);
 
 // A line of the map broken where it leaves the map at one side of its

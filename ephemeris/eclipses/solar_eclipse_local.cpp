@@ -57,7 +57,15 @@ void ClearContact(LocalEclipseCircumstances& lc, int slot)
 
 } // namespace
 
-std::optional<LocalEclipseState> LocalStateAt(SolarEclipse& e, double t)
+namespace {
+
+// The observer on the fundamental plane and the rates of its place, from
+// the elements and rates evaluated at t.
+struct PlaneObserver {
+    double xi, eta, zeta, xiRate, etaRate;
+};
+
+std::optional<PlaneObserver> ObserverOnPlane(SolarEclipse& e, double t)
 {
     if (EvaluateElements(e, ElementCount, t) || EvaluateElementRates(e, 4, t))
         return std::nullopt;
@@ -74,18 +82,56 @@ std::optional<LocalEclipseState> LocalStateAt(SolarEclipse& e, double t)
     const double u = std::atan(AxisRatioObserver * std::tan(phi));
     const double rhoCos = std::cos(u) + h * std::cos(phi);
     const double rhoSin = AxisRatioObserver * std::sin(u) + h * std::sin(phi);
-    const double xi = rhoCos * std::sin(H);
-    const double eta = rhoSin * std::cos(d) - rhoCos * std::cos(H) * std::sin(d);
-    const double zeta = rhoCos * std::cos(H) * std::cos(d) + rhoSin * std::sin(d);
-    const double xiRate = muRate * rhoCos * std::cos(H);
-    const double etaRate = muRate * xi * std::sin(d) - zeta * r[ElementD];
-    return LocalEclipseState{el[ElementX] - xi,
-                             el[ElementY] - eta,
-                             r[ElementX] - xiRate,
-                             r[ElementY] - etaRate,
-                             el[ElementL1] - zeta * el[ElementTanF1],
-                             el[ElementL2] - zeta * el[ElementTanF2],
-                             std::atan2(xi, eta)};
+    PlaneObserver o {};
+    o.xi = rhoCos * std::sin(H);
+    o.eta = rhoSin * std::cos(d) - rhoCos * std::cos(H) * std::sin(d);
+    o.zeta = rhoCos * std::cos(H) * std::cos(d) + rhoSin * std::sin(d);
+    o.xiRate = muRate * rhoCos * std::cos(H);
+    o.etaRate = muRate * o.xi * std::sin(d) - o.zeta * r[ElementD];
+    return o;
+}
+
+// Whether the Sun stays below the observer's horizon (the observer on the
+// far side of the fundamental plane, zeta < 0) at every contact found and
+// at the maximum: the Moon's shadow then falls on the other side of the
+// Earth and the observer sees nothing.
+bool BelowTheHorizonThroughout(SolarEclipse& e, const LocalEclipseCircumstances& lc)
+{
+    for (const int slot :
+         {FirstContactSlot, SecondContactSlot, MaximumSlot, ThirdContactSlot, FourthContactSlot}) {
+        if (!ContactPresent(lc, slot))
+            continue;
+        const std::optional<double> zeta = ObserverZetaAt(e, lc[static_cast<std::size_t>(slot)]);
+        if (!zeta || *zeta >= 0.0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<LocalEclipseState> LocalStateAt(SolarEclipse& e, double t)
+{
+    const std::optional<PlaneObserver> o = ObserverOnPlane(e, t);
+    if (!o)
+        return std::nullopt;
+    const BesselianElements& el = e.elements;
+    const BesselianElements& r = e.rates;
+    return LocalEclipseState {el[ElementX] - o->xi,
+                              el[ElementY] - o->eta,
+                              r[ElementX] - o->xiRate,
+                              r[ElementY] - o->etaRate,
+                              el[ElementL1] - o->zeta * el[ElementTanF1],
+                              el[ElementL2] - o->zeta * el[ElementTanF2],
+                              std::atan2(o->xi, o->eta)};
+}
+
+std::optional<double> ObserverZetaAt(SolarEclipse& e, double t)
+{
+    const std::optional<PlaneObserver> o = ObserverOnPlane(e, t);
+    if (!o)
+        return std::nullopt;
+    return o->zeta;
 }
 
 void ContactTime(int k, SolarEclipse& e, LocalEclipseCircumstances& lc, double t)
@@ -110,7 +156,10 @@ void ContactTime(int k, SolarEclipse& e, LocalEclipseCircumstances& lc, double t
     lc[slot + ContactZenithAngleOffset] = DegreesIntoTurn(pole - s[ObserverAngle] * DegreesPerRadian);
 }
 
-void LocalCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& type)
+namespace {
+
+// The circumstances by the shadow alone, wherever the Sun stands.
+void ShadowCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& type)
 {
     lc.fill(DBL_MAX);
     type = NoEclipse;
@@ -156,6 +205,15 @@ void LocalCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& typ
     lc[MagnitudeSlot] = (L1 - L2) / (L1 + L2);
     type = m < L2 ? AnnularEclipse : TotalEclipse;
     lc[DurationSlot] = (lc[ThirdContactSlot] - lc[SecondContactSlot]) * 1440.0;
+}
+
+} // namespace
+
+void LocalCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& type)
+{
+    ShadowCircumstances(e, lc, type);
+    if (type != NoEclipse && BelowTheHorizonThroughout(e, lc))
+        type = NoEclipse;
 }
 
 double PartialObscuration(double L1, double L2, double m)

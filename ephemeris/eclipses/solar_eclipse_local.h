@@ -43,6 +43,11 @@ inline constexpr int FourthContact = 4;
 using LocalEclipseState = std::array<double, 7>;
 [[nodiscard]] std::optional<LocalEclipseState> LocalStateAt(SolarEclipse& eclipse, double t);
 
+// The observer's coordinate along the shadow's axis at t (Earth radii),
+// negative when the observer is on the far side of the fundamental plane,
+// the Sun below the horizon. Empty outside the fitted window.
+[[nodiscard]] std::optional<double> ObserverZetaAt(SolarEclipse& eclipse, double t);
+
 // Contact k (penumbra for 0 and 4, umbra for 1 and 3) found by two
 // iterations from t, into its three slots; nothing stored when the
 // observer never reaches that edge of the shadow.
@@ -50,7 +55,9 @@ void ContactTime(int k, SolarEclipse& eclipse, LocalEclipseCircumstances& lc, do
 
 // The circumstances for the observer stored in the eclipse; type 0 none,
 // 1 partial, 4 annular, 5 total. A place that reaches only one of the
-// inner contacts sees a partial eclipse (that contact is not kept).
+// inner contacts sees a partial eclipse (that contact is not kept). A
+// place that has the Sun below its horizon at every contact and at the
+// maximum sees none (type 0; the contacts stay as found).
 void LocalCircumstances(SolarEclipse& eclipse, LocalEclipseCircumstances& lc, int& type);
 
 // The fraction of the Sun's disc covered by the Moon, from the radii of

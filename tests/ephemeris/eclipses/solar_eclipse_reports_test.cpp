@@ -8,6 +8,7 @@
 #include "ephemeris/eclipses/local_pop_texts.h"
 #include "ephemeris/moon/moon_phase_series.h"
 #include "ephemeris/eclipses/solar_eclipse_engine.h"
+#include "ephemeris/eclipses/solar_eclipse_local.h"
 
 #include "core/math/units.h"
 #include "tests/support/engine_globals_guard.h"
@@ -59,6 +60,8 @@ protected:
 constexpr double Total2017 = 218;
 constexpr double Partial2018 = 224;
 constexpr double NoEclipse2017 = 220;
+constexpr double Annular2021 = 265;
+constexpr double Total2024 = 300;
 
 TEST_F(SolarEclipseReportTest, TotalEclipseListsAllNineCircumstancesAndThreeButtons)
 {
@@ -279,6 +282,62 @@ TEST_F(SolarEclipseReportTest, LocalPopOnTheCentralLineAndOutside)
     EXPECT_EQ(outside.longitude, "151.2");
     EXPECT_TRUE(outside.magnitude.empty());
     EXPECT_TRUE(outside.times[PopMaximum].empty());
+}
+
+// The total eclipse of 2024 Apr 8 happens over North America while Sydney
+// (151 12'E, 33 52'S) has the Sun far below its horizon: the shadow's
+// contacts found for Sydney lie on the far side of the Earth, and neither
+// the report nor the map's right click shows an eclipse there.
+TEST_F(SolarEclipseReportTest, APlaceWithTheSunDownThroughoutSeesNoEclipse)
+{
+    UserDeltaTSeconds = 69.2;
+    const SolarEclipseRef e = Eclipse(Total2024);
+    ASSERT_EQ(e->type, TotalEclipse);
+    ReportLocalCircumstances(sheet, e, {"151 12", "33 52 S", 0});
+    EXPECT_EQ(sheet.columns, 1);
+    EXPECT_EQ(sheet.Text(0, 3), "No eclipse at this time");
+
+    const LocalPopTexts pop =
+        LocalPopAt(*e, (151 + 12.0 / 60) * RadiansPerDegree, -(33 + 52.0 / 60) * RadiansPerDegree);
+    EXPECT_EQ(pop.eclipseType, "No Eclipse");
+    EXPECT_TRUE(pop.magnitude.empty());
+    EXPECT_TRUE(pop.times[PopMaximum].empty());
+}
+
+// New York City (74 00'W, 40 43'N) on 2021 Jun 10: the Sun rises at 09:24
+// UT already eclipsed, the maximum follows at 09:32 UT with 73 % of the
+// Sun covered (Sky & Telescope's and timeanddate.com's figures). The first
+// contact comes before sunrise and is reported as it stands.
+TEST_F(SolarEclipseReportTest, AnEclipseUnderWayAtSunriseKeepsItsWholeReport)
+{
+    UserDeltaTSeconds = 69.4;
+    const SolarEclipseRef e = Eclipse(Annular2021);
+    ASSERT_EQ(e->type, AnnularEclipse);
+    ReportLocalCircumstances(sheet, e, {"74 00 W", "40 43", 10});
+    const std::vector<std::string> titles = sheet.TitleTexts();
+    ASSERT_EQ(titles.size(), 4u);
+    EXPECT_TRUE(StartsWith(titles[3], "Partial eclipse - mag. 0.")) << titles[3];
+    EXPECT_EQ(Column(sheet, 0, 6, 9),
+              (std::vector<std::string> {"1st contact", "Maximum eclipse", "4th contact"}));
+    EXPECT_TRUE(StartsWith(sheet.Text(1, 6), "2021/06/10 08:")) << sheet.Text(1, 6);
+    EXPECT_TRUE(StartsWith(sheet.Text(1, 7), "2021/06/10 09:3")) << sheet.Text(1, 7);
+    EXPECT_TRUE(StartsWith(sheet.Text(1, 8), "2021/06/10 10:")) << sheet.Text(1, 8);
+
+    // Below the horizon at the first contact, above it at the maximum.
+    LocalEclipseCircumstances lc;
+    int type = NoEclipse;
+    LocalCircumstances(*e, lc, type);
+    EXPECT_EQ(type, PartialEclipse);
+    EXPECT_LT(ObserverZetaAt(*e, lc[FirstContactSlot]).value_or(1.0), 0.0);
+    EXPECT_GT(ObserverZetaAt(*e, lc[MaximumSlot]).value_or(-1.0), 0.0);
+    const double maximumUT = lc[MaximumSlot] - UserDeltaTSeconds / 86400.0 + 0.5;
+    EXPECT_NEAR((maximumUT - std::floor(maximumUT)) * 24.0, 9.0 + 32.0 / 60, 1.5 / 60);
+    EXPECT_NEAR(lc[DurationSlot], 0.73, 0.02);
+
+    const LocalPopTexts pop = LocalPopAt(*e, -74.0 * RadiansPerDegree, (40 + 43.0 / 60) * RadiansPerDegree);
+    EXPECT_EQ(pop.eclipseType, "Partial");
+    EXPECT_FALSE(pop.times[PopFirstContact].empty());
+    EXPECT_TRUE(StartsWith(pop.times[PopMaximum], "2021/06/10 09:3")) << pop.times[PopMaximum];
 }
 
 } // namespace
