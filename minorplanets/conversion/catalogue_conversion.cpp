@@ -109,7 +109,13 @@ public:
         }
         if (!Passes(body))
             return true;
-        writeFailed_ = writeFailed_ || WriteMinorPlanetRecord(out, RecordOf(body));
+        const MinorPlanetRecord record = RecordOf(body);
+        // A record the reader refuses would make the whole file unreadable.
+        if (CheckMinorPlanetRecord(record)) {
+            ++summary_.skipped;
+            return true;
+        }
+        writeFailed_ = writeFailed_ || WriteMinorPlanetRecord(out, record);
         ++summary_.converted;
         return !writeFailed_;
     }

@@ -229,6 +229,48 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
     return false;
 }
 
+bool CheckMinorPlanetRecord(const MinorPlanetRecord& record, std::string* reason)
+{
+    if (record.number == 0 && MinorPlanetNameFromBytes(record.name).empty())
+        return Refuse(reason, "a record has neither number nor name");
+    if (record.name.size() > static_cast<std::size_t>(INT32_MAX))
+        return Refuse(reason, "a name is too long");
+    if (record.states.columns != StateColumns)
+        return Refuse(reason, "a state table has " + std::to_string(record.states.columns) + " columns, not 6");
+    if (record.states.rows < 1)
+        return Refuse(reason, "a state table has " + std::to_string(record.states.rows) + " rows");
+    if (const char* problem = StatesProblem(record.states.data, record.states.rows))
+        return Refuse(reason, problem);
+    return false;
+}
+
+bool CheckMinorPlanetSet(const MinorPlanetSet& set, std::string* reason)
+{
+    if (set.records.empty() || set.records.size() > static_cast<std::size_t>(INT32_MAX))
+        return Refuse(reason, "it holds " + std::to_string(set.records.size()) + " bodies");
+    if (!DatesAreNumbers(set.epoch, set.start, set.end))
+        return Refuse(reason, "its epoch or its integrated span is not a finite date");
+    std::int64_t expectedRows = set.records.front().states.rows;
+    if (set.integrated != 0) {
+        Header header;
+        header.start = set.start;
+        header.end = set.end;
+        expectedRows = RowsOfIntegratedSpan(header);
+        if (expectedRows < 0)
+            return Refuse(reason, "its integrated span is not a whole number of 20-day steps");
+    }
+    for (std::size_t k = 0; k < set.records.size(); ++k) {
+        const MinorPlanetRecord& record = set.records[k];
+        std::string why;
+        if (CheckMinorPlanetRecord(record, &why))
+            return Refuse(reason, BodyText(k) + ": " + why);
+        if (record.states.rows != expectedRows)
+            return Refuse(reason, BodyText(k) + ": " + std::to_string(record.states.rows) +
+                                      " rows of states where " + std::to_string(expectedRows) + " were expected");
+    }
+    return false;
+}
+
 bool WriteMinorPlanetHeader(std::ostream& stream, const MinorPlanetSet& set, std::int32_t count)
 {
     BinaryWriter out(stream);

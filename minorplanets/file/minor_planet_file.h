@@ -64,6 +64,13 @@ private:
 // characters.
 std::string MinorPlanetNameFromBytes(std::string_view bytes);
 
+// Whether the reader would refuse the file of the record, or of the whole
+// set, written as it stands: true, with the reader's reason when asked. A
+// writer checks before it writes, so that it never replaces a file with
+// one the program cannot load.
+[[nodiscard]] bool CheckMinorPlanetRecord(const MinorPlanetRecord& record, std::string* reason = nullptr);
+[[nodiscard]] bool CheckMinorPlanetSet(const MinorPlanetSet& set, std::string* reason = nullptr);
+
 // Writes the header with the given count (the set's records are not looked
 // at), and one record, each name as its UTF-8 bytes. True when the stream
 // failed.

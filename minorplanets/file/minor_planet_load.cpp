@@ -68,6 +68,9 @@ bool SaveMinorPlanetFile(const std::string& path, const MinorPlanetSet& set, std
 {
     if (IsReadOnlyFile(path))
         return Fail(reason, path + " is read-only; it is left as it was.");
+    std::string unreadable;
+    if (CheckMinorPlanetSet(set, &unreadable))
+        return Fail(reason, "The set would not load again (" + unreadable + "); " + path + " is left as it was.");
     ReplacingFile file;
     if (file.Open(path, reason))
         return true;

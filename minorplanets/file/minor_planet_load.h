@@ -17,7 +17,8 @@ inline constexpr const char* BadMinorPlanetFileMessage = "Minor Planets : bad or
 
 // Writes the set to the path through a temporary file in the same folder
 // that replaces the target only once complete, so a failed write leaves the
-// earlier file whole. A read-only target is refused and left as it was.
+// earlier file whole. A read-only target is refused and left as it was, and
+// so is a set that would make a file the reader refuses.
 // True on failure, with a reason when asked.
 [[nodiscard]] bool SaveMinorPlanetFile(const std::string& path, const MinorPlanetSet& set,
                                        std::string* reason = nullptr);

@@ -6,6 +6,7 @@
 #include "minorplanets/pages/input_separator.h"
 
 #include "shell/frame/app_settings.h"
+#include "shell/frame/long_run_guard.h"
 #include "shell/frame/wait_cursor.h"
 
 #include "core/text/stopwatch.h"
@@ -82,6 +83,7 @@ std::optional<ConversionRequest> RunConvertDialogs(QWidget* parent)
 ConversionRun ConvertWithProgress(QWidget* parent, const ConversionRequest& request)
 {
     WaitCursor waiting;
+    LongRunGuard oneCommand;
     QProgressDialog window(parent);
     window.setWindowTitle(QStringLiteral("Convert data"));
     const QString source = QFile::decodeName(QByteArray::fromStdString(request.source));

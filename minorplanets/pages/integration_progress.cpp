@@ -2,6 +2,7 @@
 
 #include "minorplanets/pages/progress_window.h"
 
+#include "shell/frame/long_run_guard.h"
 #include "shell/frame/wait_cursor.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@ TimedIntegration RunIntegrationWithProgress(QWidget* parent, int blocks,
                                             const std::function<IntegrationOutcome(const IntegrationProgress&)>& integrate)
 {
     WaitCursor wait;
+    // The loop below serves every event, the user's clicks too.
+    LongRunGuard oneCommand;
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("integrationProgress"));
     SetUpProgressWindow(progress, QStringLiteral("Integrate"), QStringLiteral("Integrating ..."), blocks);

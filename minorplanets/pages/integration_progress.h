@@ -10,9 +10,9 @@
 class QWidget;
 
 // Runs `integrate` on a worker thread, handing it the progress callback,
-// and waits for it with the window's events going on; the progress window
-// is modal, so no other command runs meanwhile. Returns the outcome and the
-// wall-clock seconds the run took.
+// and waits for it with the window's events going on, the user's input
+// dropped (LongRunGuard), so no other command runs meanwhile. Returns the
+// outcome and the wall-clock seconds the run took.
 struct TimedIntegration {
     IntegrationOutcome outcome;
     double seconds = 0.0;

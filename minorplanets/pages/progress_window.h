@@ -4,6 +4,8 @@
 
 #include "minorplanets/sheets/minor_planet_phenomena_sheets.h"
 
+#include "shell/frame/long_run_guard.h"
+
 #include <QProgressDialog>
 
 // The dialog set up with its title and text, no Cancel button, 0 done of
@@ -22,5 +24,7 @@ public:
     SheetProgress Callback();
 
 private:
+    // The window processes events at each value, the user's input aside.
+    LongRunGuard oneCommand_;
     QProgressDialog dialog_;
 };

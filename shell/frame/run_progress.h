@@ -4,6 +4,8 @@
 // windows keep repainting. User input waits until the run is over.
 #pragma once
 
+#include "shell/frame/long_run_guard.h"
+
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
@@ -31,6 +33,8 @@ public:
     static constexpr std::int64_t UpdateEveryMicroseconds = 100'000;
 
 private:
+    // Input that comes through meanwhile starts no command.
+    LongRunGuard oneCommand_;
     QWidget* owner_ = nullptr;
     QString label_;
     std::int64_t started_ = 0;

@@ -494,6 +494,19 @@ TEST(CatalogueConversion, AStateTheTwoBodyStepCannotCarryIsSkipped)
     EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{433, 98}));
 }
 
+// A line with neither number nor name would make a record the reader
+// refuses, and with it the whole file: the line is skipped instead.
+TEST(CatalogueConversion, ALineWithNeitherNumberNorNameIsSkipped)
+{
+    ScratchFolder folder;
+    const std::string input = ElementsFile(folder, {Body("433", "Eros"), Body("", "  "), Body("", "1999 XY")});
+    ConversionSummary summary;
+    const std::string target = folder.File("out.bin");
+    EXPECT_EQ(ConvertCatalogue(input, target, Options(CatalogueFormat::Elements), &summary), 2);
+    EXPECT_EQ(summary.skipped, 1);
+    EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{433, 0}));
+}
+
 TEST(CatalogueConversion, NamesAreTrimmedAndCutToTheSetsLength)
 {
     ScratchFolder folder;

@@ -37,9 +37,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -287,6 +289,36 @@ private slots:
         QCOMPARE(page->fileEdit()->text(), QString("integrate.bin (Not integrated)"));
         QCOMPARE(page->originEdit()->text(), QString("2451645.0 2000/04/10"));
         QCOMPARE(page->dateChoice()->checkedId(), 0);
+    }
+
+    // A double click on "Integrate": the second click comes while the first
+    // run is under way (its progress window not shown yet) and starts
+    // nothing; the file written reads back with the rows of one run.
+    void aSecondClickDuringAnIntegrationStartsNothing()
+    {
+        const QString path = loadSmallSet(QStringLiteral("twice.bin"), TwoCircularBodies());
+        page->stepsEdit()->setText(QStringLiteral("2"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("1.000"));
+        QPushButton* integrate = button("Integrate");
+        bool clickedDuringTheRun = false;
+        QTimer::singleShot(0, integrate, [&] {
+            auto* progress = page->findChild<QProgressDialog*>(QStringLiteral("integrationProgress"));
+            clickedDuringTheRun = progress != nullptr && !progress->isVisible();
+            QTest::mouseClick(integrate, Qt::LeftButton);
+        });
+        QTest::mouseClick(integrate, Qt::LeftButton);
+        QVERIFY(clickedDuringTheRun);
+        QCOMPARE(folders->prompt.messages.size(), 1);
+        QVERIFY2(folders->prompt.messages[0].startsWith("Integration completed in "),
+                 qPrintable(folders->prompt.messages[0]));
+        QCOMPARE(LoadedMinorPlanetSet->records[0].states.rows, 11);
+        MinorPlanetSet written;
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        std::string reason;
+        QVERIFY2(!ReadMinorPlanetFile(written, in, &reason), reason.c_str());
+        QCOMPARE(written.records[1].states.rows, 11);
+        QCOMPARE(written.end, 2451745.0);
     }
 
     void aResetAnsweredNoChangesNothing()
