@@ -140,8 +140,3 @@ TwoPartJD SplitJD(Instant t)
     const std::int64_t rest = saturating::FloorModulo(offset, MicrosecondsPerDay);
     return {static_cast<double>(whole), static_cast<double>(rest) / static_cast<double>(MicrosecondsPerDay)};
 }
-
-double LatestInstantJD()
-{
-    return InstantToJD(Instant{saturating::Max, TimeScaleTT});
-}

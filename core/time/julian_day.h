@@ -27,9 +27,5 @@ inline Instant InstantFromJDKeepCache(TimeScale scale, double jd) { return Insta
 // count of microseconds.
 double InstantToJD(Instant t);
 
-// The latest JD an Instant holds, where its 64-bit count of microseconds
-// ends (some 292,000 years after JD 0, the earliest).
-double LatestInstantJD();
-
 // The two-part JD of an Instant in its own scale, without conversion.
 TwoPartJD SplitJD(Instant t);

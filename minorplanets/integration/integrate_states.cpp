@@ -1,6 +1,7 @@
 #include "minorplanets/integration/integrate_states.h"
 
 #include "core/time/clock.h"
+#include "core/time/date_range.h"
 #include "core/time/julian_day.h"
 #include "minorplanets/integration/body_sum_workers.h"
 #include "minorplanets/positions/minor_planet_positions.h"
@@ -148,7 +149,7 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
     const bool forward = direction != IntegrateBackward;
     const double t0 = set.integrated ? (forward ? set.end : set.start) : set.epoch;
     const double target = t0 + (forward ? 1.0 : -1.0) * 100.0 * blocks;
-    const double latest = LatestInstantJD();
+    const double latest = DatesEndJD();
     if (!(t0 >= 0.0 && t0 <= latest && target >= 0.0 && target <= latest))
         return Refused(Format("An integration from JD %.1f to JD %.1f leaves the dates the program can represent "
                               "(JD 0 to JD %.1f).",

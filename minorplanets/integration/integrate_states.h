@@ -39,7 +39,7 @@ int StepsPerRow(double stepDays);
 // threads sharing the per-body sums (1: the calling thread alone, 0: all
 // cores). Refused, with the set unchanged, for an empty set, a negative
 // number of blocks, more than MaxIntegrationBlocks, a start or end outside
-// the dates an Instant holds (JD 0 to LatestInstantJD), or a step that is
+// the dates the program computes with (JD 0 to DatesEndJD), or a step that is
 // not positive or does not divide 20 days into a whole number of steps. A step
 // that fails ends the run: the set keeps the rows integrated so far and
 // its dates agree with them. Blocks 0 marks a set at its epoch integrated

@@ -2,6 +2,7 @@
 
 #include "tests/minorplanets/ceres_horizons_fixture.h"
 #include "core/time/clock.h"
+#include "core/time/date_range.h"
 #include "core/time/julian_day.h"
 #include "ephemlib/ephemlib.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
@@ -190,12 +191,12 @@ TEST(IntegrateStates, RefusesBadRequestsAndLeavesTheSetAlone)
     EXPECT_EQ(empty.integrated, 0);
 }
 
-// A run whose start or end lies outside the dates an Instant holds (JD 0
-// to some 292,000 years later) is refused before any step. The source
+// A run whose start or end lies outside the dates the program computes
+// with (JD 0 to the end of year 287500) is refused before any step. The source
 // gives up 200 days past the start, so a run let through ends there.
 TEST(IntegrateStates, ARunBeyondTheDatesTheProgramRepresentsIsRefused)
 {
-    const double latest = LatestInstantJD();
+    const double latest = DatesEndJD();
     ASSERT_GT(latest, 1.06e8);
     const struct {
         double epoch;
