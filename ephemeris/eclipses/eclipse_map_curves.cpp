@@ -1,4 +1,5 @@
 #include "ephemeris/eclipses/eclipse_map_curves.h"
+#include "ephemeris/eclipses/eclipse_map_penumbra_limits.h"
 
 #include "ephemeris/eclipses/eclipse_angles.h"
 #include "ephemeris/eclipses/eclipse_constants.h"
@@ -46,90 +47,191 @@ EclipseGeoPoint LimbPlace(const SolarEclipse& e, double xi, double eta, double t
     return FundamentalToGeographic(xi, eta, 0.0, AxisHourAngle(e, t), e.elements[ElementD]);
 }
 
+// The direction Q of the line through the axis on which the limb points
+// that see the maximum lie, from the elements and rates evaluated.
+double HorizonMaximumDirection(const BesselianElements& el, const BesselianElements& r)
+{
+    const double x = el[ElementX];
+    const double y = el[ElementY];
+    const double d = el[ElementD];
+    const double muRate = SiderealRatePerHour - r[ElementA];
+    double q = std::atan2(muRate * x * std::sin(d) - r[ElementY],
+                          muRate * (std::cos(d) * el[ElementTanF1] * el[ElementL1] + std::sin(d) * y) + r[ElementX]);
+    if (q <= 0.0)
+        q += TwoPi;
+    return q;
+}
+
+// Whether that line meets the limb at t (where it touches it, the two limb
+// points are one).
+bool HorizonLineMeetsLimb(SolarEclipse& e, double t)
+{
+    if (EvaluateElements(e, ElementCount, t) || EvaluateElementRates(e, 6, t))
+        return false;
+    const double q = HorizonMaximumDirection(e.elements, e.rates);
+    return std::fabs(e.elements[ElementX] * std::cos(q) - e.elements[ElementY] * std::sin(q)) <= 1.0;
+}
+
 void Append(SolarEclipse& e, int curve, double longitude, double latitude)
 {
     MapCurveLatitudes(e, curve).push_back(latitude);
     MapCurveLongitudes(e, curve).push_back(longitude);
 }
 
-// The counting point of the horizon maximum nearest the axis: {found,
-// longitude, latitude}.
-EclipsePoint HorizonMaximumPlace(SolarEclipse& e, double t)
+// Whether the limb point of one slot of the horizon maximum exists and lies
+// inside the penumbra at t, and where.
+bool HorizonMaximumSlot(SolarEclipse& e, int slot, double t, EclipseGeoPoint& place)
 {
     const EclipsePoint p = HorizonMaximumPoints(e, t);
-    const int flags = static_cast<int>(p[0]);
-    if (flags == 0)
-        return {};
-    const double x = e.elements[ElementX];
-    const double y = e.elements[ElementY];
-    int best = -1;
-    double bestDistance = DBL_MAX;
-    for (int slot = 0; slot < 2; ++slot) {
-        if (!(flags & (1 << slot)))
-            continue;
-        const double dx = p[1 + 2 * slot] - x;
-        const double dy = p[2 + 2 * slot] - y;
-        if (dx * dx + dy * dy < bestDistance) {
-            bestDistance = dx * dx + dy * dy;
-            best = slot;
-        }
-    }
-    const EclipseGeoPoint place = LimbPlace(e, p[1 + 2 * best], p[2 + 2 * best], t);
-    return {1.0, place.longitude, place.latitude, 0.0, 0.0};
+    if (!(static_cast<int>(p[0]) & (1 << slot)))
+        return false;
+    place = LimbPlace(e, p[1 + 2 * slot], p[2 + 2 * slot], t);
+    return true;
 }
 
-// Curves 5 and 6: the runs of instants from the first to the last contact
-// at which a limb point sees the maximum, each sampled every step with its
-// bisected ends; the first run is curve 5, any later one curve 6.
-void BuildHorizonMaximumCurves(SolarEclipse& e, double begins, double ends)
+// The instant between `outside` and `inside` where the slot's point
+// begins to count; the ends of two slots that meet where the line of the
+// maximum touches the limb are found to a ten-thousandth of a second, for there
+// the points run fast.
+double SlotBoundary(SolarEclipse& e, int slot, double outside, double inside)
 {
-    const EclipsePointFunction f = HorizonMaximumPlace;
-    int curve = FirstHorizonMaximumCurve;
-    bool inRun = false;
-    double previous = begins;
+    constexpr double FineTolerance = 1e-9;
+    EclipseGeoPoint place;
+    for (int i = 0; i < 100 && std::fabs(inside - outside) > FineTolerance; ++i) {
+        const double middle = 0.5 * (outside + inside);
+        (HorizonMaximumSlot(e, slot, middle, place) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
+// One run of a slot's counting limb point, in time order.
+struct HorizonArc {
+    double start = 0.0;
+    std::vector<EclipseGeoPoint> points;
+};
+
+// The instants at which the curves of maximum at sunrise and sunset are
+// sampled: every step, and where the line of the maximum touches the limb
+// that instant and a few more close to it on the side where it meets the
+// limb (the two limb points part fast there, and a run of one of them may
+// last less than a step).
+std::vector<double> HorizonSampleInstants(SolarEclipse& e, double begins, double ends)
+{
+    constexpr double TouchTolerance = 1e-10;
+    constexpr int CloseSamples = 10;
+    std::vector<double> instants;
     for (double t = begins;; t += Step) {
         const bool last = t >= ends;
+        instants.push_back(last ? ends : t);
         if (last)
-            t = ends;
-        const EclipsePoint p = f(e, t);
-        if (PointExists(p)) {
-            if (!inRun && t > begins) {
-                const EclipsePoint start = f(e, Boundary(e, f, previous, t));
-                Append(e, curve, start[1], start[2]);
+            break;
+    }
+    const std::size_t regular = instants.size();
+    for (std::size_t i = 1; i < regular; ++i) {
+        const bool before = HorizonLineMeetsLimb(e, instants[i - 1]);
+        if (before == HorizonLineMeetsLimb(e, instants[i]))
+            continue;
+        double meets = before ? instants[i - 1] : instants[i];
+        double misses = before ? instants[i] : instants[i - 1];
+        for (int k = 0; k < 100 && std::fabs(meets - misses) > TouchTolerance; ++k) {
+            const double middle = 0.5 * (meets + misses);
+            (HorizonLineMeetsLimb(e, middle) ? meets : misses) = middle;
+        }
+        const double inwards = before ? -1.0 : 1.0;
+        instants.push_back(meets);
+        for (int k = 1; k < CloseSamples; ++k)
+            instants.push_back(meets + inwards * Step * (k * k) / double(CloseSamples * CloseSamples));
+    }
+    std::sort(instants.begin(), instants.end());
+    instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
+    return instants;
+}
+
+std::vector<HorizonArc> HorizonArcsOfSlot(SolarEclipse& e, int slot, const std::vector<double>& instants)
+{
+    std::vector<HorizonArc> arcs;
+    bool inRun = false;
+    const double begins = instants.front();
+    double previous = begins;
+    EclipseGeoPoint place;
+    for (std::size_t i = 0; i < instants.size(); ++i) {
+        const double t = instants[i];
+        const bool last = i + 1 == instants.size();
+        if (HorizonMaximumSlot(e, slot, t, place)) {
+            if (!inRun) {
+                arcs.emplace_back();
+                arcs.back().start = t;
+                EclipseGeoPoint start;
+                if (t > begins && HorizonMaximumSlot(e, slot, SlotBoundary(e, slot, previous, t), start))
+                    arcs.back().points.push_back(start);
             }
             inRun = true;
-            Append(e, curve, p[1], p[2]);
+            arcs.back().points.push_back(place);
         } else if (inRun) {
-            const EclipsePoint end = f(e, Boundary(e, f, t, previous));
-            Append(e, curve, end[1], end[2]);
+            EclipseGeoPoint end;
+            if (HorizonMaximumSlot(e, slot, SlotBoundary(e, slot, t, previous), end))
+                arcs.back().points.push_back(end);
             inRun = false;
-            curve = SecondHorizonMaximumCurve;
         }
         previous = t;
         if (last)
             break;
     }
+    return arcs;
 }
 
-// Curves 3 and 4: the two limits of the penumbra, each over its first run
-// of existence from the first to the last contact.
-void BuildPenumbraLimits(SolarEclipse& e, double begins, double ends)
+double Separation(const EclipseGeoPoint& a, const EclipseGeoPoint& b)
 {
-    bool done[2] = {false, false};
-    bool started[2] = {false, false};
-    for (double t = begins; t <= ends + 1e-9; t += Step) {
-        const EclipsePoint p = LimitPoint(e, BothLimits, Penumbra, t);
-        const int flags = static_cast<int>(p[0]);
-        for (int slot = 0; slot < 2; ++slot) {
-            if (done[slot])
+    const double c = std::sin(a.latitude) * std::sin(b.latitude) +
+                     std::cos(a.latitude) * std::cos(b.latitude) * std::cos(b.longitude - a.longitude);
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+// Curves 5 and 6: the limb points that see the maximum lie where the line
+// of the maximum through the axis meets the limb, one in each slot; where
+// that line touches the limb the two slots meet, and a curve goes on from
+// one slot into the other, back in time. The runs of the slots inside the
+// penumbra are joined where they meet; the first curve is curve 5, the
+// next curve 6.
+void BuildHorizonMaximumCurves(SolarEclipse& e, double begins, double ends)
+{
+    constexpr double Meeting = 2e-3;  // radians, about 13 km
+    const std::vector<double> instants = HorizonSampleInstants(e, begins, ends);
+    std::vector<HorizonArc> first = HorizonArcsOfSlot(e, 0, instants);
+    std::vector<HorizonArc> second = HorizonArcsOfSlot(e, 1, instants);
+    std::vector<HorizonArc> curves;
+    for (HorizonArc& arc : first) {
+        for (auto other = second.begin(); other != second.end();) {
+            if (other->points.empty() || arc.points.empty()) {
+                ++other;
                 continue;
-            if (flags & (1 << slot)) {
-                started[slot] = true;
-                Append(e, FirstPenumbraCurve + slot, p[1 + 2 * slot], p[2 + 2 * slot]);
-            } else if (started[slot]) {
-                done[slot] = true;
+            }
+            if (Separation(other->points.front(), arc.points.front()) < Meeting) {
+                std::vector<EclipseGeoPoint> joined(other->points.rbegin(), other->points.rend());
+                joined.insert(joined.end(), arc.points.begin() + 1, arc.points.end());
+                arc.points = std::move(joined);
+                arc.start = std::min(arc.start, other->start);
+                other = second.erase(other);
+            } else if (Separation(other->points.back(), arc.points.back()) < Meeting) {
+                arc.points.insert(arc.points.end(), other->points.rbegin() + 1, other->points.rend());
+                other = second.erase(other);
+            } else {
+                ++other;
             }
         }
+        curves.push_back(std::move(arc));
+    }
+    for (HorizonArc& arc : second)
+        curves.push_back(std::move(arc));
+    std::stable_sort(curves.begin(), curves.end(),
+                     [](const HorizonArc& a, const HorizonArc& b) { return a.start < b.start; });
+    int curve = FirstHorizonMaximumCurve;
+    for (const HorizonArc& arc : curves) {
+        if (curve > SecondHorizonMaximumCurve || arc.points.empty())
+            continue;
+        for (const EclipseGeoPoint& p : arc.points)
+            Append(e, curve, p.longitude, p.latitude);
+        ++curve;
     }
 }
 
@@ -389,11 +491,8 @@ EclipsePoint HorizonMaximumPoints(SolarEclipse& e, double t)
     const double y = el[ElementY];
     const double d = el[ElementD];
     const double l1 = el[ElementL1];
-    const double muRate = SiderealRatePerHour - r[ElementA];
-    double q = std::atan2(muRate * x * std::sin(d) - r[ElementY],
-                          muRate * (std::cos(d) * el[ElementTanF1] * l1 + std::sin(d) * y) + r[ElementX]);
-    if (q <= 0.0)
-        q += TwoPi;
+    const double rho1 = Rho1(d);
+    const double q = HorizonMaximumDirection(el, r);
     const double q2 = IntoTurn(q + Pi);
     EclipsePoint point{};
     const double angles[2] = {q, q2};
@@ -406,7 +505,10 @@ EclipsePoint HorizonMaximumPoints(SolarEclipse& e, double t)
         const double py = std::cos(g);
         point[1 + 2 * slot] = px;
         point[2 + 2 * slot] = py;
-        if ((px - x) * (px - x) + (py - y) * (py - y) < l1 * l1)
+        // The limb point is a place of the ellipsoid (eta1 = eta / rho1):
+        // inside the penumbra by its own distance from the axis.
+        const double eta = py * rho1;
+        if ((px - x) * (px - x) + (eta - y) * (eta - y) < l1 * l1)
             point[0] = static_cast<double>(static_cast<int>(point[0]) | (1 << slot));
     }
     return point;

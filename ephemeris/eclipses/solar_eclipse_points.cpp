@@ -3,6 +3,7 @@
 #include "ephemeris/eclipses/eclipse_angles.h"
 #include "ephemeris/eclipses/eclipse_constants.h"
 #include "ephemeris/eclipses/eclipse_time.h"
+#include "ephemeris/eclipses/shadow_edge.h"
 #include "ephemeris/eclipses/solar_eclipse_elements.h"
 
 #include <cmath>
@@ -54,6 +55,34 @@ EclipsePoint CentralPoint(SolarEclipse& eclipse, double t)
     return {1.0, place.longitude, place.latitude, 0.0, 0.0};
 }
 
+namespace {
+
+// The penumbra's limits solved to the last bit (the map follows them to
+// the horizon, where two rounds of the iteration below fall off the Earth);
+// the umbra's keep the two rounds.
+EclipsePoint PenumbraLimitPoint(SolarEclipse& eclipse, const int (&signs)[2], double t)
+{
+    const std::optional<ShadowEdge> edge = ShadowEdge::At(eclipse, Penumbra, t);
+    if (!edge)
+        return {};
+    EclipsePoint point{};
+    for (int slot = 0; slot < 2; ++slot) {
+        const double v = signs[slot];
+        if (v == 0.0)
+            continue;
+        const std::optional<double> height = edge->LimitHeight(v);
+        if (!height)
+            continue;
+        const EclipseGeoPoint place = edge->PlaceFor(v, *height);
+        point[0] = static_cast<double>(static_cast<int>(point[0]) | (1 << slot));
+        point[1 + 2 * slot] = place.longitude;
+        point[2 + 2 * slot] = place.latitude;
+    }
+    return point;
+}
+
+} // namespace
+
 EclipsePoint LimitPoint(SolarEclipse& eclipse, int which, int shadow, double t)
 {
     const bool total = eclipse.type == TotalEclipse;
@@ -65,6 +94,8 @@ EclipsePoint LimitPoint(SolarEclipse& eclipse, int which, int shadow, double t)
         signs[0] = total ? -1 : 1;
         signs[1] = which == NorthernLimit ? 0 : (total ? 1 : -1);
     }
+    if (shadow == Penumbra)
+        return PenumbraLimitPoint(eclipse, signs, t);
     // The rates of l1 and l2 enter too, so six of them are evaluated.
     if (EvaluateElements(eclipse, ElementCount, t) || EvaluateElementRates(eclipse, 6, t))
         return {};
