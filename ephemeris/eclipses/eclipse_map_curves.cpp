@@ -1,8 +1,8 @@
 #include "ephemeris/eclipses/eclipse_map_curves.h"
-#include "ephemeris/eclipses/eclipse_map_penumbra_limits.h"
 
 #include "ephemeris/eclipses/eclipse_angles.h"
 #include "ephemeris/eclipses/eclipse_constants.h"
+#include "ephemeris/eclipses/eclipse_map_penumbra_limits.h"
 #include "ephemeris/eclipses/eclipse_mollweide.h"
 #include "ephemeris/eclipses/eclipse_root.h"
 #include "ephemeris/eclipses/solar_eclipse_elements.h"
@@ -139,8 +139,11 @@ std::vector<double> HorizonSampleInstants(SolarEclipse& e, double begins, double
         }
         const double inwards = before ? -1.0 : 1.0;
         instants.push_back(meets);
-        for (int k = 1; k < CloseSamples; ++k)
-            instants.push_back(meets + inwards * Step * (k * k) / double(CloseSamples * CloseSamples));
+        for (int k = 1; k < CloseSamples; ++k) {
+            const double t = meets + inwards * Step * (k * k) / double(CloseSamples * CloseSamples);
+            if (t > begins && t < ends)
+                instants.push_back(t);
+        }
     }
     std::sort(instants.begin(), instants.end());
     instants.erase(std::unique(instants.begin(), instants.end()), instants.end());
