@@ -49,13 +49,15 @@ public:
         // Written a byte a character, then rewritten two bytes a character
         // when one of them does not fit in Latin-1.
         Count(size << 1);
+        char* out = p_;
         char16_t all = 0;
         for (std::size_t i = 0; i < size; ++i) {
-            all |= units[i];
-            p_[i] = static_cast<char>(static_cast<unsigned char>(units[i]));
+            const char16_t unit = units[i];
+            all |= unit;
+            out[i] = static_cast<char>(static_cast<unsigned char>(unit));
         }
         if (all <= 0xFF) {
-            p_ += size;
+            p_ = out + size;
             return;
         }
         p_ = start;
