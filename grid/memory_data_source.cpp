@@ -7,70 +7,20 @@
 
 #include <algorithm>
 
-MemoryDataSource::MemoryDataSource() = default;
+MemoryDataSource::MemoryDataSource() : arena_(std::make_unique<RowBlockArena>()) {}
 MemoryDataSource::~MemoryDataSource() = default;
 
-namespace {
-
-// Room for `more` elements, growing by a quarter rather than doubling: a
-// row's buffers are filled once and then mostly read.
-template <typename T>
-void MakeRoom(std::vector<T>& v, std::size_t more, std::size_t spare)
+void MemoryDataSource::CompactWhenMostlyUnused()
 {
-    const std::size_t need = v.size() + more;
-    if (need > v.capacity())
-        v.reserve(need + need / 4 + spare);
-}
-
-} // namespace
-
-bool MemoryDataSource::Row::Reaches(int col) const
-{
-    return !offsets.empty() && col >= firstColumn && col <= LastColumn();
-}
-
-const char* MemoryDataSource::Row::At(int col) const
-{
-    if (!Reaches(col))
-        return nullptr;
-    const std::uint32_t offset = offsets[static_cast<std::size_t>(col - firstColumn)];
-    return offset == NoCell ? nullptr : bytes.data() + offset;
-}
-
-void MemoryDataSource::Row::Forget(std::size_t position)
-{
-    std::uint32_t& offset = offsets[position];
-    if (offset == NoCell)
+    constexpr std::size_t Slack = std::size_t{4} << 20;
+    const std::size_t held = arena_->HeldBytes();
+    const std::size_t live = arena_->LiveBytes();
+    if (held - live < live + Slack)
         return;
-    unusedBytes += grid::PackedSize(bytes.data() + offset);
-    offset = NoCell;
-}
-
-void MemoryDataSource::Row::Store(int col, const std::vector<char>& packed)
-{
-    const std::size_t position = static_cast<std::size_t>(col - firstColumn);
-    Forget(position);
-    PackAgainWhenMostlyUnused();
-    MakeRoom(bytes, packed.size(), 16);
-    offsets[position] = static_cast<std::uint32_t>(bytes.size());
-    bytes.insert(bytes.end(), packed.begin(), packed.end());
-}
-
-void MemoryDataSource::Row::PackAgainWhenMostlyUnused()
-{
-    if (unusedBytes < 64 || unusedBytes * 2 < bytes.size())
-        return;
-    std::vector<char> kept;
-    kept.reserve(bytes.size() - unusedBytes);
-    for (std::uint32_t& offset : offsets) {
-        if (offset == NoCell)
-            continue;
-        const char* cell = bytes.data() + offset;
-        offset = static_cast<std::uint32_t>(kept.size());
-        kept.insert(kept.end(), cell, cell + grid::PackedSize(cell));
-    }
-    bytes.swap(kept);
-    unusedBytes = 0;
+    auto fresh = std::make_unique<RowBlockArena>();
+    for (Row& r : rows_)
+        r = r.CopiedInto(*fresh);
+    arena_ = std::move(fresh);
 }
 
 bool MemoryDataSource::RowExists(int row) const
@@ -101,32 +51,41 @@ int MemoryDataSource::StoreCell(int col, int row, const CellProperties& cell)
     }
     while (row > LastRowIndex())
         rows_.emplace_back();
-    Row& target = RowAt(row);
-    if (target.offsets.empty()) {
-        target.firstColumn = 0;
-        target.offsets.assign(1, Row::NoCell);
-    }
-    if (col < target.firstColumn) {
-        const std::size_t extra = static_cast<std::size_t>(target.firstColumn - col);
-        target.offsets.insert(target.offsets.begin(), extra, Row::NoCell);
-        target.firstColumn = col;
-    }
-    if (col > target.LastColumn()) {
-        const std::size_t extra = static_cast<std::size_t>(col - target.LastColumn());
-        MakeRoom(target.offsets, extra, 2);
-        target.offsets.insert(target.offsets.end(), extra, Row::NoCell);
-    }
     // Exactly the set properties of `cell`: what it does not set is gone.
-    packing_.clear();
-    grid::AppendPackedCell(cell, packing_);
-    target.Store(col, packing_);
+    const std::size_t most = grid::MostPackedSize(cell);
+    if (packing_.size() < most)
+        packing_.resize(most);
+    const std::size_t size = grid::PackCell(cell, packing_.data());
+    if (row != fillRow_)
+        MoveFillTo(row);
+    Row& target = RowAt(row);
+    target.Store(*arena_, col, packing_.data(), size, sizedAhead_ ? fillShape_ : Row::Shape{});
+    fillShape_ = target.Used();
+    CompactWhenMostlyUnused();
     return 0;
+}
+
+void MemoryDataSource::MoveFillTo(int row)
+{
+    if (sizedAhead_ && RowExists(fillRow_))
+        RowAt(fillRow_).FitRoom(*arena_);
+    sizedAhead_ = fillRow_ != NoRow && row == fillRow_ + 1 && RowAt(row).block == nullptr;
+    fillRow_ = row;
+}
+
+void MemoryDataSource::ForgetFillRow()
+{
+    if (sizedAhead_ && RowExists(fillRow_))
+        RowAt(fillRow_).FitRoom(*arena_);
+    fillRow_ = NoRow;
+    sizedAhead_ = false;
 }
 
 int MemoryDataSource::InsertSourceRow(int row)
 {
     if (!RowExists(row))
         return 0;
+    ForgetFillRow();
     rows_.insert(rows_.begin() + (row - firstRow_), Row{});
     return 0;
 }
@@ -135,9 +94,12 @@ int MemoryDataSource::RemoveSourceRow(int row)
 {
     if (!RowExists(row))
         return 0;
+    ForgetFillRow();
+    RowAt(row).Release(*arena_);
     rows_.erase(rows_.begin() + (row - firstRow_));
     if (rows_.empty())
         firstRow_ = 0;
+    CompactWhenMostlyUnused();
     return 0;
 }
 
@@ -150,10 +112,11 @@ int MemoryDataSource::InsertSourceColumn(int col)
             continue;
         // The new position comes before the one at `col`; column 0 stays
         // where it is, so a negative insert moves the columns left of it.
-        r.offsets.insert(r.offsets.begin() + (col - r.firstColumn), Row::NoCell);
+        r.InsertPosition(*arena_, static_cast<std::size_t>(col - r.firstColumn));
         if (col < 0)
             --r.firstColumn;
     }
+    CompactWhenMostlyUnused();
     return 0;
 }
 
@@ -165,10 +128,11 @@ int MemoryDataSource::RemoveSourceColumn(int col)
         if (!r.Reaches(col))
             continue;
         const std::size_t pos = static_cast<std::size_t>(col - r.firstColumn);
-        r.Forget(pos);
-        if (col == r.LastColumn())
+        if (col == r.LastColumn()) {
+            r.Forget(pos);
             continue;
-        r.offsets.erase(r.offsets.begin() + static_cast<std::ptrdiff_t>(pos));
+        }
+        r.ErasePosition(pos);
         if (col < 0)
             ++r.firstColumn;
     }
@@ -186,7 +150,9 @@ int MemoryDataSource::RemoveSourceCell(int col, int row)
 
 int MemoryDataSource::RemoveAllCells()
 {
+    ForgetFillRow();
     rows_.clear();
+    arena_->ReleaseAll();
     firstRow_ = 0;
     return 0;
 }
@@ -318,6 +284,7 @@ int MemoryDataSource::SortRowList(const int* keyColumns, int keyCount, int packe
         --lastRow;
     if (lastRow - firstRow + 1 < 2)
         return 0;
+    ForgetFillRow();
     // A stable merge sort: a row moves above an earlier one only when the
     // comparison puts it strictly first, which gives the same order as
     // exchanging neighbours until no pass exchanges any, in n log n steps.

@@ -9,13 +9,18 @@
 // position exists matters for the results of several operations.
 //
 // A cell keeps only the properties it sets, packed (grid/packed_cell.h), in
-// one block of bytes per row: no allocation of its own.
+// one block of bytes per row (grid/packed_row.h): no allocation of its own.
+// The rows' blocks come from large chunks (grid/row_block_arena.h); a row
+// stored into right after the row above it is sized once, like that row.
 
 #include "grid/data_source.h"
+#include "grid/packed_row.h"
+#include "grid/row_block_arena.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CellProperties;
@@ -50,35 +55,37 @@ public:
     int LastRowIndex() const { return firstRow_ + static_cast<int>(rows_.size()) - 1; }
     bool RowExists(int row) const;
 
+    // Bytes of the blocks that hold the rows' cells.
+    std::size_t HeldBytes() const { return arena_->HeldBytes(); }
+
 private:
-    // One row's cells, packed one after another in `bytes`; `offsets` has
-    // one entry a position from `firstColumn` on, NoCell where a position
-    // holds no cell. A cell stored over leaves its old bytes unused until
-    // the row is packed again.
-    struct Row {
-        static constexpr std::uint32_t NoCell = 0xFFFFFFFFu;
-
-        int firstColumn = 0;
-        std::vector<std::uint32_t> offsets;
-        std::vector<char> bytes;
-        std::size_t unusedBytes = 0;
-
-        bool Reaches(int col) const;
-        int LastColumn() const { return firstColumn + static_cast<int>(offsets.size()) - 1; }
-        bool HoldsNoCells() const { return offsets.empty(); }
-        // The packed cell at `col`, null for none.
-        const char* At(int col) const;
-        void Store(int col, const std::vector<char>& packed);
-        void Forget(std::size_t position);
-        void PackAgainWhenMostlyUnused();
-    };
+    using Row = PackedRow;
 
     Row& RowAt(int row) { return rows_[static_cast<std::size_t>(row - firstRow_)]; }
     const Row& RowAt(int row) const { return rows_[static_cast<std::size_t>(row - firstRow_)]; }
     bool Matches(const char* packed, const QString& text, int findFlags) const;
     int CompareRows(const Row& a, const Row& b, const int* keyColumns, int keyCount, int sortFlags) const;
 
+    // Into fresh chunks, row by row, once most of the chunks' bytes are
+    // left over from rows that moved.
+    void CompactWhenMostlyUnused();
+
+    // A fill goes on to `row`: the row filled before it, if it was sized
+    // ahead, gives back the room it did not take, and a new row right
+    // after it is sized as it.
+    void MoveFillTo(int row);
+    // Rows moved: the next row stored into is sized alone.
+    void ForgetFillRow();
+
+    static constexpr int NoRow = -2147483647 - 1;
+
     std::vector<char> packing_;  // the cell being stored, packed
+    std::unique_ptr<RowBlockArena> arena_;
     std::deque<Row> rows_;
     int firstRow_ = 0;
+    // The row stored into last, its shape, and whether it was sized ahead
+    // from the shape of the row before it.
+    int fillRow_ = NoRow;
+    Row::Shape fillShape_;
+    bool sizedAhead_ = false;
 };

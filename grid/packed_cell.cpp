@@ -11,49 +11,82 @@ namespace {
 
 // ---- writing ----
 
-void AppendBytes(std::vector<char>& out, const void* bytes, std::size_t size)
-{
-    const char* p = static_cast<const char*>(bytes);
-    out.insert(out.end(), p, p + size);
-}
+// Writes a packed cell into room sized beforehand.
+class Writer {
+public:
+    explicit Writer(char* p) : p_(p) {}
 
-template <typename T>
-void AppendValue(std::vector<char>& out, T value)
-{
-    AppendBytes(out, &value, sizeof value);
-}
+    char* Position() const { return p_; }
 
-// Seven bits a byte, the low ones first; the top bit says more follow.
-void AppendCount(std::vector<char>& out, std::size_t count)
-{
-    while (count >= 0x80) {
-        out.push_back(static_cast<char>((count & 0x7F) | 0x80));
-        count >>= 7;
+    void Bytes(const void* bytes, std::size_t size)
+    {
+        std::memcpy(p_, bytes, size);
+        p_ += size;
     }
-    out.push_back(static_cast<char>(count));
-}
 
-bool FitsLatin1(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF)
-            return false;
-    return true;
-}
-
-// The character count and whether they are two-byte, then the characters.
-void AppendText(std::vector<char>& out, const QString& text)
-{
-    const std::size_t size = static_cast<std::size_t>(text.size());
-    if (FitsLatin1(text)) {
-        AppendCount(out, size << 1);
-        for (const QChar c : text)
-            out.push_back(static_cast<char>(static_cast<unsigned char>(c.unicode())));
-        return;
+    template <typename T>
+    void Value(T value)
+    {
+        Bytes(&value, sizeof value);
     }
-    AppendCount(out, (size << 1) | 1);
-    AppendBytes(out, text.constData(), size * sizeof(QChar));
+
+    // Seven bits a byte, the low ones first; the top bit says more follow.
+    void Count(std::size_t count)
+    {
+        while (count >= 0x80) {
+            *p_++ = static_cast<char>((count & 0x7F) | 0x80);
+            count >>= 7;
+        }
+        *p_++ = static_cast<char>(count);
+    }
+
+    // The character count and whether they are two-byte, then the characters.
+    void Text(const QString& text)
+    {
+        const std::size_t size = static_cast<std::size_t>(text.size());
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+        char* start = p_;
+        // Written a byte a character, then rewritten two bytes a character
+        // when one of them does not fit in Latin-1.
+        Count(size << 1);
+        char* out = p_;
+        char16_t all = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const char16_t unit = units[i];
+            all |= unit;
+            out[i] = static_cast<char>(static_cast<unsigned char>(unit));
+        }
+        if (all <= 0xFF) {
+            p_ = out + size;
+            return;
+        }
+        p_ = start;
+        Count((size << 1) | 1);
+        Bytes(units, size * sizeof(char16_t));
+    }
+
+private:
+    char* p_;
+};
+
+constexpr std::size_t MostCountBytes = 10;
+// More than the flags and every fixed-size property take together.
+constexpr std::size_t MostFixedBytes = 128;
+
+using C = CellProperties;
+static_assert(sizeof(C::flags) + sizeof(C::dataType) + sizeof(C::itemData) + sizeof(C::cellTypeId)
+                      + sizeof(C::typeStyle) + sizeof(C::textColor) + sizeof(C::backColor) + sizeof(C::hiTextColor)
+                      + sizeof(C::hiBackColor) + sizeof(C::border) + sizeof(C::borderPen) + sizeof(C::font)
+                      + sizeof(C::bitmap) + sizeof(C::align) + sizeof(C::joinOrigin) + sizeof(C::joinRows)
+                      + sizeof(C::joinCols) + sizeof(C::provider) + sizeof(C::styleCell) + sizeof(C::readOnly)
+                      + sizeof(C::decimals)
+                  <= MostFixedBytes);
+
+std::size_t MostTextBytes(const QString& text)
+{
+    return MostCountBytes + static_cast<std::size_t>(text.size()) * sizeof(QChar);
 }
+
 
 // ---- reading ----
 
@@ -165,39 +198,59 @@ const char* ReadPacked(const char* packed, CellProperties* target)
 
 } // namespace
 
-void AppendPackedCell(const CellProperties& cell, std::vector<char>& out)
+std::size_t MostPackedSize(const CellProperties& cell)
 {
     const std::uint32_t f = cell.flags;
-    AppendValue(out, f);
-    if (f & CellHasText) AppendText(out, cell.text);
-    if (f & CellHasLabel) AppendText(out, cell.label);
-    if (f & CellHasExtraText) AppendText(out, cell.extraText);
-    if (f & CellHasDataType) AppendValue(out, cell.dataType);
-    if (f & CellHasItemData) AppendValue(out, cell.itemData);
-    if (f & CellHasCellTypeId) AppendValue(out, cell.cellTypeId);
-    if (f & CellHasTypeStyle) AppendValue(out, cell.typeStyle);
-    if (f & CellHasTextColor) AppendValue(out, cell.textColor);
-    if (f & CellHasBackColor) AppendValue(out, cell.backColor);
-    if (f & CellHasHiTextColor) AppendValue(out, cell.hiTextColor);
-    if (f & CellHasHiBackColor) AppendValue(out, cell.hiBackColor);
-    if (f & CellHasBorder) AppendValue(out, cell.border);
-    if (f & CellHasBorderPen) AppendValue(out, cell.borderPen);
-    if (f & CellHasFont) AppendValue(out, cell.font);
-    if (f & CellHasBitmap) AppendValue(out, cell.bitmap);
-    if (f & CellHasAlign) AppendValue(out, cell.align);
+    std::size_t most = MostFixedBytes;
+    if (f & CellHasText) most += MostTextBytes(cell.text);
+    if (f & CellHasLabel) most += MostTextBytes(cell.label);
+    if (f & CellHasExtraText) most += MostTextBytes(cell.extraText);
+    if (f & CellHasData) most += MostCountBytes + static_cast<std::size_t>(cell.data.size());
+    return most;
+}
+
+void AppendPackedCell(const CellProperties& cell, std::vector<char>& out)
+{
+    const std::size_t at = out.size();
+    out.resize(at + MostPackedSize(cell));
+    out.resize(at + PackCell(cell, out.data() + at));
+}
+
+std::size_t PackCell(const CellProperties& cell, char* room)
+{
+    Writer w(room);
+    const std::uint32_t f = cell.flags;
+    w.Value(f);
+    if (f & CellHasText) w.Text(cell.text);
+    if (f & CellHasLabel) w.Text(cell.label);
+    if (f & CellHasExtraText) w.Text(cell.extraText);
+    if (f & CellHasDataType) w.Value(cell.dataType);
+    if (f & CellHasItemData) w.Value(cell.itemData);
+    if (f & CellHasCellTypeId) w.Value(cell.cellTypeId);
+    if (f & CellHasTypeStyle) w.Value(cell.typeStyle);
+    if (f & CellHasTextColor) w.Value(cell.textColor);
+    if (f & CellHasBackColor) w.Value(cell.backColor);
+    if (f & CellHasHiTextColor) w.Value(cell.hiTextColor);
+    if (f & CellHasHiBackColor) w.Value(cell.hiBackColor);
+    if (f & CellHasBorder) w.Value(cell.border);
+    if (f & CellHasBorderPen) w.Value(cell.borderPen);
+    if (f & CellHasFont) w.Value(cell.font);
+    if (f & CellHasBitmap) w.Value(cell.bitmap);
+    if (f & CellHasAlign) w.Value(cell.align);
     if (f & CellHasData) {
-        AppendCount(out, static_cast<std::size_t>(cell.data.size()));
-        AppendBytes(out, cell.data.constData(), static_cast<std::size_t>(cell.data.size()));
+        w.Count(static_cast<std::size_t>(cell.data.size()));
+        w.Bytes(cell.data.constData(), static_cast<std::size_t>(cell.data.size()));
     }
     if (f & CellHasJoin) {
-        AppendValue(out, cell.joinOrigin);
-        AppendValue(out, cell.joinRows);
-        AppendValue(out, cell.joinCols);
+        w.Value(cell.joinOrigin);
+        w.Value(cell.joinRows);
+        w.Value(cell.joinCols);
     }
-    if (f & CellHasProvider) AppendValue(out, cell.provider);
-    if (f & CellHasStyleCell) AppendValue(out, cell.styleCell);
-    if (f & CellHasReadOnly) AppendValue(out, cell.readOnly);
-    if (f & CellHasDecimals) AppendValue(out, cell.decimals);
+    if (f & CellHasProvider) w.Value(cell.provider);
+    if (f & CellHasStyleCell) w.Value(cell.styleCell);
+    if (f & CellHasReadOnly) w.Value(cell.readOnly);
+    if (f & CellHasDecimals) w.Value(cell.decimals);
+    return static_cast<std::size_t>(w.Position() - room);
 }
 
 void OverlayPackedCell(const char* packed, CellProperties& target)

@@ -20,6 +20,12 @@ namespace grid {
 // Appends the set properties of `cell` to `out`.
 void AppendPackedCell(const CellProperties& cell, std::vector<char>& out);
 
+// At least the bytes the packed `cell` takes.
+std::size_t MostPackedSize(const CellProperties& cell);
+// Writes the packed `cell` into `room` of MostPackedSize bytes; returns
+// the bytes it takes.
+std::size_t PackCell(const CellProperties& cell, char* room);
+
 // Lays the packed properties over `target`, exactly as OverlayProperties
 // lays a cell holding them: what they do not set stays as it was.
 void OverlayPackedCell(const char* packed, CellProperties& target);

@@ -31,6 +31,12 @@ std::size_t CharacterLength(std::string_view text, std::size_t pos)
 
 std::size_t CharacterCount(std::string_view text)
 {
+    // A text of bytes below 0x80 has a character a byte.
+    unsigned char all = 0;
+    for (const char c : text)
+        all |= static_cast<unsigned char>(c);
+    if (all < 0x80)
+        return text.size();
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += CharacterLength(text, pos))
         ++count;

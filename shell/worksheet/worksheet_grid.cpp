@@ -56,6 +56,24 @@ int ClampedFontHeight(int height)
     return std::clamp(height, MinCellFontHeight, MaxCellFontHeight);
 }
 
+// `text` into `target`; an ASCII text reuses the room of the characters
+// `target` held, so that writing a table's cells allocates nothing a cell.
+void AssignText(QString& target, const std::string& text)
+{
+    if (!text.empty()) {
+        target.resize(static_cast<qsizetype>(text.size()));
+        char16_t* out = reinterpret_cast<char16_t*>(target.data());
+        unsigned char all = 0;
+        for (const char c : text) {
+            all |= static_cast<unsigned char>(c);
+            *out++ = static_cast<unsigned char>(c);
+        }
+        if (all < 0x80)
+            return;
+    }
+    target = QString::fromStdString(text);
+}
+
 } // namespace
 
 WorksheetGrid::WorksheetGrid(QWidget* parent) : CellGrid(parent) {}
@@ -150,7 +168,7 @@ void WorksheetGrid::ConfigureStyles()
 void WorksheetGrid::WriteStyledCell(int col, int row, CellProperties& style, const std::string& text,
                                     const std::string& extraText, bool widen)
 {
-    style.text = QString::fromStdString(text);
+    AssignText(style.text, text);
     style.dataType = CellDataText;
     style.flags |= CellHasText | CellHasDataType;
     if (extraText.empty()) {
