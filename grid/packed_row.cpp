@@ -125,7 +125,8 @@ void PackedRow::PackAgainWhenMostlyUnused()
         offsets[p] = static_cast<std::uint32_t>(kept.size());
         kept.insert(kept.end(), cell, cell + grid::PackedSize(cell));
     }
-    std::memcpy(Bytes(), kept.data(), kept.size());
+    if (!kept.empty())
+        std::memcpy(Bytes(), kept.data(), kept.size());
     bytesUsed = static_cast<std::uint32_t>(kept.size());
     unusedBytes = 0;
 }
