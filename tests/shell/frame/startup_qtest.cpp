@@ -37,6 +37,7 @@ public:
     bool painted = false;
     bool selectionFrameAtFirstPaint = false;
     bool graphFrameAtFirstPaint = false;
+    bool selectionCommandAtFirstPaint = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -45,6 +46,7 @@ protected:
             painted = true;
             selectionFrameAtFirstPaint = SelectionFrame != nullptr;
             graphFrameAtFirstPaint = GraphFrame != nullptr;
+            selectionCommandAtFirstPaint = MainFrame->command(Command::SelectionSheet)->isEnabled();
         }
         return false;
     }
@@ -108,7 +110,8 @@ private slots:
     }
 
     // The main window is painted as soon as it is shown, before the
-    // selection frame and the graphics window are made; all of them exist
+    // selection frame and the graphics window are made, with its toolbar as
+    // it stays once they are; all of them exist
     // once the start-up returns, before the event loop serves any input.
     void mainWindowIsPaintedBeforeTheSelectionFrameIsMade()
     {
@@ -120,6 +123,8 @@ private slots:
         QVERIFY(watch.painted);
         QVERIFY(!watch.selectionFrameAtFirstPaint);
         QVERIFY(!watch.graphFrameAtFirstPaint);
+        // The first picture is the one the finished start-up shows.
+        QVERIFY(watch.selectionCommandAtFirstPaint);
         QVERIFY(SelectionFrame && SelectionFrame->isVisible());
         QVERIFY(GraphFrame && !GraphFrame->isVisible());
         app.exitInstance();
