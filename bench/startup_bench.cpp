@@ -17,7 +17,8 @@
 // "ratio" is the program's time over the bare window's, of the sums over the
 // run. "ready_ms" is the program's time until its start-up has finished and
 // its event loop has run what the start-up left queued (the selection frame
-// is painted too): from then on input is served.
+// is painted too): from then on input is served; "ready_ratio" is that time
+// over the bare window's.
 //
 // The program starts with the settings and the station.ini a first run of
 // the program wrote (made once before the run), and the default minor-planet
@@ -203,6 +204,7 @@ void BM_StartToFirstPaint(benchmark::State& state)
     state.counters["program_ms"] = programSum / n / 1e6;
     state.counters["ready_ms"] = readySum / n / 1e6;
     state.counters["ratio"] = programSum / bareSum;
+    state.counters["ready_ratio"] = readySum / bareSum;
 }
 BENCHMARK(BM_StartToFirstPaint)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
