@@ -12,6 +12,7 @@
 #include "shell/pages/selection_frame.h"
 #include "shell/stations/stations.h"
 #include "shell/frame/window_placement.h"
+#include "shell/frame/window_update.h"
 #include "shell/worksheet/worksheet_document.h"
 
 #include "core/engine/notify.h"
@@ -109,6 +110,9 @@ bool KelvaneApp::initInstance()
     connectCommands();
     if (!RestoreMainPlacement(*mainFrame_, *profile_))
         mainFrame_->showMaximized();
+    // The main window is updated: its first picture comes before the
+    // selection frame and the graphics window are made.
+    UpdateShownWindow(*mainFrame_);
     CreateSelectionFrame(*mainFrame_, *profile_);
 
     SheetVisible = 1;

@@ -178,9 +178,6 @@ void MainFrameWindow::refreshCommandStates()
         case Graph:
             enabled = enabled && GraphAvailable != 0;
             break;
-        case SelectionSheet:
-            enabled = enabled && SelectionFrame != nullptr;
-            break;
         case FileClose:
         case NextPane:
         case PreviousPane:

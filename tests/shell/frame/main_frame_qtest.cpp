@@ -148,9 +148,11 @@ private slots:
         MemoryProfileSettings profile;
         MainFrameWindow frame(profile);
         for (int id : {Command::FileSave, Command::Append, Command::FilePrint, Command::Grid,
-                       Command::Graph, Command::SelectionSheet, Command::ImportTextFile,
+                       Command::Graph, Command::ImportTextFile,
                        Command::Copy, Command::PageWhen, Command::WindowCascade})
             QVERIFY2(!frame.command(id)->isEnabled(), qPrintable(QString::number(id)));
+        // "Selection sheet" has no rule of its own: live from the start.
+        QVERIFY(frame.command(Command::SelectionSheet)->isEnabled());
         QVERIFY(frame.command(Command::SelectionOnTop)->isEnabled());
         QVERIFY(frame.command(Command::SelectionOnTop)->isChecked());  // HideSheetAfterRun 0
 

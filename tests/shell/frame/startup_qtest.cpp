@@ -31,6 +31,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Notes which windows existed when the main window got its first paint event.
+class FirstPaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool selectionFrameAtFirstPaint = false;
+    bool graphFrameAtFirstPaint = false;
+    bool selectionCommandAtFirstPaint = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!painted && event->type() == QEvent::Paint && MainFrame && watched == MainFrame) {
+            painted = true;
+            selectionFrameAtFirstPaint = SelectionFrame != nullptr;
+            graphFrameAtFirstPaint = GraphFrame != nullptr;
+            selectionCommandAtFirstPaint = MainFrame->command(Command::SelectionSheet)->isEnabled();
+        }
+        return false;
+    }
+};
+
 // The whole start-up and exit against a temporary configuration folder and a
 // temporary working folder.
 class StartupTest : public QObject {
@@ -86,6 +107,27 @@ private slots:
         QVERIFY(stations.open(QIODevice::ReadOnly));
         QVERIFY(stations.readAll().startsWith("[default__]\r\nGreenwich\r\n[Greenwich]\r\n"));
         QVERIFY(!GraphFrame);
+    }
+
+    // The main window is painted as soon as it is shown, before the
+    // selection frame and the graphics window are made, with its toolbar as
+    // it stays once they are; all of them exist
+    // once the start-up returns, before the event loop serves any input.
+    void mainWindowIsPaintedBeforeTheSelectionFrameIsMade()
+    {
+        FirstPaintWatch watch;
+        qApp->installEventFilter(&watch);
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.painted);
+        QVERIFY(!watch.selectionFrameAtFirstPaint);
+        QVERIFY(!watch.graphFrameAtFirstPaint);
+        // The first picture is the one the finished start-up shows.
+        QVERIFY(watch.selectionCommandAtFirstPaint);
+        QVERIFY(SelectionFrame && SelectionFrame->isVisible());
+        QVERIFY(GraphFrame && !GraphFrame->isVisible());
+        app.exitInstance();
     }
 
     // A station.ini the user made read-only is not replaced at exit: the
