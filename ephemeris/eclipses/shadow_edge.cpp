@@ -107,6 +107,36 @@ EclipseGeoPoint ShadowEdge::PlaceFor(double v, double zeta) const
     return FundamentalToGeographic(xi, eta1, std::sqrt(std::max(0.0, 1.0 - xi * xi - eta1 * eta1)), mu_, d_);
 }
 
+std::optional<EclipseGeoPoint> ShadowEdge::SolvedLimitPlace(double v) const
+{
+    const std::optional<double> height = LimitHeight(v);
+    if (!height)
+        return std::nullopt;
+    return PlaceFor(v, *height);
+}
+
+std::optional<EclipseGeoPoint> ShadowEdge::TwoRoundLimitPlace(double v) const
+{
+    double Q = std::atan2(B_, C_);
+    double L = l_;
+    for (int round = 0; round < 2; ++round) {
+        const double xi = x_ + v * L * std::sin(Q);
+        const double eta1 = y1_ + v * L * std::cos(Q) / rho1_;
+        const double zeta1Squared = 1.0 - xi * xi - eta1 * eta1;
+        if (zeta1Squared < 0.0)
+            return std::nullopt;
+        const double zeta = rho2_ * (std::sqrt(zeta1Squared) * cosD1MinusD2_ - eta1 * sinD1MinusD2_);
+        L = l_ - zeta * tanF_;
+        Q = std::atan2(B_ - zeta * dRate_ + v * A_ / std::cos(Q), C_ - zeta * muRate_ * cosD_);
+    }
+    const double xi = x_ + v * L * std::sin(Q);
+    const double eta1 = y1_ + v * L * std::cos(Q) / rho1_;
+    const double zeta1Squared = 1.0 - xi * xi - eta1 * eta1;
+    if (zeta1Squared < 0.0)
+        return std::nullopt;
+    return FundamentalToGeographic(xi, eta1, std::sqrt(zeta1Squared), mu_, d_);
+}
+
 double LimitSide(const SolarEclipse& eclipse, int slot)
 {
     const bool total = eclipse.type == TotalEclipse;

@@ -39,6 +39,14 @@ public:
     // The place of the point of side v for height zeta (radians).
     EclipseGeoPoint PlaceFor(double v, double zeta) const;
 
+    // The place of the highest limit point of side v, or empty.
+    std::optional<EclipseGeoPoint> SolvedLimitPlace(double v) const;
+
+    // The umbra's limit point of side v by two rounds of the fixed-point
+    // iteration from height 0, as the path and its report have always
+    // placed it; empty when a round falls off the Earth.
+    std::optional<EclipseGeoPoint> TwoRoundLimitPlace(double v) const;
+
 private:
     double x_ = 0, y1_ = 0, l_ = 0, tanF_ = 0, dRate_ = 0, muRate_ = 0, mu_ = 0, d_ = 0, cosD_ = 0;
     double rho1_ = 1, rho2_ = 1, sinD1MinusD2_ = 0, cosD1MinusD2_ = 1, A_ = 0, B_ = 0, C_ = 0;
