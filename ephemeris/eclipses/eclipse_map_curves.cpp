@@ -183,13 +183,6 @@ std::vector<HorizonArc> HorizonArcsOfSlot(SolarEclipse& e, int slot, const std::
     return arcs;
 }
 
-double Separation(const EclipseGeoPoint& a, const EclipseGeoPoint& b)
-{
-    const double c = std::sin(a.latitude) * std::sin(b.latitude) +
-                     std::cos(a.latitude) * std::cos(b.latitude) * std::cos(b.longitude - a.longitude);
-    return std::acos(std::clamp(c, -1.0, 1.0));
-}
-
 // Curves 5 and 6: the limb points that see the maximum lie where the line
 // of the maximum through the axis meets the limb, one in each slot; where
 // that line touches the limb the two slots meet, and a curve goes on from
@@ -209,13 +202,13 @@ void BuildHorizonMaximumCurves(SolarEclipse& e, double begins, double ends)
                 ++other;
                 continue;
             }
-            if (Separation(other->points.front(), arc.points.front()) < Meeting) {
+            if (PlaceSeparation(other->points.front(), arc.points.front()) < Meeting) {
                 std::vector<EclipseGeoPoint> joined(other->points.rbegin(), other->points.rend());
                 joined.insert(joined.end(), arc.points.begin() + 1, arc.points.end());
                 arc.points = std::move(joined);
                 arc.start = std::min(arc.start, other->start);
                 other = second.erase(other);
-            } else if (Separation(other->points.back(), arc.points.back()) < Meeting) {
+            } else if (PlaceSeparation(other->points.back(), arc.points.back()) < Meeting) {
                 arc.points.insert(arc.points.end(), other->points.rbegin() + 1, other->points.rend());
                 other = second.erase(other);
             } else {
@@ -447,6 +440,13 @@ void BuildUmbraLimits(SolarEclipse& e)
 }
 
 } // namespace
+
+double PlaceSeparation(const EclipseGeoPoint& a, const EclipseGeoPoint& b)
+{
+    const double c = std::sin(a.latitude) * std::sin(b.latitude) +
+                     std::cos(a.latitude) * std::cos(b.latitude) * std::cos(b.longitude - a.longitude);
+    return std::acos(std::clamp(c, -1.0, 1.0));
+}
 
 std::vector<double>& MapCurveLatitudes(SolarEclipse& e, int curve)
 {

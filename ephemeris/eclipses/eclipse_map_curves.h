@@ -33,6 +33,9 @@ EclipsePoint OutlineLimbPoints(SolarEclipse& eclipse, double t);
 // point lies inside the penumbra.
 EclipsePoint HorizonMaximumPoints(SolarEclipse& eclipse, double t);
 
+// The angle between two places on the sphere (radians).
+double PlaceSeparation(const EclipseGeoPoint& a, const EclipseGeoPoint& b);
+
 // All map curves and hour outlines anew; the hour outlines are projected
 // with the map centre in force.
 void BuildMapCurves(SolarEclipse& eclipse);

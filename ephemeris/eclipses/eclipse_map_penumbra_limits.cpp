@@ -103,13 +103,6 @@ std::vector<EclipseGeoPoint> TowardsTheHorizon(SolarEclipse& e, double v, double
     return places;
 }
 
-double Separation(const EclipseGeoPoint& a, double longitude, double latitude)
-{
-    const double c = std::sin(a.latitude) * std::sin(latitude) +
-                     std::cos(a.latitude) * std::cos(latitude) * std::cos(longitude - a.longitude);
-    return std::acos(std::clamp(c, -1.0, 1.0));
-}
-
 // The end of the curves of maximum at sunrise and sunset nearest a place.
 std::optional<EclipseGeoPoint> NearestHorizonEnd(SolarEclipse& e, const EclipseGeoPoint& place)
 {
@@ -121,21 +114,22 @@ std::optional<EclipseGeoPoint> NearestHorizonEnd(SolarEclipse& e, const EclipseG
         if (latitudes.empty())
             continue;
         for (std::size_t i : {std::size_t{0}, latitudes.size() - 1}) {
-            const double s = Separation(place, longitudes[i], latitudes[i]);
+            const EclipseGeoPoint end{longitudes[i], latitudes[i]};
+            const double s = PlaceSeparation(place, end);
             if (s < bestSeparation) {
                 bestSeparation = s;
-                best = EclipseGeoPoint{longitudes[i], latitudes[i]};
+                best = end;
             }
         }
     }
     return best;
 }
 
-EclipseGeoPoint PlaceAt(SolarEclipse& e, double v, double t)
+// The place of the limit of side v at t, or empty when it does not exist.
+std::optional<EclipseGeoPoint> LimitPlaceAt(SolarEclipse& e, double v, double t)
 {
     const std::optional<ShadowEdge> edge = ShadowEdge::At(e, Penumbra, t);
-    const std::optional<double> height = edge ? edge->LimitHeight(v) : std::nullopt;
-    return height ? edge->PlaceFor(v, *height) : EclipseGeoPoint{};
+    return edge ? edge->SolvedLimitPlace(v) : std::nullopt;
 }
 
 // The places between two of a limit (at t0 and t1) where the limit runs
@@ -146,15 +140,15 @@ void Refine(SolarEclipse& e, double v, double t0, const EclipseGeoPoint& p0, dou
 {
     constexpr double LongestPiece = 0.04;  // radians
     constexpr int DeepestHalving = 8;
-    if (depth >= DeepestHalving || Separation(p0, p1.longitude, p1.latitude) <= LongestPiece)
+    if (depth >= DeepestHalving || PlaceSeparation(p0, p1) <= LongestPiece)
         return;
     const double middle = 0.5 * (t0 + t1);
-    if (!HeightAt(e, v, middle))
+    const std::optional<EclipseGeoPoint> pm = LimitPlaceAt(e, v, middle);
+    if (!pm)
         return;
-    const EclipseGeoPoint pm = PlaceAt(e, v, middle);
-    Refine(e, v, t0, p0, middle, pm, line, depth + 1);
-    line.push_back(pm);
-    Refine(e, v, middle, pm, t1, p1, line, depth + 1);
+    Refine(e, v, t0, p0, middle, *pm, line, depth + 1);
+    line.push_back(*pm);
+    Refine(e, v, middle, *pm, t1, p1, line, depth + 1);
 }
 
 void TraceLimit(SolarEclipse& e, int slot, double begins, double ends)
@@ -164,8 +158,8 @@ void TraceLimit(SolarEclipse& e, int slot, double begins, double ends)
     double first = DBL_MAX;
     double last = DBL_MAX;
     for (double t = begins; t <= ends + 1e-9; t += Step) {
-        const std::optional<double> height = HeightAt(e, v, t);
-        if (!height) {
+        const std::optional<EclipseGeoPoint> place = LimitPlaceAt(e, v, t);
+        if (!place) {
             if (IsPresent(first))
                 break;
             continue;
@@ -173,9 +167,9 @@ void TraceLimit(SolarEclipse& e, int slot, double begins, double ends)
         if (!IsPresent(first))
             first = t;
         if (IsPresent(last))
-            Refine(e, v, last, line.back(), t, PlaceAt(e, v, t), line, 0);
+            Refine(e, v, last, line.back(), t, *place, line, 0);
         last = t;
-        line.push_back(PlaceAt(e, v, t));
+        line.push_back(*place);
     }
     if (line.empty())
         return;
