@@ -127,9 +127,11 @@ std::vector<double> HorizonSampleInstants(SolarEclipse& e, double begins, double
             break;
     }
     const std::size_t regular = instants.size();
+    bool meetsAtPrevious = HorizonLineMeetsLimb(e, instants[0]);
     for (std::size_t i = 1; i < regular; ++i) {
-        const bool before = HorizonLineMeetsLimb(e, instants[i - 1]);
-        if (before == HorizonLineMeetsLimb(e, instants[i]))
+        const bool before = meetsAtPrevious;
+        meetsAtPrevious = HorizonLineMeetsLimb(e, instants[i]);
+        if (before == meetsAtPrevious)
             continue;
         double meets = before ? instants[i - 1] : instants[i];
         double misses = before ? instants[i] : instants[i - 1];
