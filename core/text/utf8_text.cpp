@@ -29,13 +29,17 @@ std::size_t CharacterLength(std::string_view text, std::size_t pos)
 
 } // namespace
 
-std::size_t CharacterCount(std::string_view text)
+bool IsAscii(std::string_view text)
 {
-    // A text of bytes below 0x80 has a character a byte.
     unsigned char all = 0;
     for (const char c : text)
         all |= static_cast<unsigned char>(c);
-    if (all < 0x80)
+    return all < 0x80;
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    if (IsAscii(text))
         return text.size();
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += CharacterLength(text, pos))

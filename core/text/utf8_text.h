@@ -11,6 +11,9 @@
 // sequence counts as one character.
 std::size_t CharacterCount(std::string_view text);
 
+// True when every byte is below 0x80: a character a byte.
+bool IsAscii(std::string_view text);
+
 // Byte offset of character number index (0-based); the text's size when
 // the text has no more characters than that.
 std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t index);

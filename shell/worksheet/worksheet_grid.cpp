@@ -60,18 +60,12 @@ int ClampedFontHeight(int height)
 // `target` held, so that writing a table's cells allocates nothing a cell.
 void AssignText(QString& target, const std::string& text)
 {
-    if (!text.empty()) {
-        target.resize(static_cast<qsizetype>(text.size()));
-        char16_t* out = reinterpret_cast<char16_t*>(target.data());
-        unsigned char all = 0;
-        for (const char c : text) {
-            all |= static_cast<unsigned char>(c);
-            *out++ = static_cast<unsigned char>(c);
-        }
-        if (all < 0x80)
-            return;
+    if (text.empty() || !IsAscii(text)) {
+        target = QString::fromStdString(text);
+        return;
     }
-    target = QString::fromStdString(text);
+    target.resize(static_cast<qsizetype>(text.size()));
+    std::copy(text.begin(), text.end(), reinterpret_cast<char16_t*>(target.data()));
 }
 
 } // namespace
