@@ -127,10 +127,7 @@ KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const doub
     }
 }
 
-// Bodies taken together through the force sums and the multistep
-// formulas: their positions fit in columns on the stack and their
-// differences stay in the cache.
-constexpr int BodiesPerChunk = 32;
+constexpr int BodiesPerChunk = OrbitBodiesPerChunk;
 
 // The attraction of `count` perturbers on bodies begin .. end - 1 (at most
 // BodiesPerChunk) of the states y (rows of six), into the rows of f. Each
@@ -173,57 +170,147 @@ void AddAttractions(const double* y, double* f, int begin, int end, const double
 
 // The rows of the difference table: row j of `table` holds the j-th
 // backward differences of every component, rows `stride` apart; the
-// kernels below take `size` components of each row from `table` on.
+// kernels below take `size` components of each row from `table` on, a
+// group of ComponentLanes components at a time held in registers through
+// all the rows (the last few one at a time, with the same operations).
+
+constexpr std::size_t ComponentLanes = 8;
+using Lanes = double __attribute__((vector_size(ComponentLanes * sizeof(double))));
+
+KELVANE_ALWAYS_INLINE Lanes LoadLanes(const double* p)
+{
+    Lanes v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+KELVANE_ALWAYS_INLINE void StoreLanes(double* p, Lanes v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// The kernels take G groups side by side so that their sums, each a chain
+// of dependent additions through the rows, overlap.
+
+// sum = gamma_0 row_0 + ... + gamma_{k-1} row_{k-1}, added in that order
+// from zero, and predicted = y + h sum.
+template <int G, typename Value, typename Load, typename Store>
+KELVANE_ALWAYS_INLINE void PredictGroup(const double* table, std::size_t stride, std::size_t i, int k, const double* y,
+                                        double h, double* sum, double* predicted, Load load, Store store)
+{
+    constexpr std::size_t width = sizeof(Value) / sizeof(double);
+    Value total[G];
+    for (int g = 0; g < G; ++g) total[g] = Value{};
+    for (int j = 0; j < k; ++j) {
+        const double gamma = AdamsCoefficients[static_cast<std::size_t>(j)];
+        const double* row = table + static_cast<std::size_t>(j) * stride + i;
+        for (int g = 0; g < G; ++g) total[g] += gamma * load(row + g * width);
+    }
+    for (int g = 0; g < G; ++g) {
+        store(sum + i + g * width, total[g]);
+        store(predicted + i + g * width, load(y + i + g * width) + h * total[g]);
+    }
+}
+
+// kth = derivative - row_0 - ... - row_{k-1}, subtracted in that order, and
+// y = predicted + h gamma_k kth.
+template <int G, typename Value, typename Load, typename Store>
+KELVANE_ALWAYS_INLINE void CorrectGroup(const double* table, std::size_t stride, std::size_t i, int k,
+                                        const double* derivative, const double* predicted, double hGammaK, double* y,
+                                        Load load, Store store)
+{
+    constexpr std::size_t width = sizeof(Value) / sizeof(double);
+    Value kth[G];
+    for (int g = 0; g < G; ++g) kth[g] = load(derivative + i + g * width);
+    for (int j = 0; j < k; ++j) {
+        const double* row = table + static_cast<std::size_t>(j) * stride + i;
+        for (int g = 0; g < G; ++g) kth[g] -= load(row + g * width);
+    }
+    for (int g = 0; g < G; ++g)
+        store(y + i + g * width, load(predicted + i + g * width) + hGammaK * kth[g]);
+}
+
+// Enters f as row 0; the new j-th difference is the new (j-1)-th minus the
+// old (j-1)-th, up to `order`. With `sum`, the next step's prediction sums
+// of the new rows (as PredictGroup adds them) come out too.
+template <int G, typename Value, typename Load, typename Store>
+KELVANE_ALWAYS_INLINE void ShiftGroup(double* table, std::size_t stride, std::size_t i, int order, const double* f,
+                                      int k, double* sum, Load load, Store store)
+{
+    constexpr std::size_t width = sizeof(Value) / sizeof(double);
+    Value newer[G], older[G], total[G];
+    for (int g = 0; g < G; ++g) {
+        newer[g] = load(f + i + g * width);
+        older[g] = load(table + i + g * width);
+        store(table + i + g * width, newer[g]);
+        total[g] = Value{};
+        if (sum && k > 0)
+            total[g] += AdamsCoefficients[0] * newer[g];
+    }
+    for (int j = 1; j <= order; ++j) {
+        double* row = table + static_cast<std::size_t>(j) * stride + i;
+        const double gamma = AdamsCoefficients[static_cast<std::size_t>(j)];
+        for (int g = 0; g < G; ++g) {
+            const Value old = load(row + g * width);
+            newer[g] = newer[g] - older[g];
+            store(row + g * width, newer[g]);
+            older[g] = old;
+            if (sum && j < k)
+                total[g] += gamma * newer[g];
+        }
+    }
+    if (sum)
+        for (int g = 0; g < G; ++g) store(sum + i + g * width, total[g]);
+}
+
+KELVANE_ALWAYS_INLINE double LoadOne(const double* p) { return *p; }
+KELVANE_ALWAYS_INLINE void StoreOne(double* p, double v) { *p = v; }
+
+// Groups of four lanes' width side by side, then single lanes, then single
+// components.
+constexpr int SideBySide = 4;
+
+#define KELVANE_FOR_GROUPS(kernel, ...)                                                             \
+    std::size_t i = 0;                                                                              \
+    for (; i + SideBySide * ComponentLanes <= size; i += SideBySide * ComponentLanes)               \
+        kernel<SideBySide, Lanes>(__VA_ARGS__, LoadLanes, StoreLanes);                               \
+    for (; i + ComponentLanes <= size; i += ComponentLanes)                                         \
+        kernel<1, Lanes>(__VA_ARGS__, LoadLanes, StoreLanes);                                        \
+    for (; i < size; ++i)                                                                           \
+        kernel<1, double>(__VA_ARGS__, LoadOne, StoreOne)
 
 // predicted = y + h sum_j gamma_j row_j, summed over j = 0 .. k - 1 in order.
 KELVANE_VECTOR_CLONES
-void PredictStates(const double* __restrict table, std::size_t stride, std::size_t size, int k,
-                   const double* __restrict y, double h, double* __restrict sum, double* __restrict predicted)
+void PredictStates(const double* table, std::size_t stride, std::size_t size, int k, const double* y, double h,
+                   double* sum, double* predicted)
 {
-    for (std::size_t i = 0; i < size; ++i) sum[i] = 0.0;
-    for (int j = 0; j < k; ++j) {
-        const double gamma = AdamsCoefficients[static_cast<std::size_t>(j)];
-        const double* __restrict row = table + static_cast<std::size_t>(j) * stride;
-        for (std::size_t i = 0; i < size; ++i) sum[i] += gamma * row[i];
-    }
-    for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
+    KELVANE_FOR_GROUPS(PredictGroup, table, stride, i, k, y, h, sum, predicted);
 }
 
 // y = predicted + h gamma_k (derivative - sum_j row_j), the k-th difference
 // of the predicted derivative taken by subtracting rows 0 .. k - 1 in order.
 KELVANE_VECTOR_CLONES
-void CorrectStates(const double* __restrict table, std::size_t stride, std::size_t size, int k,
-                   const double* __restrict derivative, const double* __restrict predicted, double hGammaK,
-                   double* __restrict kth, double* __restrict y)
+void CorrectStates(const double* table, std::size_t stride, std::size_t size, int k, const double* derivative,
+                   const double* predicted, double hGammaK, double* y)
 {
-    for (std::size_t i = 0; i < size; ++i) kth[i] = derivative[i];
-    for (int j = 0; j < k; ++j) {
-        const double* __restrict row = table + static_cast<std::size_t>(j) * stride;
-        for (std::size_t i = 0; i < size; ++i) kth[i] -= row[i];
-    }
-    for (std::size_t i = 0; i < size; ++i) y[i] = predicted[i] + hGammaK * kth[i];
+    KELVANE_FOR_GROUPS(CorrectGroup, table, stride, i, k, derivative, predicted, hGammaK, y);
 }
 
-// Enters f as row 0; the new j-th difference is the new (j-1)-th minus the
-// old (j-1)-th, up to `order`.
+// predicted = y + h sum, from the sums the last shift gave.
 KELVANE_VECTOR_CLONES
-void ShiftDifferences(double* table, std::size_t stride, std::size_t size, int order,
-                      const double* __restrict f, double* __restrict previousOld)
+void PredictFromSums(std::size_t size, const double* __restrict y, double h, const double* __restrict sum,
+                     double* __restrict predicted)
 {
-    double* __restrict first = table;
-    for (std::size_t i = 0; i < size; ++i) {
-        previousOld[i] = first[i];
-        first[i] = f[i];
-    }
-    for (int j = 1; j <= order; ++j) {
-        double* __restrict row = table + static_cast<std::size_t>(j) * stride;
-        const double* __restrict below = table + static_cast<std::size_t>(j - 1) * stride;
-        for (std::size_t i = 0; i < size; ++i) {
-            const double old = row[i];
-            row[i] = below[i] - previousOld[i];
-            previousOld[i] = old;
-        }
-    }
+    for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
+}
+
+// Enters f into the table up to `order`; with `sum`, the sums of the next
+// prediction over rows 0 .. k - 1 of the new table.
+KELVANE_VECTOR_CLONES
+void ShiftDifferences(double* table, std::size_t stride, std::size_t size, int order, const double* f, int k,
+                      double* sum)
+{
+    KELVANE_FOR_GROUPS(ShiftGroup, table, stride, i, order, f, k, sum);
 }
 
 } // namespace
@@ -273,6 +360,11 @@ OrbitIntegrator::OrbitIntegrator(OrbitForceSource& source, BodySumWorkers* worke
 {
 }
 
+double* OrbitIntegrator::ChunkTable(std::size_t chunk)
+{
+    return differences_.data() + chunk * static_cast<std::size_t>(entries_) * ChunkComponents;
+}
+
 bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int k)
 {
     if (k < 1 || k + 1 >= AdamsCoefficientCount)
@@ -286,29 +378,41 @@ bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int 
     derivative_ = y;
     predicted_ = y;
     components_ = y.data.size();
-    differences_.assign(components_ * static_cast<std::size_t>(entries_), 0.0);
+    const std::size_t chunks = (components_ + ChunkComponents - 1) / ChunkComponents;
+    differences_.assign(chunks * static_cast<std::size_t>(entries_) * ChunkComponents, 0.0);
     scratch_.assign(components_, 0.0);
+    sumsReady_ = false;
     if (derivatives_(t0, y, derivative_))
         return true;
-    std::copy(derivative_.data.begin(), derivative_.data.end(), differences_.begin());
+    for (std::size_t first = 0; first < components_; first += ChunkComponents)
+        std::copy(derivative_.data.begin() + static_cast<std::ptrdiff_t>(first),
+                  derivative_.data.begin() + static_cast<std::ptrdiff_t>(std::min(components_, first + ChunkComponents)),
+                  ChunkTable(first / ChunkComponents));
     return false;
 }
 
 void OrbitIntegrator::UpdateDifferences(const Matrix& f, int order)
 {
-    ShiftDifferences(differences_.data(), components_, components_, order, f.data.data(), scratch_.data());
+    for (std::size_t first = 0; first < components_; first += ChunkComponents)
+        ShiftDifferences(ChunkTable(first / ChunkComponents), ChunkComponents,
+                         std::min(ChunkComponents, components_ - first), order, f.data.data() + first, 0, nullptr);
+    sumsReady_ = false;
 }
 
 bool OrbitIntegrator::MultistepStep(double to, Matrix& y)
 {
     // Each component's sums run over the differences in the same order as
     // one component at a time would, a row of the table at a time.
-    PredictStates(differences_.data(), components_, components_, k_, y.data.data(), h_, scratch_.data(),
-                  predicted_.data.data());
+    for (std::size_t first = 0; first < components_; first += ChunkComponents)
+        PredictStates(ChunkTable(first / ChunkComponents), ChunkComponents,
+                      std::min(ChunkComponents, components_ - first), k_, y.data.data() + first, h_,
+                      scratch_.data() + first, predicted_.data.data() + first);
     if (derivatives_(to, predicted_, derivative_))
         return true;
-    CorrectStates(differences_.data(), components_, components_, k_, derivative_.data.data(),
-                  predicted_.data.data(), hGammaK_, scratch_.data(), y.data.data());
+    for (std::size_t first = 0; first < components_; first += ChunkComponents)
+        CorrectStates(ChunkTable(first / ChunkComponents), ChunkComponents,
+                      std::min(ChunkComponents, components_ - first), k_, derivative_.data.data() + first,
+                      predicted_.data.data() + first, hGammaK_, y.data.data() + first);
     if (derivatives_(to, y, derivative_))
         return true;
     UpdateDifferences(derivative_, k_ + 1);
@@ -319,23 +423,28 @@ void OrbitIntegrator::MultistepBodies(const PerturberSnapshot& predicted, const 
                                       Matrix& y, int begin, int end)
 {
     // The same operations on each component as MultistepStep, a few bodies
-    // through the whole step at a time.
-    for (int first = begin; first < end; first += BodiesPerChunk) {
-        const int last = std::min(end, first + BodiesPerChunk);
+    // through the whole step at a time, each group within one chunk of the
+    // table.
+    for (int first = begin; first < end;) {
+        const int last = std::min(end, (first / BodiesPerChunk + 1) * BodiesPerChunk);
         const std::size_t offset = static_cast<std::size_t>(first) * 6;
         const std::size_t size = static_cast<std::size_t>(last - first) * 6;
-        double* table = differences_.data() + offset;
-        double* scratch = scratch_.data() + offset;
+        double* table = ChunkTable(offset / ChunkComponents) + offset % ChunkComponents;
+        double* sums = scratch_.data() + offset;
         double* states = y.data.data() + offset;
         double* predictedStates = predicted_.data.data() + offset;
         double* derivative = derivative_.data.data() + offset;
-        PredictStates(table, components_, size, k_, states, h_, scratch, predictedStates);
+        if (sumsReady_)
+            PredictFromSums(size, states, h_, sums, predictedStates);
+        else
+            PredictStates(table, ChunkComponents, size, k_, states, h_, sums, predictedStates);
         AddAttractions(predicted_.data.data(), derivative_.data.data(), first, last, predicted.positions,
                        predicted.gm, predicted.count);
-        CorrectStates(table, components_, size, k_, derivative, predictedStates, hGammaK_, scratch, states);
+        CorrectStates(table, ChunkComponents, size, k_, derivative, predictedStates, hGammaK_, states);
         AddAttractions(y.data.data(), derivative_.data.data(), first, last, corrected.positions, corrected.gm,
                        corrected.count);
-        ShiftDifferences(table, components_, size, k_ + 1, derivative, scratch);
+        ShiftDifferences(table, ChunkComponents, size, k_ + 1, derivative, k_, sums);
+        first = last;
     }
 }
 
@@ -363,6 +472,7 @@ bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
             workers_->Run(y.rows, bodies);
         else
             bodies(0, y.rows);
+        sumsReady_ = true;
     } else if (MultistepStep(to, y)) {
         return true;
     }

@@ -17,6 +17,11 @@
 // failure.
 using OrbitDerivatives = std::function<bool(double t, const Matrix& y, Matrix& f)>;
 
+// Bodies taken together through the force sums and the multistep
+// formulas: their positions fit in columns on the stack and their
+// differences stay in the cache.
+inline constexpr int OrbitBodiesPerChunk = 32;
+
 // Order index of every integration.
 inline constexpr int OrbitIntegratorOrder = 12;
 
@@ -105,9 +110,17 @@ private:
     OrbitForceSource* source_ = nullptr;
     BodySumWorkers* workers_ = nullptr;
     RungeKuttaBuffers rungeKutta_;
-    // (k + 2) rows, row j the j-th backward differences of every component.
+    // The bodies in chunks of BodiesPerChunk, each chunk's table in one
+    // piece: (k + 2) rows of ChunkComponents, row j the j-th backward
+    // differences of the chunk's components, so that a chunk's rows stay
+    // together in the cache through a step.
+    static constexpr std::size_t ChunkComponents = OrbitBodiesPerChunk * 6;
+    double* ChunkTable(std::size_t chunk);
     std::vector<double> differences_;
-    std::vector<double> scratch_;      // one entry per component
+    // One entry per component: the prediction sums, which the shift of a
+    // multistep step leaves ready for the next (sumsReady_).
+    std::vector<double> scratch_;
+    bool sumsReady_ = false;
     std::size_t components_ = 0;
     Matrix predicted_ = MatrixInit();
     Matrix derivative_ = MatrixInit();
