@@ -204,8 +204,7 @@ double ChebyshevComponentDerivative(const ChebyshevPiece& piece, int component, 
     return chebyshev::Clenshaw(d.data(), 1, n - 1, chebyshev::ToUnit(x, piece.t0, piece.t1), 0.5);
 }
 
-void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, double t0, double t1,
-                   ChebyshevPieceRun& run, const BodyStateSource& source)
+void DividePieceRun(int count, double t0, double t1, ChebyshevPieceRun& run)
 {
     run.pieces.clear();
     run.boundaries.clear();
@@ -216,10 +215,22 @@ void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, 
         run.boundaries[i] = t0 + i * (t1 - t0) / count;
     run.boundaries[count] = t1;
     run.pieces.resize(count);
-    for (int j = 0; j < count; ++j) {
-        ChebyshevPiece& piece = run.pieces[j];
-        piece.stateSource = source;
-        ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, run.boundaries[j] - 0.5,
-                            run.boundaries[j + 1] + 0.5);
-    }
+}
+
+void FitRunPiece(int body, int centre, const char frame[4], int n, ChebyshevPieceRun& run, int j,
+                 const BodyStateSource& source)
+{
+    ChebyshevPiece& piece = run.pieces[static_cast<std::size_t>(j)];
+    piece.stateSource = source;
+    const std::size_t k = static_cast<std::size_t>(j);
+    ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, run.boundaries[k] - 0.5,
+                        run.boundaries[k + 1] + 0.5);
+}
+
+void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, double t0, double t1,
+                   ChebyshevPieceRun& run, const BodyStateSource& source)
+{
+    DividePieceRun(count, t0, t1, run);
+    for (int j = 0; j < static_cast<int>(run.pieces.size()); ++j)
+        FitRunPiece(body, centre, frame, n, run, j, source);
 }

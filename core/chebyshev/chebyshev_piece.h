@@ -89,3 +89,9 @@ struct ChebyshevPieceRun {
 // piece is fitted when n is not 0. A count below 1 gives an empty run.
 void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, double t0, double t1,
                    ChebyshevPieceRun& run, const BodyStateSource& source = &PositionEngineBodyState);
+
+// BuildPieceRun in two parts, for pieces fitted apart (each fit touches its
+// own piece only): the boundaries and count empty pieces, then piece j.
+void DividePieceRun(int count, double t0, double t1, ChebyshevPieceRun& run);
+void FitRunPiece(int body, int centre, const char frame[4], int n, ChebyshevPieceRun& run, int j,
+                 const BodyStateSource& source);

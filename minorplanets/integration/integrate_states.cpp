@@ -8,6 +8,7 @@
 #include "minorplanets/integration/orbit_integrator.h"
 #include "minorplanets/integration/orbit_perturbers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -53,20 +54,60 @@ void MakeRoom(MinorPlanetSet& set, NewRows& added, bool forward, int rows)
     }
 }
 
-// Row Y_j - B of every record: after the table's rows (forward), or before
-// the rows written so far (backward, the latest first).
-void AddRow(MinorPlanetSet& set, NewRows& added, const Matrix& y, const double sun[6])
+// Row Y_j - B of the records begin .. end - 1 as new row `number` (0 the
+// first this run adds): after the table's rows (forward), or before the
+// rows written so far (backward, the latest first).
+void WriteRow(MinorPlanetSet& set, const NewRows& added, int number, const Matrix& y, const double sun[6],
+              int begin, int end)
 {
-    for (std::size_t j = 0; j < set.records.size(); ++j) {
+    for (std::size_t j = static_cast<std::size_t>(begin); j < static_cast<std::size_t>(end); ++j) {
         Matrix& states = set.records[j].states;
-        const std::size_t row = added.forward ? static_cast<std::size_t>(states.rows + added.count)
-                                              : static_cast<std::size_t>(added.room - 1 - added.count);
+        const std::size_t row = added.forward ? static_cast<std::size_t>(states.rows + number)
+                                              : static_cast<std::size_t>(added.room - 1 - number);
         double* out = states.data.data() + row * 6;
         const double* in = y.data.data() + j * 6;
         for (int c = 0; c < 6; ++c)
             out[c] = in[c] - sun[c];
     }
+}
+
+// The next new row of every record.
+void AddRow(MinorPlanetSet& set, NewRows& added, const Matrix& y, const double sun[6])
+{
+    WriteRow(set, added, added.count, y, sun, 0, static_cast<int>(set.records.size()));
     ++added.count;
+}
+
+// What the bodies need of the source for a stretch of multistep steps,
+// fetched before any of them moves: the perturbers at the end of each step
+// and the Sun's state at each step that stores a row. A step whose
+// perturbers or Sun the source cannot give ends the stretch before it.
+struct StretchForces {
+    std::vector<PerturberSnapshot> perturbers;  // one per step
+    std::vector<std::array<double, 6>> suns;     // one per stored row
+    bool failed = false;
+    double failedAt = 0.0;                       // the end of the failing step
+};
+
+void FetchStretch(OrbitForceSource& forces, const OrbitIntegrator& integrator, int firstStep, int lastStep,
+                  int perRow, StretchForces& out)
+{
+    out.perturbers.clear();
+    out.suns.clear();
+    out.failed = false;
+    for (int step = firstStep; step <= lastStep; ++step) {
+        const double end = integrator.StepEnd(step - firstStep + 1);
+        PerturberSnapshot perturbers;
+        std::array<double, 6> sun{};
+        if (FetchPerturbers(forces, end, perturbers) || (step % perRow == 0 && forces.SunBarycentricState(end, sun.data()))) {
+            out.failed = true;
+            out.failedAt = end;
+            return;
+        }
+        out.perturbers.push_back(perturbers);
+        if (step % perRow == 0)
+            out.suns.push_back(sun);
+    }
 }
 
 void KeepRows(MinorPlanetSet& set, NewRows& added)
@@ -184,12 +225,18 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
         for (int c = 0; c < 6; ++c)
             y.data[static_cast<std::size_t>(j) * 6 + c] = row.state[static_cast<std::size_t>(c)] + sun[c];
     }
-    if (forces.SetUpBlock(forward, t0))
-        return finish(true, t0);
-
     std::unique_ptr<BodySumWorkers> workers;
     if (threads != 1)
         workers = std::make_unique<BodySumWorkers>(threads);
+    // The source may share its block set-up among the workers while the
+    // bodies wait for it.
+    struct SharedSetUp {
+        OrbitForceSource& forces;
+        ~SharedSetUp() { forces.ShareSetUpWith(nullptr); }
+    } sharedSetUp{forces};
+    forces.ShareSetUpWith(workers.get());
+    if (forces.SetUpBlock(forward, t0))
+        return finish(true, t0);
     OrbitIntegrator integrator(forces, workers.get());
     const double h = (forward ? 1.0 : -1.0) * MinorPlanetRowStepDays / perRow;
     if (integrator.IntegratorStart(y, h, t0))
@@ -198,8 +245,12 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
 
     double t = t0;
     const int perBlock = perRow * RowsPerBlock;
+    StretchForces stretch;
     for (int block = 0; block < blocks; ++block) {
-        for (int step = 1; step <= perBlock; ++step) {
+        int step = 1;
+        // Without workers, and through the Runge-Kutta start, the bodies
+        // move together a step at a time.
+        for (; step <= perBlock && (!workers || integrator.StartingUp()); ++step) {
             if (integrator.IntegratorStep(t, y))
                 return finish(true, t + h);
             if (step % perRow != 0)
@@ -207,6 +258,39 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
             if (forces.SunBarycentricState(t, sun))
                 return finish(true, t);
             AddRow(set, added, y, sun);
+        }
+        if (step <= perBlock) {
+            // With workers, the rest of the block: the source is asked for
+            // all its steps first, then each worker takes its bodies
+            // through them, storing their rows, without waiting for the
+            // others.
+            FetchStretch(forces, integrator, step, perBlock, perRow, stretch);
+            const int firstStep = step;
+            const int firstRow = added.count;
+            const auto bodies = [&](int begin, int end) {
+                int row = firstRow;
+                for (std::size_t i = 0; i < stretch.perturbers.size(); ++i) {
+                    integrator.MultistepBodiesAhead(stretch.perturbers[i], y, begin, end,
+                                                    static_cast<long long>(i) + 1);
+                    if ((firstStep + static_cast<int>(i)) % perRow == 0) {
+                        WriteRow(set, added, row, y, stretch.suns[static_cast<std::size_t>(row - firstRow)].data(),
+                                 begin, end);
+                        ++row;
+                    }
+                }
+            };
+            const long long taken = static_cast<long long>(stretch.perturbers.size());
+            const double reached = integrator.StepEnd(taken);
+            const bool another = !stretch.failed && block + 1 < blocks;
+            workers->RunBeside(n, bodies, [&] {
+                if (another)
+                    forces.PrepareBlock(forward, reached);
+            });
+            t = reached;
+            integrator.FinishSteps(taken);
+            added.count += static_cast<int>(stretch.suns.size());
+            if (stretch.failed)
+                return finish(true, stretch.failedAt);
         }
         if (progress)
             progress(block + 1, blocks);

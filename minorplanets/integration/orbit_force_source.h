@@ -7,6 +7,8 @@
 // The most perturbers a source gives (the Sun, eight planets and Pluto).
 inline constexpr int MaxOrbitPerturbers = 10;
 
+class BodySumWorkers;
+
 class OrbitForceSource {
 public:
     virtual ~OrbitForceSource() = default;
@@ -23,6 +25,22 @@ public:
         (void)forward;
         (void)t;
         return false;
+    }
+
+    // Workers the block set-up may share its work with until told again
+    // (nullptr: the calling thread alone); they are idle whenever
+    // SetUpBlock is called.
+    virtual void ShareSetUpWith(BodySumWorkers* workers) { (void)workers; }
+
+    // Work of the set-up of the block that SetUpBlock(forward, t) will
+    // build that may be done ahead, on the calling thread, while the bodies
+    // move through the current block on other threads; the source is asked
+    // for nothing else meanwhile, and the positions of the current block
+    // stay as they are.
+    virtual void PrepareBlock(bool forward, double t)
+    {
+        (void)forward;
+        (void)t;
     }
 
     // Positions (AU, J2000 equator) of the perturbers relative to the

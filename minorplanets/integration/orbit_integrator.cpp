@@ -420,7 +420,7 @@ bool OrbitIntegrator::MultistepStep(double to, Matrix& y)
 }
 
 void OrbitIntegrator::MultistepBodies(const PerturberSnapshot& predicted, const PerturberSnapshot& corrected,
-                                      Matrix& y, int begin, int end)
+                                      Matrix& y, int begin, int end, bool sumsReady)
 {
     // The same operations on each component as MultistepStep, a few bodies
     // through the whole step at a time, each group within one chunk of the
@@ -434,7 +434,7 @@ void OrbitIntegrator::MultistepBodies(const PerturberSnapshot& predicted, const 
         double* states = y.data.data() + offset;
         double* predictedStates = predicted_.data.data() + offset;
         double* derivative = derivative_.data.data() + offset;
-        if (sumsReady_)
+        if (sumsReady)
             PredictFromSums(size, states, h_, sums, predictedStates);
         else
             PredictStates(table, ChunkComponents, size, k_, states, h_, sums, predictedStates);
@@ -446,6 +446,20 @@ void OrbitIntegrator::MultistepBodies(const PerturberSnapshot& predicted, const 
         ShiftDifferences(table, ChunkComponents, size, k_ + 1, derivative, k_, sums);
         first = last;
     }
+}
+
+void OrbitIntegrator::MultistepBodiesAhead(const PerturberSnapshot& perturbers, Matrix& y, int begin, int end,
+                                           long long ahead)
+{
+    MultistepBodies(perturbers, perturbers, y, begin, end, ahead > 1 || sumsReady_);
+}
+
+void OrbitIntegrator::FinishSteps(long long steps)
+{
+    if (steps <= 0)
+        return;
+    steps_ += steps;
+    sumsReady_ = true;
 }
 
 bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
@@ -467,7 +481,9 @@ bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
         PerturberSnapshot predicted, corrected;
         if (FetchPerturbers(*source_, to, predicted) || FetchPerturbers(*source_, to, corrected))
             return true;
-        const auto bodies = [&](int begin, int end) { MultistepBodies(predicted, corrected, y, begin, end); };
+        const auto bodies = [&](int begin, int end) {
+            MultistepBodies(predicted, corrected, y, begin, end, sumsReady_);
+        };
         if (workers_)
             workers_->Run(y.rows, bodies);
         else

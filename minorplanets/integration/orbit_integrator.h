@@ -95,6 +95,21 @@ public:
 
     long long StepsTaken() const { return steps_; }
 
+    // True while the next step is one of the Runge-Kutta start.
+    bool StartingUp() const { return steps_ < k_ + 1; }
+    // The TT JD at the end of the step `ahead` steps on (1: the next).
+    double StepEnd(long long ahead) const { return t0_ + static_cast<double>(steps_ + ahead) * h_; }
+
+    // Multistep steps taken by parts of the bodies apart: after the start,
+    // `steps` steps on from now, for every step the perturbers at its end.
+    // MultistepBodiesAhead takes step `ahead` (1, 2, ... in order) of the
+    // bodies begin .. end - 1, for which every earlier step of the stretch
+    // has been taken; bodies of different ranges may be stepped by
+    // different threads at once. The figures are those of IntegratorStep.
+    // FinishSteps then records the steps as taken once all bodies have them.
+    void MultistepBodiesAhead(const PerturberSnapshot& perturbers, Matrix& y, int begin, int end, long long ahead);
+    void FinishSteps(long long steps);
+
 private:
     // Enters a new derivative into every component's differences, up to
     // the given order.
@@ -104,7 +119,7 @@ private:
     // One multistep step of the bodies begin .. end - 1 with the perturbers
     // of its two evaluations.
     void MultistepBodies(const PerturberSnapshot& predicted, const PerturberSnapshot& corrected, Matrix& y,
-                         int begin, int end);
+                         int begin, int end, bool sumsReady);
 
     OrbitDerivatives derivatives_;
     OrbitForceSource* source_ = nullptr;

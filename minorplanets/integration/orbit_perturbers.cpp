@@ -2,9 +2,13 @@
 
 #include "core/engine/body_state.h"
 #include "core/time/julian_day.h"
+#include "minorplanets/integration/body_sum_workers.h"
 #include "ephemlib/ephemlib.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 TwoPartJD OrbitTwoPartJD(double jd)
 {
@@ -53,29 +57,91 @@ bool AnalyticOrbitPerturbers::BarycentricFromOffset(const Instant& t, int body, 
     return false;
 }
 
-void AnalyticOrbitPerturbers::SetUpPerturbers(bool forward, double t)
+namespace {
+
+constexpr char PerturberFrame[4] = {'0', '0', '0', '0'};
+
+double BlockFrom(bool forward, double t) { return forward ? t : t - OrbitBlockDays; }
+double BlockTo(bool forward, double t) { return forward ? t + OrbitBlockDays : t; }
+
+// The pieces of the nine runs, the dearest first (the nodes times the cost
+// of the body's theory at a node, about): shared round-robin among threads,
+// the fits then take about as long on each.
+struct RunPiece {
+    int run;
+    int piece;
+};
+
+std::vector<RunPiece> PiecesDearestFirst()
 {
-    static constexpr char frame[4] = {'0', '0', '0', '0'};
-    const double from = forward ? t : t - OrbitBlockDays;
-    const double to = forward ? t + OrbitBlockDays : t;
+    // Relative cost of one position of each body (its theory's terms).
+    static constexpr double NodeCost[AnalyticPerturberCount] = {0.0, 7.2, 1.8, 6.5, 6.5, 3.7, 6.4, 5.3, 2.1};
+    std::vector<RunPiece> pieces;
+    for (int j = 0; j < AnalyticPerturberCount; ++j)
+        for (int p = 0; p < AnalyticPerturbers[static_cast<std::size_t>(j)].pieces; ++p)
+            pieces.push_back({j, p});
+    const auto cost = [](const RunPiece& piece) {
+        return NodeCost[piece.run] * AnalyticPerturbers[static_cast<std::size_t>(piece.run)].coefficients;
+    };
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [&](const RunPiece& a, const RunPiece& b) { return cost(a) > cost(b); });
+    return pieces;
+}
+
+}  // namespace
+
+void AnalyticOrbitPerturbers::FitSunOffset(ChebyshevPiece& offset, bool forward, double t) const
+{
     // The library's Sun about the barycentre costs far more than a planet's
     // heliocentric position: it is fitted once for the block and every run
     // takes it from there instead of at each of its own nodes.
-    sunOffset_.stateSource = source_;
-    ChebyshevPieceSetup(sunOffset_, SunId, frame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
-                        false, from - 0.5, to + 0.5);
+    offset.stateSource = source_;
+    ChebyshevPieceSetup(offset, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
+                        false, BlockFrom(forward, t) - 0.5, BlockTo(forward, t) + 0.5);
+}
+
+void AnalyticOrbitPerturbers::PrepareBlock(bool forward, double t)
+{
+    FitSunOffset(preparedSunOffset_, forward, t);
+    prepared_ = true;
+    preparedForward_ = forward;
+    preparedAt_ = t;
+}
+
+void AnalyticOrbitPerturbers::SetUpPerturbers(bool forward, double t)
+{
+    if (prepared_ && preparedForward_ == forward && preparedAt_ == t)
+        std::swap(sunOffset_, preparedSunOffset_);
+    else
+        FitSunOffset(sunOffset_, forward, t);
+    prepared_ = false;
     const BodyStateSource barycentric = [this](const Instant& at, int body, int, const char code[4],
                                                double out[8]) {
         return BarycentricFromOffset(at, body, code, out);
     };
-    for (std::size_t j = 0; j < runs_.size(); ++j) {
-        const AnalyticPerturber& body = AnalyticPerturbers[j];
-        BuildPieceRun(body.body, BarycentreId, frame, body.pieces, body.coefficients, from, to, runs_[j],
-                      barycentric);
+    for (std::size_t j = 0; j < runs_.size(); ++j)
+        DividePieceRun(AnalyticPerturbers[j].pieces, BlockFrom(forward, t), BlockTo(forward, t), runs_[j]);
+    // Each piece is fitted alone from the engine's positions and the Sun's
+    // offset, so the pieces may be fitted on several threads at once.
+    const auto fit = [&](const RunPiece& task) {
+        const std::size_t j = static_cast<std::size_t>(task.run);
+        FitRunPiece(AnalyticPerturbers[j].body, BarycentreId, PerturberFrame, AnalyticPerturbers[j].coefficients,
+                    runs_[j], task.piece, barycentric);
         // The pieces keep the caller's source, as built by the engine.
-        for (ChebyshevPiece& piece : runs_[j].pieces)
-            piece.stateSource = source_;
+        runs_[j].pieces[static_cast<std::size_t>(task.piece)].stateSource = source_;
+    };
+    static const std::vector<RunPiece> pieces = PiecesDearestFirst();
+    if (!workers_) {
+        for (const RunPiece& task : pieces)
+            fit(task);
+        return;
     }
+    const int slices = workers_->Threads();
+    workers_->Run(slices, [&](int begin, int end) {
+        for (int slice = begin; slice < end; ++slice)
+            for (std::size_t i = static_cast<std::size_t>(slice); i < pieces.size(); i += static_cast<std::size_t>(slices))
+                fit(pieces[i]);
+    });
 }
 
 bool AnalyticOrbitPerturbers::SetUpBlock(bool forward, double t)

@@ -364,11 +364,14 @@ void MinorPlanetsPage::integrateMinorPlanets()
         forces = std::make_unique<AnalyticOrbitPerturbers>();
     else
         forces = std::make_unique<JplOrbitPerturbers>();
-    // One thread: sharing the bodies among worker threads made the run
-    // slower (bench/minor_planet_integrate_bench.cpp).
+    // All cores: each worker takes its share of the bodies through a whole
+    // block and the perturbers' pieces are fitted side by side, which gives
+    // the figures of one thread in a fraction of its time
+    // (bench/minor_planet_integrate_bench.cpp); the workers are joined
+    // before IntegrateStates returns.
     const TimedIntegration run =
         RunIntegrationWithProgress(this, steps, [&](const IntegrationProgress& progress) {
-            return IntegrateStates(set, direction, steps, stepDays, *forces, 1, progress);
+            return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress);
         });
     if (run.outcome.failed)
         Prompt().inform(Text(run.outcome.message));

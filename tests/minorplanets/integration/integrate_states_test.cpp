@@ -8,6 +8,7 @@
 #include "tests/minorplanets/minor_planet_test_sets.h"
 #include "minorplanets/positions/minor_planet_positions.h"
 #include "tests/minorplanets/integration/orbit_test_sources.h"
+#include "minorplanets/integration/orbit_perturbers.h"
 
 #include <gtest/gtest.h>
 
@@ -244,9 +245,11 @@ TEST(IntegrateStates, TheLargestRunKeepsTheTablesUnderTwoGigabytes)
 }
 
 // A source that fails past a date: the run ends there, promptly.
-IntegrationOutcome IntegrateWithTimeout(MinorPlanetSet& set, int direction, int blocks, SunAlone& sun)
+IntegrationOutcome IntegrateWithTimeout(MinorPlanetSet& set, int direction, int blocks, SunAlone& sun,
+                                        int threads = 1)
 {
-    auto run = std::async(std::launch::async, [&] { return IntegrateStates(set, direction, blocks, 1.0, sun); });
+    auto run = std::async(std::launch::async,
+                          [&] { return IntegrateStates(set, direction, blocks, 1.0, sun, threads); });
     if (run.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         ADD_FAILURE() << "the integration did not end";
         std::abort();
@@ -299,6 +302,40 @@ TEST(IntegrateStates, AFailureAtTheStartChangesNoTable)
     EXPECT_EQ(set.records[0].states.rows, 1);
 }
 
+// A failing step ends a run on workers where it ends on one thread, with
+// the same rows, dates and message: the failure is met in the start of
+// the first block, in the middle of a later block (at a step and at a
+// stored row's Sun), and backward.
+TEST(IntegrateStates, AFailingStepEndsARunOnWorkersAsOnOneThread)
+{
+    struct Case {
+        int direction;
+        double failBelow, failAbove;
+        int blocks;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c : {Case{IntegrateForward, -inf, Epoch + 7.5, 3}, Case{IntegrateForward, -inf, Epoch + 150.0, 5},
+                         Case{IntegrateForward, -inf, Epoch + 240.0, 4}, Case{IntegrateBackward, Epoch - 50.0, inf, 3}}) {
+        MinorPlanetSet one = TwoBodies();
+        MinorPlanetSet four = one;
+        SunAlone sunOne, sunFour;
+        sunOne.failBelow = sunFour.failBelow = c.failBelow;
+        sunOne.failAbove = sunFour.failAbove = c.failAbove;
+        const IntegrationOutcome a = IntegrateWithTimeout(one, c.direction, c.blocks, sunOne, 1);
+        const IntegrationOutcome b = IntegrateWithTimeout(four, c.direction, c.blocks, sunFour, 4);
+        EXPECT_TRUE(a.failed);
+        EXPECT_EQ(a.failed, b.failed);
+        EXPECT_EQ(a.message, b.message);
+        EXPECT_EQ(a.blocksDone, b.blocksDone);
+        EXPECT_EQ(one.start, four.start);
+        EXPECT_EQ(one.end, four.end);
+        for (std::size_t j = 0; j < one.records.size(); ++j) {
+            EXPECT_EQ(one.records[j].states.rows, four.records[j].states.rows) << c.failAbove;
+            EXPECT_EQ(one.records[j].states.data, four.records[j].states.data) << c.failAbove;
+        }
+    }
+}
+
 TEST(IntegrateStates, SharedPerBodySumsGiveTheSameFiguresAsOneThread)
 {
     std::vector<MinorPlanetRecord> records;
@@ -311,6 +348,32 @@ TEST(IntegrateStates, SharedPerBodySumsGiveTheSameFiguresAsOneThread)
     ASSERT_FALSE(IntegrateStates(four, IntegrateForward, 2, 1.0, sun, 4).failed);
     for (std::size_t j = 0; j < records.size(); ++j)
         EXPECT_EQ(one.records[j].states.data, four.records[j].states.data) << j;
+}
+
+// With the analytic perturbers (their runs fitted on the workers too) and
+// bodies that fill some chunks of the integrator and not others, any number
+// of threads gives the rows of one thread to the bit, forward and backward.
+TEST(IntegrateStates, WorkersGiveTheRowsOfOneThreadWithTheAnalyticPerturbers)
+{
+    std::vector<MinorPlanetRecord> records;
+    for (int j = 0; j < 70; ++j)
+        records.push_back(Record(j + 1, "B", {CircularState(1.1 + 0.04 * j, 0.37 * j)}));
+    records.push_back(Record(1, "Ceres", {CeresEquatorial()}));
+    for (const int direction : {IntegrateForward, IntegrateBackward}) {
+        MinorPlanetSet one = SetAtEpoch(Epoch, records);
+        AnalyticOrbitPerturbers perturbersOne;
+        ASSERT_FALSE(IntegrateStates(one, direction, 2, 2.0, perturbersOne, 1).failed);
+        for (const int threads : {3, 0}) {
+            MinorPlanetSet shared = SetAtEpoch(Epoch, records);
+            AnalyticOrbitPerturbers perturbers;
+            ASSERT_FALSE(IntegrateStates(shared, direction, 2, 2.0, perturbers, threads).failed);
+            EXPECT_EQ(shared.start, one.start);
+            EXPECT_EQ(shared.end, one.end);
+            for (std::size_t j = 0; j < records.size(); ++j)
+                ASSERT_EQ(one.records[j].states.data, shared.records[j].states.data)
+                    << "direction " << direction << ", threads " << threads << ", record " << j;
+        }
+    }
 }
 
 }  // namespace
