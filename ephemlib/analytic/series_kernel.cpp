@@ -1,13 +1,15 @@
-// Each term's sine and cosine come from the branch-free CosSin of
-// branch_free_cos_sin.h, so that the loops have no branches. Sums run in
-// kSeriesLanes fixed lanes added in a fixed order, and this file is compiled
-// without contraction into fused multiply-adds, so every build of the kernel
-// gives the same bits.
+// Each term's sine and cosine come from the branch-free CosSinOf of
+// branch_free_cos_sin.h, so that the loops have no branches, taken over
+// the kSeriesLanes lanes of a group as one vector, two groups at a time.
+// Sums run in kSeriesLanes fixed lanes added in a fixed order, and this
+// file is compiled without contraction into fused multiply-adds, so every
+// build of the kernel gives the same bits.
 #include "ephemlib/analytic/series_kernel.h"
 
 #include "ephemlib/analytic/branch_free_cos_sin.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace ephemlib::analytic {
 
@@ -15,45 +17,63 @@ namespace {
 
 static_assert(kSeriesLanes == kCosSinLanes, "the sums run in the lanes AddLanes adds");
 
+// The kSeriesLanes lanes of a group as one vector (one register where the
+// machine has them that wide, else several); each lane sees the operations
+// of one term at a time.
+using Lanes = double __attribute__((vector_size(kSeriesLanes * sizeof(double))));
+using LaneBits = std::uint64_t __attribute__((vector_size(kSeriesLanes * sizeof(double))));
+
+KELVANE_ALWAYS_INLINE Lanes LoadLanes(const double* p)
+{
+    Lanes v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+KELVANE_ALWAYS_INLINE double AddVectorLanes(Lanes v)
+{
+    double lanes[kSeriesLanes];
+    __builtin_memcpy(lanes, &v, sizeof lanes);
+    return AddLanes(lanes);
+}
+
 template <bool withRate>
 KELVANE_ALWAYS_INLINE void CosineSums(const CosineColumns& terms, double t, double& value, double* rate)
 {
-    double sum[kSeriesLanes] = {};
-    double sumRate[kSeriesLanes] = {};
+    Lanes sum{};
+    Lanes sumRate{};
+#pragma GCC unroll 2
     for (int i = 0; i < terms.count; i += kSeriesLanes) {
-        for (int j = 0; j < kSeriesLanes; ++j) {
-            double cosine, sine;
-            CosSin(terms.b[i + j] + terms.c[i + j] * t, cosine, sine);
-            sum[j] += terms.a[i + j] * cosine;
-            if constexpr (withRate) sumRate[j] -= terms.ac[i + j] * sine;
-        }
+        Lanes cosine, sine;
+        CosSinOf<Lanes, LaneBits>(LoadLanes(terms.b + i) + LoadLanes(terms.c + i) * t, cosine, sine);
+        sum += LoadLanes(terms.a + i) * cosine;
+        if constexpr (withRate) sumRate -= LoadLanes(terms.ac + i) * sine;
     }
-    value = AddLanes(sum);
-    if constexpr (withRate) *rate = AddLanes(sumRate);
+    value = AddVectorLanes(sum);
+    if constexpr (withRate) *rate = AddVectorLanes(sumRate);
 }
 
 template <bool withRate>
 KELVANE_ALWAYS_INLINE void SineSums(const SineColumns& terms, double t, double& value, double* rate)
 {
-    double sum[kSeriesLanes] = {};
-    double sumRate[kSeriesLanes] = {};
-    for (int i = 0; i < terms.count; i += kSeriesLanes) {
-        for (int j = 0; j < kSeriesLanes; ++j) {
-            const int k = i + j;
-            const double phase =
-                terms.f[0][k] + t * (terms.f[1][k] + t * (terms.f[2][k] + t * (terms.f[3][k] + t * terms.f[4][k])));
-            double cosine, sine;
-            CosSin(phase, cosine, sine);
-            sum[j] += terms.a[k] * sine;
-            if constexpr (withRate) {
-                const double phaseRate =
-                    terms.f[1][k] + t * (2.0 * terms.f[2][k] + t * (3.0 * terms.f[3][k] + t * 4.0 * terms.f[4][k]));
-                sumRate[j] += terms.a[k] * phaseRate * cosine;
-            }
+    Lanes sum{};
+    Lanes sumRate{};
+#pragma GCC unroll 2
+    for (int k = 0; k < terms.count; k += kSeriesLanes) {
+        const Lanes f0 = LoadLanes(terms.f[0] + k), f1 = LoadLanes(terms.f[1] + k), f2 = LoadLanes(terms.f[2] + k),
+                    f3 = LoadLanes(terms.f[3] + k), f4 = LoadLanes(terms.f[4] + k);
+        const Lanes phase = f0 + t * (f1 + t * (f2 + t * (f3 + t * f4)));
+        Lanes cosine, sine;
+        CosSinOf<Lanes, LaneBits>(phase, cosine, sine);
+        const Lanes a = LoadLanes(terms.a + k);
+        sum += a * sine;
+        if constexpr (withRate) {
+            const Lanes phaseRate = f1 + t * (2.0 * f2 + t * (3.0 * f3 + t * 4.0 * f4));
+            sumRate += a * phaseRate * cosine;
         }
     }
-    value = AddLanes(sum);
-    if constexpr (withRate) *rate = AddLanes(sumRate);
+    value = AddVectorLanes(sum);
+    if constexpr (withRate) *rate = AddVectorLanes(sumRate);
 }
 
 } // namespace
