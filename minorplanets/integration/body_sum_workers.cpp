@@ -36,39 +36,15 @@ void BodySumWorkers::Run(int count, const std::function<void(int, int)>& work)
         work(0, count);
         return;
     }
-    Start(count, work, false);
-    work(0, SliceBound(count, 1, slices));
-    WaitForSlices();
-}
-
-void BodySumWorkers::RunBeside(int count, const std::function<void(int, int)>& work,
-                               const std::function<void()>& beside)
-{
-    if (Threads() == 1) {
-        work(0, count);
-        beside();
-        return;
-    }
-    Start(count, work, true);
-    beside();
-    WaitForSlices();
-}
-
-void BodySumWorkers::Start(int count, const std::function<void(int, int)>& work, bool besideCaller)
-{
     {
         std::lock_guard<std::mutex> lock(mutex_);
         work_ = &work;
         count_ = count;
-        besideCaller_ = besideCaller;
-        pending_ = Threads() - 1;
+        pending_ = slices - 1;
         ++generation_;
     }
     started_.notify_all();
-}
-
-void BodySumWorkers::WaitForSlices()
-{
+    work(0, SliceBound(count, 1, slices));
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [this] { return pending_ == 0; });
     work_ = nullptr;
@@ -81,7 +57,6 @@ void BodySumWorkers::Serve(int slice)
     for (;;) {
         const std::function<void(int, int)>* work = nullptr;
         int count = 0;
-        bool besideCaller = false;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             started_.wait(lock, [&] { return stopping_ || generation_ != seen; });
@@ -90,12 +65,8 @@ void BodySumWorkers::Serve(int slice)
             seen = generation_;
             work = work_;
             count = count_;
-            besideCaller = besideCaller_;
         }
-        if (besideCaller)
-            (*work)(SliceBound(count, slice - 1, slices - 1), SliceBound(count, slice, slices - 1));
-        else
-            (*work)(SliceBound(count, slice, slices), SliceBound(count, slice + 1, slices));
+        (*work)(SliceBound(count, slice, slices), SliceBound(count, slice + 1, slices));
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (--pending_ == 0)

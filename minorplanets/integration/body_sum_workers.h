@@ -1,5 +1,5 @@
 // A few threads that share a loop over the bodies of an integration (or
-// over the perturbers' runs of a block): each takes a fixed slice, so the
+// over the work of a block's perturbers): each takes a fixed slice, so the
 // figures do not depend on the number of threads. The work given to Run
 // must touch nothing but its own slice; of the library, only the analytic
 // theories' positions (whose caches are kept per thread), never the JPL
@@ -25,14 +25,9 @@ public:
     // Calls work(begin, end) over slices covering 0 .. count - 1, one per
     // thread (the caller's among them), and returns when all are done.
     void Run(int count, const std::function<void(int, int)>& work);
-    // The same with the slices shared among the other threads while the
-    // caller does `beside`; with no other thread, work then beside.
-    void RunBeside(int count, const std::function<void(int, int)>& work, const std::function<void()>& beside);
 
 private:
     void Serve(int slice);
-    void Start(int count, const std::function<void(int, int)>& work, bool besideCaller);
-    void WaitForSlices();
 
     int slices_ = 1;
     std::vector<std::thread> threads_;
@@ -41,7 +36,6 @@ private:
     std::condition_variable finished_;
     const std::function<void(int, int)>* work_ = nullptr;
     int count_ = 0;
-    bool besideCaller_ = false;  // the caller takes no slice
     int pending_ = 0;
     long long generation_ = 0;
     bool stopping_ = false;

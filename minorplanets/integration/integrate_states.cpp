@@ -279,14 +279,9 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
                     }
                 }
             };
+            workers->Run(n, bodies);
             const long long taken = static_cast<long long>(stretch.perturbers.size());
-            const double reached = integrator.StepEnd(taken);
-            const bool another = !stretch.failed && block + 1 < blocks;
-            workers->RunBeside(n, bodies, [&] {
-                if (another)
-                    forces.PrepareBlock(forward, reached);
-            });
-            t = reached;
+            t = integrator.StepEnd(taken);
             integrator.FinishSteps(taken);
             added.count += static_cast<int>(stretch.suns.size());
             if (stretch.failed)

@@ -32,17 +32,6 @@ public:
     // SetUpBlock is called.
     virtual void ShareSetUpWith(BodySumWorkers* workers) { (void)workers; }
 
-    // Work of the set-up of the block that SetUpBlock(forward, t) will
-    // build that may be done ahead, on the calling thread, while the bodies
-    // move through the current block on other threads; the source is asked
-    // for nothing else meanwhile, and the positions of the current block
-    // stay as they are.
-    virtual void PrepareBlock(bool forward, double t)
-    {
-        (void)forward;
-        (void)t;
-    }
-
     // Positions (AU, J2000 equator) of the perturbers relative to the
     // solar-system barycentre at the TT JD t, PerturberCount() rows. True on
     // failure.

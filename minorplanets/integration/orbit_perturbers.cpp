@@ -1,11 +1,13 @@
 #include "minorplanets/integration/orbit_perturbers.h"
 
 #include "core/engine/body_state.h"
+#include "core/chebyshev/chebyshev_math.h"
 #include "core/time/julian_day.h"
 #include "minorplanets/integration/body_sum_workers.h"
 #include "ephemlib/ephemlib.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -90,31 +92,51 @@ std::vector<RunPiece> PiecesDearestFirst()
 
 }  // namespace
 
-void AnalyticOrbitPerturbers::FitSunOffset(ChebyshevPiece& offset, bool forward, double t) const
+void AnalyticOrbitPerturbers::FitSunOffset(bool forward, double t)
 {
     // The library's Sun about the barycentre costs far more than a planet's
     // heliocentric position: it is fitted once for the block and every run
     // takes it from there instead of at each of its own nodes.
-    offset.stateSource = source_;
-    ChebyshevPieceSetup(offset, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
-                        false, BlockFrom(forward, t) - 0.5, BlockTo(forward, t) + 0.5);
-}
-
-void AnalyticOrbitPerturbers::PrepareBlock(bool forward, double t)
-{
-    FitSunOffset(preparedSunOffset_, forward, t);
-    prepared_ = true;
-    preparedForward_ = forward;
-    preparedAt_ = t;
+    const double from = BlockFrom(forward, t) - 0.5;
+    const double to = BlockTo(forward, t) + 0.5;
+    if (!workers_) {
+        sunOffset_.stateSource = source_;
+        ChebyshevPieceSetup(sunOffset_, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients,
+                            ChebyshevUnitCartesian, false, from, to);
+        return;
+    }
+    // With workers the library is asked for the nodes' states side by side
+    // first; the fit then takes them as it asks for them, the same figures.
+    struct NodeState {
+        Instant at;
+        bool failed = false;
+        double state[8] = {};
+    };
+    std::array<NodeState, SunOffsetCoefficients> nodes;
+    workers_->Run(SunOffsetCoefficients, [&](int begin, int end) {
+        for (int k = begin; k < end; ++k) {
+            NodeState& node = nodes[static_cast<std::size_t>(k)];
+            node.at = InstantFromJD(TimeScaleTT, chebyshev::Node(k, SunOffsetCoefficients, from, to));
+            node.failed = source_(node.at, SunId, BarycentreId, PerturberFrame, node.state);
+        }
+    });
+    sunOffset_.stateSource = [&nodes, this](const Instant& at, int body, int centre, const char code[4],
+                                            double out[8]) {
+        for (const NodeState& node : nodes)
+            if (node.at == at) {
+                std::copy(node.state, node.state + 8, out);
+                return node.failed;
+            }
+        return source_(at, body, centre, code, out);
+    };
+    ChebyshevPieceSetup(sunOffset_, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
+                        false, from, to);
+    sunOffset_.stateSource = source_;
 }
 
 void AnalyticOrbitPerturbers::SetUpPerturbers(bool forward, double t)
 {
-    if (prepared_ && preparedForward_ == forward && preparedAt_ == t)
-        std::swap(sunOffset_, preparedSunOffset_);
-    else
-        FitSunOffset(sunOffset_, forward, t);
-    prepared_ = false;
+    FitSunOffset(forward, t);
     const BodyStateSource barycentric = [this](const Instant& at, int body, int, const char code[4],
                                                double out[8]) {
         return BarycentricFromOffset(at, body, code, out);

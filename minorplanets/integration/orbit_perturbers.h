@@ -62,12 +62,9 @@ public:
 
     int PerturberCount() const override { return AnalyticPerturberCount; }
     double PerturberGM(int index) const override;
-    // The pieces of the nine runs of a block are fitted on the workers'
-    // threads.
+    // The Sun's offset at its nodes and the pieces of the nine runs of a
+    // block are computed on the workers' threads.
     void ShareSetUpWith(BodySumWorkers* workers) override { workers_ = workers; }
-    // Fits the Sun's offset of the block that SetUpBlock(forward, t) will
-    // build, which then takes it from here.
-    void PrepareBlock(bool forward, double t) override;
     // SetUpPerturbers; true when a run could not be fitted.
     [[nodiscard]] bool SetUpBlock(bool forward, double t) override;
     // True when t lies outside the current block's runs.
@@ -87,15 +84,10 @@ private:
     bool BarycentricFromOffset(const Instant& t, int body, const char code[4], double out[8]) const;
 
     // The Sun's offset over the block that begins (forward) or ends at t.
-    void FitSunOffset(ChebyshevPiece& offset, bool forward, double t) const;
+    void FitSunOffset(bool forward, double t);
 
     BodyStateSource source_;
     BodySumWorkers* workers_ = nullptr;
-    // An offset fitted ahead by PrepareBlock, and its block.
-    ChebyshevPiece preparedSunOffset_;
-    bool prepared_ = false;
-    bool preparedForward_ = true;
-    double preparedAt_ = 0.0;
     // The Sun relative to the barycentre over the whole block, half a day
     // past each end, fitted to the rounding of its coordinates.
     ChebyshevPiece sunOffset_;
