@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -92,6 +93,21 @@ TEST_F(PositionEngineTest, GeometricStateAndTheSunDistances)
     EXPECT_DOUBLE_EQ(out[6], std::sqrt(0.25 + 1.96 + 0.0004));
     EXPECT_DOUBLE_EQ(BodySunDistance, std::sqrt(0.25 + 1.96 + 0.0004));
     EXPECT_DOUBLE_EQ(CentreSunDistance, 1.0);
+}
+
+// The orbit integrator fits its perturbers on worker threads: what their
+// requests leave behind must not reach the thread that reads its own.
+TEST_F(PositionEngineTest, ARequestOnAnotherThreadLeavesThisThreadsDistances)
+{
+    ASSERT_FALSE(ComputeBodyState(kDate, 400, 300, "0000", out));
+    const double body = BodySunDistance;
+    const double centre = CentreSunDistance;
+    double other[8];
+    bool otherFailed = true;
+    std::thread([&] { otherFailed = ComputeBodyState(kDate, 300, 400, "0000", other); }).join();
+    EXPECT_FALSE(otherFailed);
+    EXPECT_EQ(BodySunDistance, body);
+    EXPECT_EQ(CentreSunDistance, centre);
 }
 
 TEST_F(PositionEngineTest, BarycentreIsTheNegatedLibrarySun)
