@@ -96,7 +96,7 @@ void BM_BlockSetUp(benchmark::State& state)
 }
 BENCHMARK(BM_BlockSetUp)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// 1,000 bodies over 50 blocks on one thread and on all cores, one after the
+// 1,000 bodies over 100 years on one thread and on all cores, one after the
 // other in each iteration. The counter "all cores / one thread" above 1
 // means the threads slow the run down.
 void BM_ThreadsAgainstOneThread(benchmark::State& state)
@@ -108,7 +108,7 @@ void BM_ThreadsAgainstOneThread(benchmark::State& state)
             MinorPlanetSet set = MainBelt(1000);
             AnalyticOrbitPerturbers perturbers;
             (threads == 1 ? one : all) += SecondsOf([&] {
-                if (IntegrateStates(set, IntegrateForward, 50, 1.0, perturbers, threads).failed)
+                if (IntegrateStates(set, IntegrateForward, 366, 1.0, perturbers, threads).failed)
                     state.SkipWithError("the integration failed");
             });
         }
