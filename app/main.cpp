@@ -1,4 +1,5 @@
 #include "shell/frame/kelvane_app.h"
+#include "shell/frame/tool_icons.h"
 #include "shell/pages/selection_frame.h"
 
 #include "ephemeris/pages/approximation_page.h"
@@ -20,6 +21,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The pictures of the main window are drawn while the start reads its
+    // settings and files.
+    FacesDrawnAhead faces;
+    ScopedFacesDrawnAhead facesDrawnAhead(faces);
     QApplication::setApplicationName(QStringLiteral("Kelvane"));
     QApplication::setOrganizationName(QStringLiteral("Kelvane8"));
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));

@@ -29,6 +29,7 @@
 #include "shell/frame/app_state.h"
 #include "shell/frame/kelvane_app.h"
 #include "shell/frame/main_frame.h"
+#include "shell/frame/tool_icons.h"
 #include "shell/pages/selection_frame.h"
 
 #include "ephemeris/pages/approximation_page.h"
@@ -82,6 +83,10 @@ void NameTheApplication()
 {
     int appArgc = 1;
     FirstPaintApplication application(appArgc, argv);
+    // The pictures of the main window are drawn while the start reads its
+    // settings and files.
+    FacesDrawnAhead faces;
+    ScopedFacesDrawnAhead facesDrawnAhead(faces);
     NameTheApplication();
     std::setlocale(LC_NUMERIC, "C");
     RecordingPrompt prompt; // a message at start would block the child

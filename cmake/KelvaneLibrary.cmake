@@ -1,13 +1,20 @@
-# kelvane_library(<target> [QT] DEPS <targets...>)
-# A static library of every .cpp below the current folder (an interface
-# library while the folder has none yet).
+# kelvane_library(<target> [QT] DEPS <targets...> [EXCLUDE <subfolders...>])
+# A static library of every .cpp below the current folder but the EXCLUDE
+# subfolders, which build targets of their own (an interface library while
+# the folder has no source yet).
 function(kelvane_library target)
-    cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    foreach(folder ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
     if(sources)
         file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+        foreach(folder ${ARG_EXCLUDE})
+            list(FILTER headers EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+        endforeach()
         add_library(${target} STATIC ${sources} ${headers})
         target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})

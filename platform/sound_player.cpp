@@ -1,14 +1,33 @@
 #include "platform/sound_player.h"
 
+#include "platform/sound_effect/sound_effect_player.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 namespace {
+
+// The player of the module beside the executable, else of the build tree's;
+// null when neither loads.
+std::unique_ptr<SoundEffectPlayer> LoadSoundEffectPlayer()
+{
+    const QString besideProgram =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/kelvane_sound_effect.so");
+    for (const QString& path : {besideProgram, QStringLiteral(KELVANE_SOUND_EFFECT_MODULE)}) {
+        QLibrary module(path);
+        // The module stays loaded to the end: QLibrary's end does not unload it.
+        const auto create = reinterpret_cast<CreateSoundEffectPlayerFunction>(
+            module.resolve(CreateSoundEffectPlayerName));
+        if (create)
+            return std::unique_ptr<SoundEffectPlayer>(create());
+    }
+    return nullptr;
+}
 
 class SoundOutput : public SoundPlayer {
 public:
@@ -19,21 +38,20 @@ public:
             QApplication::beep();
             return;
         }
-        if (!effect_) {
-            effect_ = new QSoundEffect(QCoreApplication::instance());
-            QObject::connect(effect_, &QSoundEffect::statusChanged, effect_, [e = effect_.data()] {
-                if (e->status() == QSoundEffect::Error)
-                    QApplication::beep();
-            });
+        if (!loaded_) {
+            loaded_ = true;
+            player_ = LoadSoundEffectPlayer();
         }
-        const QUrl url = resource ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
-        if (effect_->source() != url)
-            effect_->setSource(url);
-        effect_->play();
+        if (!player_) {
+            QApplication::beep();
+            return;
+        }
+        player_->play(resource ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
     }
 
 private:
-    QPointer<QSoundEffect> effect_;
+    bool loaded_ = false;
+    std::unique_ptr<SoundEffectPlayer> player_;
 };
 
 SoundPlayer* installedPlayer = nullptr;

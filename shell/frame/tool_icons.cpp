@@ -2,13 +2,28 @@
 
 #include "shell/frame/command_ids.h"
 
+#include <QFontDatabase>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStringList>
+
+#include <future>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int Size = 24;
+
+// The commands with a face.
+constexpr int ToolbarFaceCommands[] = {
+    Command::FileSave, Command::Append, Command::FilePrint, Command::Grid, Command::SelectionSheet,
+    Command::SelectionOnTop, Command::Graph, Command::Timings, Command::UnitSeparators,
+    Command::PreviousWindow, Command::NextWindow, Command::FontSizeDecrease, Command::FontSizeIncrease,
+    Command::SelectionHelp};
 
 QPixmap Blank(int size = Size)
 {
@@ -75,37 +90,30 @@ void DrawArrow(QPainter& p, bool left)
     p.drawPath(arrow);
 }
 
-} // namespace
+constexpr int ProgramIconSizes[] = {16, 32, 48, 64};
 
-QIcon ProgramIcon()
+// The program's icon at `size` pixels on `p`, a transparent square.
+void DrawProgramIcon(QPainter& p, int size)
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap pixmap = Blank(size);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(size / 64.0, size / 64.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(10, 30, 80));
-        p.drawEllipse(QRectF(2, 2, 60, 60));
-        QRadialGradient light(QPointF(26, 24), 22);
-        light.setColorAt(0, QColor(255, 220, 120));
-        light.setColorAt(1, QColor(200, 120, 40));
-        p.setBrush(light);
-        p.drawEllipse(QRectF(18, 18, 28, 28));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(230, 230, 255), 3));
-        p.drawEllipse(QRectF(8, 24, 48, 16));
-        p.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 64.0, size / 64.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 80));
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    QRadialGradient light(QPointF(26, 24), 22);
+    light.setColorAt(0, QColor(255, 220, 120));
+    light.setColorAt(1, QColor(200, 120, 40));
+    p.setBrush(light);
+    p.drawEllipse(QRectF(18, 18, 28, 28));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(230, 230, 255), 3));
+    p.drawEllipse(QRectF(8, 24, 48, 16));
 }
 
-QIcon ToolbarIcon(int command)
+// The face of a toolbar command on `p`, a transparent square of Size
+// pixels; false, drawing nothing, for a command without one.
+bool DrawToolbarFace(QPainter& p, int command)
 {
-    QPixmap pixmap = Blank();
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (command) {
     case Command::FileSave:
@@ -182,8 +190,114 @@ QIcon ToolbarIcon(int command)
         DrawLetters(p, QStringLiteral("?"), Qt::white, 15);
         break;
     default:
-        return {};
+        return false;
     }
+    return true;
+}
+
+// Pictures drawn on images, off the main thread (a pixmap may not be drawn
+// there).
+QImage TransparentImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::vector<QImage> DrawProgramIconImages()
+{
+    std::vector<QImage> images;
+    for (int size : ProgramIconSizes) {
+        QImage image = TransparentImage(size);
+        QPainter p(&image);
+        DrawProgramIcon(p, size);
+        p.end();
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+std::map<int, QImage> DrawToolbarFaceImages()
+{
+    std::map<int, QImage> faces;
+    for (int command : ToolbarFaceCommands) {
+        QImage image = TransparentImage(Size);
+        QPainter p(&image);
+        DrawToolbarFace(p, command);
+        p.end();
+        faces.emplace(command, std::move(image));
+    }
+    return faces;
+}
+
+FacesDrawnAhead* installedFaces = nullptr;
+
+} // namespace
+
+class FacesDrawnAhead::Drawing {
+public:
+    // The icon has no text: it is not held up by the font database.
+    std::shared_future<std::vector<QImage>> programIcon =
+        std::async(std::launch::async, DrawProgramIconImages).share();
+    std::shared_future<std::map<int, QImage>> toolbar = std::async(std::launch::async, [] {
+        // The font database on its own first: the main thread's first text
+        // waits for it, not for the faces as well.
+        QFontDatabase::families();
+        return DrawToolbarFaceImages();
+    }).share();
+};
+
+FacesDrawnAhead::FacesDrawnAhead() : drawing_(std::make_unique<Drawing>()) {}
+
+FacesDrawnAhead::~FacesDrawnAhead()
+{
+    drawing_->programIcon.wait();
+    drawing_->toolbar.wait();
+}
+
+QIcon FacesDrawnAhead::programIcon() const
+{
+    QIcon icon;
+    for (const QImage& image : drawing_->programIcon.get())
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+QIcon FacesDrawnAhead::toolbarIcon(int command) const
+{
+    const std::map<int, QImage>& faces = drawing_->toolbar.get();
+    const auto face = faces.find(command);
+    return face == faces.end() ? QIcon() : QIcon(QPixmap::fromImage(face->second));
+}
+
+FacesDrawnAhead* InstallFacesDrawnAhead(FacesDrawnAhead* faces)
+{
+    return std::exchange(installedFaces, faces);
+}
+
+QIcon ProgramIcon()
+{
+    if (installedFaces)
+        return installedFaces->programIcon();
+    QIcon icon;
+    for (int size : ProgramIconSizes) {
+        QPixmap pixmap = Blank(size);
+        QPainter p(&pixmap);
+        DrawProgramIcon(p, size);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon ToolbarIcon(int command)
+{
+    if (installedFaces)
+        return installedFaces->toolbarIcon(command);
+    QPixmap pixmap = Blank();
+    QPainter p(&pixmap);
+    if (!DrawToolbarFace(p, command))
+        return {};
     p.end();
     return QIcon(pixmap);
 }
