@@ -267,7 +267,9 @@ KELVANE_ALWAYS_INLINE double LoadOne(const double* p) { return *p; }
 KELVANE_ALWAYS_INLINE void StoreOne(double* p, double v) { *p = v; }
 
 // Groups of four lanes' width side by side, then single lanes, then single
-// components.
+// components. A macro, not a function taking a lambda: a lambda's body is a
+// function of its own, which would not be compiled for each clone's
+// instruction set.
 constexpr int SideBySide = 4;
 
 #define KELVANE_FOR_GROUPS(kernel, ...)                                                             \
