@@ -6,13 +6,13 @@
 
 // |r| of the body's heliocentric state at the request's moment; set by
 // every request that is not void, except the orbital-elements kind.
-extern thread_local double BodySunDistance;
+extern constinit thread_local double BodySunDistance;
 // |r| of the centre's heliocentric state (before a topocentric offset); set
 // with BodySunDistance.
-extern thread_local double CentreSunDistance;
+extern constinit thread_local double CentreSunDistance;
 // Distance from the centre to the body after the light-time iteration; set
 // by light-time requests.
-extern thread_local double LightTimeDistance;
+extern constinit thread_local double LightTimeDistance;
 // Signed angle (radians) between the body and the Sun seen from the centre;
 // set by the deflection step of apparent requests.
-extern thread_local double LastElongation;
+extern constinit thread_local double LastElongation;

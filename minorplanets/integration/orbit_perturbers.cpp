@@ -85,8 +85,11 @@ std::vector<RunPiece> PiecesDearestFirst()
     const auto cost = [](const RunPiece& piece) {
         return NodeCost[piece.run] * AnalyticPerturbers[static_cast<std::size_t>(piece.run)].coefficients;
     };
-    std::stable_sort(pieces.begin(), pieces.end(),
-                     [&](const RunPiece& a, const RunPiece& b) { return cost(a) > cost(b); });
+    std::sort(pieces.begin(), pieces.end(), [&](const RunPiece& a, const RunPiece& b) {
+        if (cost(a) != cost(b))
+            return cost(a) > cost(b);
+        return a.run != b.run ? a.run < b.run : a.piece < b.piece;
+    });
     return pieces;
 }
 
