@@ -74,3 +74,11 @@ void BodySumWorkers::Serve(int slice)
         }
     }
 }
+
+void RunSlices(BodySumWorkers* workers, int count, const std::function<void(int, int)>& work)
+{
+    if (workers)
+        workers->Run(count, work);
+    else
+        work(0, count);
+}

@@ -40,3 +40,7 @@ private:
     long long generation_ = 0;
     bool stopping_ = false;
 };
+
+// work(begin, end) over 0 .. count - 1: shared among the workers, or on the
+// calling thread alone when there are none.
+void RunSlices(BodySumWorkers* workers, int count, const std::function<void(int, int)>& work);

@@ -99,13 +99,14 @@ void FetchStretch(OrbitForceSource& forces, const OrbitIntegrator& integrator, i
         const double end = integrator.StepEnd(step - firstStep + 1);
         PerturberSnapshot perturbers;
         std::array<double, 6> sun{};
-        if (FetchPerturbers(forces, end, perturbers) || (step % perRow == 0 && forces.SunBarycentricState(end, sun.data()))) {
+        const bool storesRow = step % perRow == 0;
+        if (FetchPerturbers(forces, end, perturbers) || (storesRow && forces.SunBarycentricState(end, sun.data()))) {
             out.failed = true;
             out.failedAt = end;
             return;
         }
         out.perturbers.push_back(perturbers);
-        if (step % perRow == 0)
+        if (storesRow)
             out.suns.push_back(sun);
     }
 }

@@ -345,10 +345,7 @@ bool OrbitForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& f,
     const auto bodies = [&](int begin, int end) {
         BodyDerivatives(perturbers, y.data.data(), f.data.data(), begin, end);
     };
-    if (workers)
-        workers->Run(y.rows, bodies);
-    else
-        bodies(0, y.rows);
+    RunSlices(workers, y.rows, bodies);
     return false;
 }
 
@@ -386,35 +383,34 @@ bool OrbitIntegrator::IntegratorStart(const Matrix& y, double h, double t0, int 
     sumsReady_ = false;
     if (derivatives_(t0, y, derivative_))
         return true;
-    for (std::size_t first = 0; first < components_; first += ChunkComponents)
-        std::copy(derivative_.data.begin() + static_cast<std::ptrdiff_t>(first),
-                  derivative_.data.begin() + static_cast<std::ptrdiff_t>(std::min(components_, first + ChunkComponents)),
-                  ChunkTable(first / ChunkComponents));
+    ForEachChunk([&](double* table, std::size_t first, std::size_t size) {
+        std::copy_n(derivative_.data.begin() + static_cast<std::ptrdiff_t>(first), size, table);
+    });
     return false;
 }
 
 void OrbitIntegrator::UpdateDifferences(const Matrix& f, int order)
 {
-    for (std::size_t first = 0; first < components_; first += ChunkComponents)
-        ShiftDifferences(ChunkTable(first / ChunkComponents), ChunkComponents,
-                         std::min(ChunkComponents, components_ - first), order, f.data.data() + first, 0, nullptr);
+    ForEachChunk([&](double* table, std::size_t first, std::size_t size) {
+        ShiftDifferences(table, ChunkComponents, size, order, f.data.data() + first, 0, nullptr);
+    });
     sumsReady_ = false;
 }
 
 bool OrbitIntegrator::MultistepStep(double to, Matrix& y)
 {
     // Each component's sums run over the differences in the same order as
-    // one component at a time would, a row of the table at a time.
-    for (std::size_t first = 0; first < components_; first += ChunkComponents)
-        PredictStates(ChunkTable(first / ChunkComponents), ChunkComponents,
-                      std::min(ChunkComponents, components_ - first), k_, y.data.data() + first, h_,
-                      scratch_.data() + first, predicted_.data.data() + first);
+    // one component at a time would.
+    ForEachChunk([&](double* table, std::size_t first, std::size_t size) {
+        PredictStates(table, ChunkComponents, size, k_, y.data.data() + first, h_, scratch_.data() + first,
+                      predicted_.data.data() + first);
+    });
     if (derivatives_(to, predicted_, derivative_))
         return true;
-    for (std::size_t first = 0; first < components_; first += ChunkComponents)
-        CorrectStates(ChunkTable(first / ChunkComponents), ChunkComponents,
-                      std::min(ChunkComponents, components_ - first), k_, derivative_.data.data() + first,
+    ForEachChunk([&](double* table, std::size_t first, std::size_t size) {
+        CorrectStates(table, ChunkComponents, size, k_, derivative_.data.data() + first,
                       predicted_.data.data() + first, hGammaK_, y.data.data() + first);
+    });
     if (derivatives_(to, y, derivative_))
         return true;
     UpdateDifferences(derivative_, k_ + 1);
@@ -486,10 +482,7 @@ bool OrbitIntegrator::IntegratorStep(double& t, Matrix& y)
         const auto bodies = [&](int begin, int end) {
             MultistepBodies(predicted, corrected, y, begin, end, sumsReady_);
         };
-        if (workers_)
-            workers_->Run(y.rows, bodies);
-        else
-            bodies(0, y.rows);
+        RunSlices(workers_, y.rows, bodies);
         sumsReady_ = true;
     } else if (MultistepStep(to, y)) {
         return true;

@@ -9,6 +9,7 @@
 #include "core/math/matrix.h"
 #include "minorplanets/integration/orbit_force_source.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -100,13 +101,13 @@ public:
     // The TT JD at the end of the step `ahead` steps on (1: the next).
     double StepEnd(long long ahead) const { return t0_ + static_cast<double>(steps_ + ahead) * h_; }
 
-    // Multistep steps taken by parts of the bodies apart: after the start,
-    // `steps` steps on from now, for every step the perturbers at its end.
-    // MultistepBodiesAhead takes step `ahead` (1, 2, ... in order) of the
-    // bodies begin .. end - 1, for which every earlier step of the stretch
-    // has been taken; bodies of different ranges may be stepped by
-    // different threads at once. The figures are those of IntegratorStep.
-    // FinishSteps then records the steps as taken once all bodies have them.
+    // Multistep steps taken by parts of the bodies apart, after the start,
+    // each with the perturbers at its end: MultistepBodiesAhead takes step
+    // `ahead` (1, 2, ... from now, in order) of the bodies begin .. end - 1,
+    // which have taken every earlier step of the stretch; bodies of
+    // different ranges may be stepped by different threads at once. The
+    // figures are those of IntegratorStep. FinishSteps then records the
+    // stretch's steps as taken once all bodies have them.
     void MultistepBodiesAhead(const PerturberSnapshot& perturbers, Matrix& y, int begin, int end, long long ahead);
     void FinishSteps(long long steps);
 
@@ -125,12 +126,20 @@ private:
     OrbitForceSource* source_ = nullptr;
     BodySumWorkers* workers_ = nullptr;
     RungeKuttaBuffers rungeKutta_;
-    // The bodies in chunks of BodiesPerChunk, each chunk's table in one
-    // piece: (k + 2) rows of ChunkComponents, row j the j-th backward
+    // The bodies in chunks of OrbitBodiesPerChunk, each chunk's table in
+    // one piece: (k + 2) rows of ChunkComponents, row j the j-th backward
     // differences of the chunk's components, so that a chunk's rows stay
     // together in the cache through a step.
     static constexpr std::size_t ChunkComponents = OrbitBodiesPerChunk * 6;
     double* ChunkTable(std::size_t chunk);
+    // work(table, first, size) for every chunk: its table, its first
+    // component and its number of components.
+    template <typename Work>
+    void ForEachChunk(Work work)
+    {
+        for (std::size_t first = 0; first < components_; first += ChunkComponents)
+            work(ChunkTable(first / ChunkComponents), first, std::min(ChunkComponents, components_ - first));
+    }
     std::vector<double> differences_;
     // One entry per component: the prediction sums, which the shift of a
     // multistep step leaves ready for the next (sumsReady_).

@@ -102,21 +102,16 @@ void AnalyticOrbitPerturbers::FitSunOffset(bool forward, double t)
     // takes it from there instead of at each of its own nodes.
     const double from = BlockFrom(forward, t) - 0.5;
     const double to = BlockTo(forward, t) + 0.5;
-    if (!workers_) {
-        sunOffset_.stateSource = source_;
-        ChebyshevPieceSetup(sunOffset_, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients,
-                            ChebyshevUnitCartesian, false, from, to);
-        return;
-    }
-    // With workers the library is asked for the nodes' states side by side
-    // first; the fit then takes them as it asks for them, the same figures.
+    // The library is asked for the nodes' states first, side by side with
+    // workers; the fit then takes them as it asks for them, the same
+    // figures.
     struct NodeState {
         Instant at;
         bool failed = false;
         double state[8] = {};
     };
     std::array<NodeState, SunOffsetCoefficients> nodes;
-    workers_->Run(SunOffsetCoefficients, [&](int begin, int end) {
+    RunSlices(workers_, SunOffsetCoefficients, [&](int begin, int end) {
         for (int k = begin; k < end; ++k) {
             NodeState& node = nodes[static_cast<std::size_t>(k)];
             node.at = InstantFromJD(TimeScaleTT, chebyshev::Node(k, SunOffsetCoefficients, from, to));
@@ -132,8 +127,8 @@ void AnalyticOrbitPerturbers::FitSunOffset(bool forward, double t)
             }
         return source_(at, body, centre, code, out);
     };
-    ChebyshevPieceSetup(sunOffset_, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients, ChebyshevUnitCartesian,
-                        false, from, to);
+    ChebyshevPieceSetup(sunOffset_, SunId, PerturberFrame, BarycentreId, SunOffsetCoefficients,
+                        ChebyshevUnitCartesian, false, from, to);
     sunOffset_.stateSource = source_;
 }
 
@@ -156,15 +151,10 @@ void AnalyticOrbitPerturbers::SetUpPerturbers(bool forward, double t)
         runs_[j].pieces[static_cast<std::size_t>(task.piece)].stateSource = source_;
     };
     static const std::vector<RunPiece> pieces = PiecesDearestFirst();
-    if (!workers_) {
-        for (const RunPiece& task : pieces)
-            fit(task);
-        return;
-    }
-    const int slices = workers_->Threads();
-    workers_->Run(slices, [&](int begin, int end) {
-        for (int slice = begin; slice < end; ++slice)
-            for (std::size_t i = static_cast<std::size_t>(slice); i < pieces.size(); i += static_cast<std::size_t>(slices))
+    const std::size_t slices = workers_ ? static_cast<std::size_t>(workers_->Threads()) : 1;
+    RunSlices(workers_, static_cast<int>(slices), [&](int begin, int end) {
+        for (std::size_t slice = static_cast<std::size_t>(begin); slice < static_cast<std::size_t>(end); ++slice)
+            for (std::size_t i = slice; i < pieces.size(); i += slices)
                 fit(pieces[i]);
     });
 }
