@@ -1,5 +1,6 @@
 #include "core/math/binary_stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <istream>
@@ -38,15 +39,31 @@ T ToLittleEndian(T value) {
 
 }  // namespace
 
-BinaryReader::BinaryReader(std::istream& in) : in_(in) {}
+BinaryReader::BinaryReader(std::istream& in, std::size_t readAhead) : in_(in), readAhead_(readAhead) {}
 
 bool BinaryReader::ReadRaw(void* out, std::size_t size) {
-    if (!ok_) {
-        return false;
-    }
-    in_.read(static_cast<char*>(out), static_cast<std::streamsize>(size));
-    if (static_cast<std::size_t>(in_.gcount()) != size) {
-        ok_ = false;
+    char* to = static_cast<char*>(out);
+    while (ok_ && size > 0) {
+        if (blockNext_ == blockEnd_) {
+            if (size >= readAhead_) {
+                in_.read(to, static_cast<std::streamsize>(size));
+                ok_ = static_cast<std::size_t>(in_.gcount()) == size;
+                return ok_;
+            }
+            block_.resize(readAhead_);
+            in_.read(block_.data(), static_cast<std::streamsize>(readAhead_));
+            blockNext_ = 0;
+            blockEnd_ = static_cast<std::size_t>(in_.gcount());
+            if (blockEnd_ == 0) {
+                ok_ = false;
+            }
+            continue;
+        }
+        const std::size_t taken = std::min(size, blockEnd_ - blockNext_);
+        std::memcpy(to, block_.data() + blockNext_, taken);
+        blockNext_ += taken;
+        to += taken;
+        size -= taken;
     }
     return ok_;
 }
@@ -115,7 +132,7 @@ std::int64_t BinaryReader::Remaining() {
         in_.seekg(here);
         return -1;
     }
-    return static_cast<std::int64_t>(end - here);
+    return static_cast<std::int64_t>(end - here) + static_cast<std::int64_t>(blockEnd_ - blockNext_);
 }
 
 BinaryWriter::BinaryWriter(std::ostream& out) : out_(out) {}

@@ -7,10 +7,15 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 class BinaryReader {
 public:
-    explicit BinaryReader(std::istream& in);
+    // With readAhead, the stream is read in blocks of that many bytes and
+    // the values taken from the block in memory (the stream is then ahead
+    // of the reader); a read at least a block long goes straight to its
+    // place.
+    explicit BinaryReader(std::istream& in, std::size_t readAhead = 0);
 
     bool ReadInt32(std::int32_t& value);
     bool ReadUInt32(std::uint32_t& value);
@@ -20,8 +25,8 @@ public:
     // Reads count raw bytes.
     bool ReadBytes(std::string& out, std::size_t count);
 
-    // Bytes left before the end of the stream, or -1 when the stream cannot
-    // tell (it is not seekable).
+    // Bytes left to read before the end of the stream, or -1 when the
+    // stream cannot tell (it is not seekable).
     std::int64_t Remaining();
 
     bool Ok() const { return ok_; }
@@ -33,6 +38,10 @@ private:
 
     std::istream& in_;
     bool ok_ = true;
+    std::size_t readAhead_ = 0;
+    std::vector<char> block_;
+    std::size_t blockNext_ = 0;
+    std::size_t blockEnd_ = 0;
 };
 
 class BinaryWriter {

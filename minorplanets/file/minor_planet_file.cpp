@@ -3,11 +3,8 @@
 #include "core/text/utf8_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
-#include <cstring>
-#include <iterator>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -76,12 +73,17 @@ std::int64_t RowsOfIntegratedSpan(const Header& header)
     return static_cast<std::int64_t>(whole) + 1;
 }
 
+// The reader's blocks: no larger than the file, whose sizes are all the
+// reader allocates for.
+std::size_t ReadAheadBytes(std::int64_t fileBytes)
+{
+    return fileBytes < 0 ? 4096 : static_cast<std::size_t>(std::min<std::int64_t>(fileBytes, 64 * 1024));
+}
+
 } // namespace
 
 MinorPlanetFileInput::MinorPlanetFileInput(std::istream& file)
-    : file_(file), bytesLeft_(BinaryReader(file).Remaining()),
-      // No larger than the file, whose sizes are all the reader allocates for.
-      blockBytes_(bytesLeft_ < 0 ? 4096 : static_cast<std::size_t>(std::min<std::int64_t>(bytesLeft_, 64 * 1024)))
+    : bytesLeft_(BinaryReader(file).Remaining()), reader_(file, ReadAheadBytes(bytesLeft_))
 {
 }
 
@@ -94,94 +96,31 @@ bool MinorPlanetFileInput::Take(std::int64_t bytes)
     return true;
 }
 
-bool MinorPlanetFileInput::ReadRaw(char* out, std::size_t size)
-{
-    while (ok_ && size > 0) {
-        if (blockNext_ == blockEnd_) {
-            // A table at least a block long goes straight to its place.
-            if (size >= blockBytes_) {
-                file_.read(out, static_cast<std::streamsize>(size));
-                ok_ = static_cast<std::size_t>(file_.gcount()) == size;
-                return ok_;
-            }
-            block_.resize(blockBytes_);
-            file_.read(block_.data(), static_cast<std::streamsize>(blockBytes_));
-            blockNext_ = 0;
-            blockEnd_ = static_cast<std::size_t>(file_.gcount());
-            if (blockEnd_ == 0)
-                ok_ = false;
-            continue;
-        }
-        const std::size_t taken = std::min(size, blockEnd_ - blockNext_);
-        std::memcpy(out, block_.data() + blockNext_, taken);
-        blockNext_ += taken;
-        out += taken;
-        size -= taken;
-    }
-    return ok_;
-}
-
-namespace {
-
-// A value of the file (little-endian) as the machine holds it.
-template <typename T>
-void FromLittleEndian(T& value)
-{
-    if constexpr (std::endian::native != std::endian::little) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        std::reverse(std::begin(bytes), std::end(bytes));
-        std::memcpy(&value, bytes, sizeof(T));
-    }
-}
-
-} // namespace
-
-template <typename T>
-bool MinorPlanetFileInput::ReadValue(T& value)
-{
-    if (!Take(sizeof value) || !ReadRaw(reinterpret_cast<char*>(&value), sizeof value))
-        return false;
-    FromLittleEndian(value);
-    return true;
-}
-
 bool MinorPlanetFileInput::ReadInt32(std::int32_t& value)
 {
-    return ReadValue(value);
+    return Take(4) && reader_.ReadInt32(value);
 }
 
 bool MinorPlanetFileInput::ReadUInt32(std::uint32_t& value)
 {
-    return ReadValue(value);
+    return Take(4) && reader_.ReadUInt32(value);
 }
 
 bool MinorPlanetFileInput::ReadDouble(double& value)
 {
-    return ReadValue(value);
+    return Take(8) && reader_.ReadDouble(value);
 }
 
 bool MinorPlanetFileInput::ReadDoubles(double* out, std::int64_t count)
 {
     if (count < 0 || count > INT64_MAX / 8)
         return false;
-    if (!Take(count * 8) || !ReadRaw(reinterpret_cast<char*>(out), static_cast<std::size_t>(count) * 8))
-        return false;
-    for (std::int64_t k = 0; k < count; ++k)
-        FromLittleEndian(out[k]);
-    return true;
+    return Take(count * 8) && reader_.ReadDoubles(out, static_cast<std::size_t>(count));
 }
 
 bool MinorPlanetFileInput::ReadBytes(std::string& out, std::int64_t count)
 {
-    if (!Take(count))
-        return false;
-    out.assign(static_cast<std::size_t>(count), '\0');
-    if (!ReadRaw(out.data(), out.size())) {
-        out.clear();
-        return false;
-    }
-    return true;
+    return Take(count) && reader_.ReadBytes(out, static_cast<std::size_t>(count));
 }
 
 std::string MinorPlanetNameFromBytes(std::string_view bytes)

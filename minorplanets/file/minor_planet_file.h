@@ -15,7 +15,6 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 inline constexpr std::uint32_t MinorPlanetFileTag = 0x20010418;
 inline constexpr std::int64_t MinorPlanetHeaderBytes = 36;
@@ -39,19 +38,9 @@ public:
 
 private:
     bool Take(std::int64_t bytes);
-    // The next `size` bytes of the file into `out`; false when it ends first
-    // (and for every read after).
-    bool ReadRaw(char* out, std::size_t size);
-    template <typename T>
-    bool ReadValue(T& value);
 
-    std::istream& file_;
     std::int64_t bytesLeft_;
-    std::size_t blockBytes_;
-    std::vector<char> block_;
-    std::size_t blockNext_ = 0;
-    std::size_t blockEnd_ = 0;
-    bool ok_ = true;
+    BinaryReader reader_;
 };
 
 // Reads one record. True when it is refused: number 0 and no name (a name
