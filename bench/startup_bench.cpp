@@ -9,13 +9,18 @@
 // startup_bare_window, a program of Qt Widgets only; the program is this
 // bench run again with --start-program, which links the program's libraries
 // and starts as app/main.cpp does, up to its event loop.
-// One iteration starts a bare window, then the program, so that the two
-// alternate through the run and share its conditions; two untimed starts of
-// each warm the disk cache first. Both windows are maximised on the same
+// One iteration starts a bare window, the bare window with text, then the
+// program, so that they alternate through the run and share its conditions;
+// two untimed starts of each warm the disk cache first. Both windows are maximised on the same
 // offscreen screen.
 //
 // "ratio" is the program's time over the bare window's, of the sums over the
-// run. "ready_ms" is the program's time until its start-up has finished and
+// run. The bare window with text (startup_bare_window --with-text: the menu
+// bar's three titles and the status bar's "Ready", the least text of the
+// program's first picture) is started in the same turns: "text_ratio" is its
+// time over the bare window's, what any first picture with text costs here
+// before the program does anything of its own, and "over_text_ratio" the
+// program's time over it. "ready_ms" is the program's time until its start-up has finished and
 // its event loop has run what the start-up left queued (the selection frame
 // is painted too): from then on input is served; "ready_ratio" is that time
 // over the bare window's.
@@ -176,12 +181,14 @@ void BM_StartToFirstPaint(benchmark::State& state)
     QDir::setCurrent(work.path());
     const std::string self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget().toStdString();
     auto startBare = [] { return Spawn(KELVANE_BARE_WINDOW, {}, true); };
+    auto startBareWithText = [] { return Spawn(KELVANE_BARE_WINDOW, {"--with-text"}, true); };
     auto startProgram = [&self] { return Spawn(self.c_str(), {StartProgramArgument}, true); };
 
     bool failed = !Spawn(self.c_str(), {FirstRunArgument}, false);
     for (int i = 0; i < 2 && !failed; ++i)
-        failed = !startBare() || !startProgram();
+        failed = !startBare() || !startBareWithText() || !startProgram();
     double bareSum = 0;
+    double textSum = 0;
     double programSum = 0;
     double readySum = 0;
     std::int64_t runs = 0;
@@ -189,12 +196,14 @@ void BM_StartToFirstPaint(benchmark::State& state)
         if (failed)
             break;
         const std::optional<StartMoments> bare = startBare();
+        const std::optional<StartMoments> text = startBareWithText();
         const std::optional<StartMoments> program = startProgram();
-        if (!bare || !program) {
+        if (!bare || !text || !program) {
             failed = true;
             break;
         }
         bareSum += static_cast<double>(bare->firstPaint);
+        textSum += static_cast<double>(text->firstPaint);
         programSum += static_cast<double>(program->firstPaint);
         readySum += static_cast<double>(program->ready);
         ++runs;
@@ -206,6 +215,9 @@ void BM_StartToFirstPaint(benchmark::State& state)
     }
     const double n = static_cast<double>(runs);
     state.counters["bare_ms"] = bareSum / n / 1e6;
+    state.counters["text_ms"] = textSum / n / 1e6;
+    state.counters["text_ratio"] = textSum / bareSum;
+    state.counters["over_text_ratio"] = programSum / textSum;
     state.counters["program_ms"] = programSum / n / 1e6;
     state.counters["ready_ms"] = readySum / n / 1e6;
     state.counters["ratio"] = programSum / bareSum;
