@@ -1,10 +1,10 @@
 // The bare windows startup_bench compares the program with: a program of Qt
 // Widgets only that shows a QMainWindow maximised. Its last argument is the
 // pipe to report its moments to. Alone the window is empty; with
-// --with-text before the pipe it carries the least text the program's first picture has:
-// the menu bar of the main frame without a worksheet ("&File", "&View",
-// "&Help") and the status bar's "Ready", so that its first paint pays for
-// the fonts and the drawing of text as the program's does.
+// --with-text before the pipe it carries the least text the program's first
+// picture has: the menu bar of the main frame without a worksheet ("&File",
+// "&View", "&Help") and the status bar's "Ready", so that its first paint
+// pays for the fonts and the drawing of text as the program's does.
 
 #include "bench/first_paint_application.h"
 

@@ -11,8 +11,8 @@
 // and starts as app/main.cpp does, up to its event loop.
 // One iteration starts a bare window, the bare window with text, then the
 // program, so that they alternate through the run and share its conditions;
-// two untimed starts of each warm the disk cache first. Both windows are maximised on the same
-// offscreen screen.
+// two untimed starts of each warm the disk cache first. All three windows
+// are maximised on the same offscreen screen.
 //
 // "ratio" is the program's time over the bare window's, of the sums over the
 // run. The bare window with text (startup_bare_window --with-text: the menu
@@ -20,10 +20,10 @@
 // program's first picture) is started in the same turns: "text_ratio" is its
 // time over the bare window's, what any first picture with text costs here
 // before the program does anything of its own, and "over_text_ratio" the
-// program's time over it. "ready_ms" is the program's time until its start-up has finished and
-// its event loop has run what the start-up left queued (the selection frame
-// is painted too): from then on input is served; "ready_ratio" is that time
-// over the bare window's.
+// program's time over it. "ready_ms" is the program's time until its
+// start-up has finished and its event loop has run what the start-up left
+// queued (the selection frame is painted too): from then on input is served;
+// "ready_ratio" is that time over the bare window's.
 //
 // The program starts with the settings and the station.ini a first run of
 // the program wrote (made once before the run), and the default minor-planet

@@ -19,8 +19,10 @@ endif()
 if(KELVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # The leak checker's options; a test may add to them (see tests/platform).
+    set(KELVANE_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
     set(KELVANE_TEST_ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+        "LSAN_OPTIONS=${KELVANE_LSAN_OPTIONS}"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "ASAN_OPTIONS=detect_stack_use_after_return=0")
 endif()
