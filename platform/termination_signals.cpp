@@ -65,7 +65,9 @@ void OnSignal(int)
 void CloseAndQuit()
 {
     QApplication::closeAllWindows();
-    QCoreApplication::quit();
+    // Not quit(): that asks the windows again, and one that only hides on a
+    // close would keep the program running.
+    QCoreApplication::exit(0);
 }
 
 } // namespace

@@ -33,6 +33,9 @@ void ShowGraphWindow()
 {
     GraphHidden = 0;
     if (GraphFrame) {
+        // A window the window manager minimized comes back as it was.
+        if (GraphFrame->isMinimized())
+            GraphFrame->setWindowState(GraphFrame->windowState() & ~Qt::WindowMinimized);
         GraphFrame->show();
         GraphFrame->raise();
         GraphFrame->activateWindow();

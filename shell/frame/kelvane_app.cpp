@@ -105,8 +105,12 @@ bool KelvaneApp::initInstance()
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         dialogTitles_ = KeepDialogTitlesWhole(*application);
     mainFrame_ = std::make_unique<MainFrameWindow>(*profile_);
+    // Closing the main window ends the program. The event loop is left
+    // without asking the other windows first: the graphics window and the
+    // selection frame only hide on a close, and a window that keeps itself
+    // open would otherwise call the whole exit off.
     connect(mainFrame_.get(), &MainFrameWindow::closed, QCoreApplication::instance(),
-            &QCoreApplication::quit, Qt::QueuedConnection);
+            [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     connectCommands();
     if (!RestoreMainPlacement(*mainFrame_, *profile_))
         mainFrame_->showMaximized();

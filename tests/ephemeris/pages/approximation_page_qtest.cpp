@@ -11,7 +11,10 @@
 #include "shell/frame/kelvane_app.h"
 #include "shell/frame/main_frame.h"
 #include "shell/graph/graph_curves.h"
+#include "shell/pages/enter_edit.h"
 #include "shell/pages/selection_frame.h"
+#include "shell/pages/where_page.h"
+#include "shell/stations/stations.h"
 #include "shell/worksheet/worksheet_writing.h"
 
 #include "platform/profile_settings.h"
@@ -19,11 +22,18 @@
 #include "tests/shell/app_test_folders.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -48,7 +58,106 @@ private:
         return child;
     }
 
+    // The program started, the "5-Approximation" page shown, and the Blue
+    // approximation of the Sun over ten days computed and drawn: the
+    // graphics window is shown.
+    ApproximationPage* computeAndDrawBlue(KelvaneApp& app)
+    {
+        if (!app.initInstance())
+            return nullptr;
+        HideSheetAfterRun = 0;
+        BlueComputed = RedComputed = 0;
+        InstallApproximationPage(*SelectionSheet);
+        ShowSheetPage(Command::PageApproximations);
+        auto* page = qobject_cast<ApproximationPage*>(SelectionSheet->page(PageIndexApproximation));
+        if (!page)
+            return nullptr;
+        Child<QLineEdit>(page, "startText")->setText("2451545.0");
+        Child<QComboBox>(page, "scale")->setCurrentIndex(0);
+        Child<QPushButton>(page, "blueCompute")->click();
+        Child<QPushButton>(page, "blueDraw")->click();
+        return page;
+    }
+
 private slots:
+    // File > Exit ends the event loop, and so the program, with the stations
+    // written, whether the graphics window is shown or not: it only hides on
+    // a close of its own, and must not hold the exit back.
+    void exitWritesTheStationsWithTheGraphShownOrNot_data()
+    {
+        QTest::addColumn<bool>("graphShown");
+        QTest::newRow("graphics window shown") << true;
+        QTest::newRow("graphics window closed") << false;
+    }
+    void exitWritesTheStationsWithTheGraphShownOrNot()
+    {
+        QFETCH(bool, graphShown);
+        QFile::remove(folders.stationFile());
+        auto app = std::make_unique<KelvaneApp>(OpenUserProfile());
+        QVERIFY(computeAndDrawBlue(*app));
+        QVERIFY(GraphFrame && GraphFrame->isVisible());
+        if (!graphShown)
+            GraphFrame->close();
+        QCOMPARE(GraphFrame->isVisible(), graphShown);
+
+        MainFrame->command(Command::PageWhere)->trigger();
+        auto* where = qobject_cast<WherePageWidget*>(SelectionSheet->page(PageIndexWhere));
+        QVERIFY(where);
+        where->stationList()->setEditText("Horta");
+        where->latitudeEdit()->setText("38 32 N");
+        where->longitudeEdit()->setText("28 38 W");
+        Child<QPushButton>(where, "Insert")->click();
+        QVERIFY(Stations.count("Horta"));
+
+        QTimer::singleShot(0, [] { MainFrame->command(Command::Exit)->trigger(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!MainFrame->isVisible());
+        app->exitInstance();
+        app.reset();
+        QFile stations(folders.stationFile());
+        QVERIFY(stations.open(QIODevice::ReadOnly));
+        QVERIFY(stations.readAll().contains("[Horta]\r\n"));
+    }
+
+    // Draw, View > Graph and the toolbar's graph button bring back a
+    // graphics window that the window manager minimized.
+    void aMinimizedGraphComesBackThroughTheProgramsCommands()
+    {
+        KelvaneApp app(OpenUserProfile());
+        ApproximationPage* page = computeAndDrawBlue(app);
+        QVERIFY(page);
+        struct Closing {
+            KelvaneApp& app;
+            ~Closing()
+            {
+                MainFrame->closeAllWorksheetWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                MainFrame->close();
+                app.exitInstance();
+            }
+        } closing{app};
+        QAction* graph = MainFrame->command(Command::Graph);
+        QVERIFY(graph->isEnabled());
+        auto* toolbar = MainFrame->findChild<QToolBar*>();
+        QVERIFY(toolbar);
+        auto* graphButton = qobject_cast<QToolButton*>(toolbar->widgetForAction(graph));
+        QVERIFY(graphButton);
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"Draw", [page] { Child<QPushButton>(page, "blueDraw")->click(); }},
+            {"View > Graph", [graph] { graph->trigger(); }},
+            {"the toolbar's button", [graphButton] { graphButton->click(); }},
+        };
+        for (const auto& [name, command] : commands) {
+            GraphFrame->showMinimized();
+            QVERIFY(GraphFrame->isMinimized());
+            command();
+            QVERIFY2(!GraphFrame->isMinimized(), name);
+            QVERIFY2(GraphFrame->isVisible(), name);
+            QCOMPARE(GraphHidden, 0);
+        }
+    }
+
     void sunFromTheEarthThroughThePage()
     {
         KelvaneApp app(OpenUserProfile());
