@@ -16,6 +16,7 @@
 
 #include "platform/clipboard.h"
 #include "platform/print_service.h"
+#include "platform/printed_file.h"
 #include "platform/user_prompt.h"
 
 #include <QLabel>
@@ -139,27 +140,28 @@ void GrView::print()
             int from = 1;
             int to = 1;
             if (Printing().askPrint(this, 1, from, to))
-                printOn(Printing().printer());
+                (void)PrintReplacingFile(Printing().printer(),
+                                         [this](QPrinter& printer) { return printOn(printer); });
             break;
         }
-        Printing().preview(this, [this](QPrinter* printer) { printOn(*printer); });
+        Printing().preview(this, [this](QPrinter* printer) { (void)printOn(*printer); });
     }
     ShowGraphWindow();
 }
 
-void GrView::printOn(QPrinter& printer)
+bool GrView::printOn(QPrinter& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         Prompt().inform(QStringLiteral("The printer could not be started."));
-        return;
+        return false;
     }
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     if (mapShown())
         map_->draw(painter, page.toRect());
     else
         DrawCurves(painter, page, printer.logicalDpiX(), printer.logicalDpiY(), GraphCurves);
-    painter.end();
+    return EndPrintedPages(painter);
 }
 
 void GrView::showReadout()

@@ -48,8 +48,9 @@ public:
     // A right click: the local circumstances at the place in map mode.
     void rightClick(QPointF point);
 
-    // Draws the graph on a printer's page.
-    void printOn(QPrinter& printer);
+    // Draws the graph on a printer's page; false, having said why, when the
+    // printer could not take it.
+    [[nodiscard]] bool printOn(QPrinter& printer);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

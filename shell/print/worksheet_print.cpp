@@ -9,6 +9,7 @@
 #include "grid/grid_sheet_state.h"
 
 #include "platform/print_service.h"
+#include "platform/printed_file.h"
 #include "platform/user_prompt.h"
 
 #include <QPainter>
@@ -42,8 +43,7 @@ bool PrintWorksheetPages(CellGrid& grid, QPrinter& printer, int from, int to)
         grid.printer->PrintPage(page, painter);
         progress.Step(page - from + 1, to - from + 1);
     }
-    painter.end();
-    return true;
+    return EndPrintedPages(painter);
 }
 
 void PrintWorksheet(CellGrid& grid, QWidget* parent)
@@ -87,5 +87,8 @@ void PrintWorksheet(CellGrid& grid, QWidget* parent)
         return;
     WorksheetPrint.pageCount = pages;
     from = std::clamp(from, 1, pages);
-    (void)PrintWorksheetPages(grid, printer, from, std::clamp(to, from, pages));
+    to = std::clamp(to, from, pages);
+    (void)PrintReplacingFile(printer, [&grid, from, to](QPrinter& target) {
+        return PrintWorksheetPages(grid, target, from, to);
+    });
 }

@@ -16,9 +16,12 @@
 
 #include "platform/clipboard.h"
 #include "platform/print_service.h"
+#include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -380,6 +384,42 @@ private slots:
         WhenModal([](QDialog& dialog) { Click(dialog, "quit"); });
         frame->command(GraphCommand::Print)->trigger();
         QCOMPARE(printing.printDialogs, 1);
+    }
+
+    // Printing the graph into a PDF file on a full disk says so and keeps
+    // the earlier file; the next print writes the page.
+    void aFullDiskIsSaidWhenTheGraphPrintsToAFile()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
+        {
+            QFile earlier(pdf);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("the earlier file");
+        }
+        PdfPrintService printing(pdf);
+        ScopedPrintService scoped(printing);
+        drawBoth();
+        prompt.messages.clear();
+        {
+            FailingWriteStep full(WriteStep::Write, ENOSPC);
+            ScopedWriteFaults faults(full);
+            WhenModal([](QDialog& dialog) { Click(dialog, "print"); });
+            frame->command(GraphCommand::Print)->trigger();
+        }
+        QCOMPARE(printing.printDialogs, 1);
+        QCOMPARE(prompt.messages, QStringList{pdf + QStringLiteral(" could not be written:\nNo space left on device")});
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the earlier file"));
+        kept.close();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("graph.pdf")});
+
+        prompt.messages.clear();
+        WhenModal([](QDialog& dialog) { Click(dialog, "print"); });
+        frame->command(GraphCommand::Print)->trigger();
+        QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messages.join('|')));
+        QCOMPARE(PdfPages(pdf), 1);
     }
 };
 

@@ -1,0 +1,115 @@
+// Printing a worksheet into a PDF file from the main window's File > Print
+// onto a disk that is full: the failure is said, the earlier file stays as
+// it was, nothing half-written is left, and the next print works.
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/main_frame.h"
+#include "shell/print/worksheet_print_settings.h"
+#include "shell/worksheet/worksheet_document.h"
+#include "shell/worksheet/worksheet_grid.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/modal_driver.h"
+
+#include "platform/print_service.h"
+#include "platform/profile_settings.h"
+#include "platform/replacing_write.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PrintToFileTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+
+    // File > Print, "Print" in "Print Grid"; the print dialog says OK.
+    static void printFromTheMainWindow()
+    {
+        test_modal::WhenModal([](QDialog& dialog) { test_modal::Click(dialog, "print"); });
+        MainFrame->command(Command::FilePrint)->trigger();
+    }
+
+private slots:
+    void aFullDiskIsSaidAndTheNextPrintWorks()
+    {
+        QTemporaryDir output;
+        const QString pdf = output.filePath(QStringLiteral("sheet.pdf"));
+        {
+            QFile earlier(pdf);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("the earlier file");
+        }
+        PdfPrintService printing(pdf);
+        ScopedPrintService scopedPrinting(printing);
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        struct Closing {
+            KelvaneApp& app;
+            ~Closing()
+            {
+                MainFrame->closeAllWorksheetWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                MainFrame->close();
+                app.exitInstance();
+            }
+        } closing{app};
+        CKelvaneDoc* doc = NewWorksheet();
+        WorksheetGrid& grid = *doc->worksheet;
+        grid.SetColumnCount(2, 0);
+        grid.SetRowCount(40, 0);
+        for (int row = 0; row < 40; ++row)
+            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
+        WorksheetComputed = 1;
+        MainFrame->refreshCommandStates();
+        WorksheetPrint = WorksheetPrintSettings{};
+
+        {
+            FailingWriteStep full(WriteStep::Write, ENOSPC);
+            ScopedWriteFaults faults(full);
+            printFromTheMainWindow();
+        }
+        QCOMPARE(printing.printDialogs, 1);
+        QCOMPARE(folders.prompt.messages,
+                 QStringList{pdf + QStringLiteral(" could not be written:\nNo space left on device")});
+        QCOMPARE(FileBytes(pdf), QByteArray("the earlier file"));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+
+        folders.prompt.messages.clear();
+        printFromTheMainWindow();
+        QCOMPARE(printing.printDialogs, 2);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("row0")) && text.contains(QStringLiteral("row39")),
+                 qPrintable(text));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+    }
+};
+
+QTEST_MAIN(PrintToFileTest)
+#include "print_to_file_qtest.moc"
