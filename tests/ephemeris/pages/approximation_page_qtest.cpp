@@ -19,6 +19,7 @@
 
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
+#include "tests/shell/app_closing.h"
 #include "tests/shell/app_test_folders.h"
 
 #include <QComboBox>
@@ -127,16 +128,7 @@ private slots:
         KelvaneApp app(OpenUserProfile());
         ApproximationPage* page = computeAndDrawBlue(app);
         QVERIFY(page);
-        struct Closing {
-            KelvaneApp& app;
-            ~Closing()
-            {
-                MainFrame->closeAllWorksheetWindows();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                MainFrame->close();
-                app.exitInstance();
-            }
-        } closing{app};
+        test_app::AppClosing closing{app};
         QAction* graph = MainFrame->command(Command::Graph);
         QVERIFY(graph->isEnabled());
         auto* toolbar = MainFrame->findChild<QToolBar*>();
@@ -162,18 +154,7 @@ private slots:
     {
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        struct Closing {
-            KelvaneApp& app;
-            ~Closing()
-            {
-                if (MainFrame) {
-                    MainFrame->closeAllWorksheetWindows();
-                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                    MainFrame->close();
-                }
-                app.exitInstance();
-            }
-        } closing{app};
+        test_app::AppClosing closing{app};
         HideSheetAfterRun = 0;
         BlueComputed = RedComputed = 0;
         QVERIFY(SelectionSheet);

@@ -13,6 +13,7 @@
 #include "shell/pages/input_number_dialog.h"
 #include "tests/shell/graph_test_curves.h"
 #include "tests/shell/modal_driver.h"
+#include "tests/shell/pdf_text.h"
 
 #include "platform/clipboard.h"
 #include "platform/print_service.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -47,11 +47,7 @@ namespace {
 
 QString PdfText(const QString& path)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return test_pdf::PdfText(path, true);
 }
 
 int PdfPages(const QString& path)

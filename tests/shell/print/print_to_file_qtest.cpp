@@ -8,8 +8,10 @@
 #include "shell/print/worksheet_print_settings.h"
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
+#include "tests/shell/app_closing.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
+#include "tests/shell/pdf_text.h"
 
 #include "platform/print_service.h"
 #include "platform/profile_settings.h"
@@ -18,22 +20,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
 namespace {
-
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray FileBytes(const QString& path)
 {
@@ -69,16 +61,7 @@ private slots:
         ScopedPrintService scopedPrinting(printing);
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
-        struct Closing {
-            KelvaneApp& app;
-            ~Closing()
-            {
-                MainFrame->closeAllWorksheetWindows();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                MainFrame->close();
-                app.exitInstance();
-            }
-        } closing{app};
+        test_app::AppClosing closing{app};
         CKelvaneDoc* doc = NewWorksheet();
         WorksheetGrid& grid = *doc->worksheet;
         grid.SetColumnCount(2, 0);
@@ -104,7 +87,7 @@ private slots:
         printFromTheMainWindow();
         QCOMPARE(printing.printDialogs, 2);
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
-        const QString text = PdfText(pdf);
+        const QString text = test_pdf::PdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("row0")) && text.contains(QStringLiteral("row39")),
                  qPrintable(text));
         QCOMPARE(QDir(output.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});

@@ -3,6 +3,7 @@
 #include "shell/print/worksheet_print.h"
 #include "shell/print/worksheet_print_settings.h"
 #include "tests/shell/modal_driver.h"
+#include "tests/shell/pdf_text.h"
 
 #include "grid/cell_grid.h"
 #include "grid/grid_sheet_state.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,14 +34,7 @@ bool MakeLongSheet(CellGrid& grid)
     return true;
 }
 
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!process.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using test_pdf::PdfText;
 
 } // namespace
 
