@@ -156,6 +156,50 @@ TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
     }
 }
 
+// The program's dates end with 287500/12/31 (JD 106728643.5 is 287501/01/01
+// 0h): an epoch past it is refused with the format's message and the range,
+// naming the epoch as the header writes it, and no file is written.
+TEST(CatalogueConversion, AnEpochPastTheLastDateIsRefusedNamingIt)
+{
+    struct Case {
+        const char* header;
+        CatalogueFormat format;
+        const char* message; // nullptr: accepted
+        const char* epochRead;
+    };
+    const Case cases[] = {
+        {"Epoch JD 1e300", CatalogueFormat::PosVel, BadRectangularMessage, "1e300"},
+        {"Epoch JD 1e300", CatalogueFormat::Elements, EpochNotFoundMessage, "1e300"},
+        {"jd  1E300,x", CatalogueFormat::Elements, EpochNotFoundMessage, "1E300"},
+        {"JD inf", CatalogueFormat::PosVel, BadRectangularMessage, "inf"},
+        {"JD 106728643.5", CatalogueFormat::Elements, EpochNotFoundMessage, "106728643.5"},
+        {"JD 106728643.4999", CatalogueFormat::Elements, nullptr, ""},
+        {"JD 106728643.4999", CatalogueFormat::PosVel, nullptr, ""},
+    };
+    const std::string range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
+    ScratchFolder folder;
+    const std::string posVel = "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8";
+    for (const Case& c : cases) {
+        NotifyCapture notes;
+        const std::string target = folder.File("out.bin");
+        fs::remove(target);
+        const std::string body =
+            c.format == CatalogueFormat::PosVel ? posVel : ElementsLine(Body("433", "Eros"));
+        const std::string input = folder.Write("in.csv", {c.header, body});
+        const int count = ConvertCatalogue(input, target, Options(c.format));
+        if (c.message == nullptr) {
+            EXPECT_EQ(count, 1) << c.header;
+            EXPECT_TRUE(notes.Messages().empty()) << c.header;
+            EXPECT_EQ(ReadSet(target).epoch, 106728643.4999) << c.header;
+            continue;
+        }
+        EXPECT_EQ(count, 0) << c.header;
+        const std::string expected = std::string(c.message) + "\nEpoch JD " + c.epochRead + range;
+        EXPECT_EQ(notes.Messages(), std::vector<std::string> {expected}) << c.header;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string> {"in.csv"}) << c.header;
+    }
+}
+
 TEST(CatalogueConversion, EmptyFileAndShortSecondLineAreRefused)
 {
     ScratchFolder folder;
