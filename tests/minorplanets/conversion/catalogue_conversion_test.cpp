@@ -119,6 +119,18 @@ TEST(CatalogueConversion, AstorbFirstLineWithoutAValidDateIsRefused)
     EXPECT_EQ(notes.Messages(), std::vector<std::string>(3, BadAstorbMessage));
 }
 
+// Converts a file of the format holding the header line and the one body
+// (433) Eros into out.bin, removed first: the number of bodies converted.
+int ConvertOneBody(const ScratchFolder& folder, const std::string& header, CatalogueFormat format)
+{
+    const std::string target = folder.File("out.bin");
+    fs::remove(target);
+    const std::string body = format == CatalogueFormat::PosVel
+        ? "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8"
+        : ElementsLine(Body("433", "Eros"));
+    return ConvertCatalogue(folder.Write("in.csv", {header, body}), target, Options(format));
+}
+
 struct HeaderCase {
     const char* header;
     CatalogueFormat format;
@@ -137,18 +149,13 @@ TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
         {"JD=2459800.5", CatalogueFormat::Elements, EpochNotFoundMessage},
     };
     ScratchFolder folder;
-    const std::string posVel = "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8";
     for (const HeaderCase& c : cases) {
         NotifyCapture notes;
-        const std::string target = folder.File("out.bin");
-        fs::remove(target);
-        const std::string body = c.format == CatalogueFormat::PosVel ? posVel : ElementsLine(Body("433", "Eros"));
-        const std::string input = folder.Write("in.csv", {c.header, body});
-        const int count = ConvertCatalogue(input, target, Options(c.format));
+        const int count = ConvertOneBody(folder, c.header, c.format);
         if (c.message == nullptr) {
             EXPECT_EQ(count, 1) << c.header;
             EXPECT_TRUE(notes.Messages().empty()) << c.header;
-            EXPECT_EQ(ReadSet(target).epoch, Epoch) << c.header;
+            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, Epoch) << c.header;
         } else {
             EXPECT_EQ(count, 0) << c.header;
             EXPECT_EQ(notes.Messages(), std::vector<std::string>{c.message}) << c.header;
@@ -178,19 +185,13 @@ TEST(CatalogueConversion, AnEpochPastTheLastDateIsRefusedNamingIt)
     };
     const std::string range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
     ScratchFolder folder;
-    const std::string posVel = "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8";
     for (const Case& c : cases) {
         NotifyCapture notes;
-        const std::string target = folder.File("out.bin");
-        fs::remove(target);
-        const std::string body =
-            c.format == CatalogueFormat::PosVel ? posVel : ElementsLine(Body("433", "Eros"));
-        const std::string input = folder.Write("in.csv", {c.header, body});
-        const int count = ConvertCatalogue(input, target, Options(c.format));
+        const int count = ConvertOneBody(folder, c.header, c.format);
         if (c.message == nullptr) {
             EXPECT_EQ(count, 1) << c.header;
             EXPECT_TRUE(notes.Messages().empty()) << c.header;
-            EXPECT_EQ(ReadSet(target).epoch, 106728643.4999) << c.header;
+            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, 106728643.4999) << c.header;
             continue;
         }
         EXPECT_EQ(count, 0) << c.header;
