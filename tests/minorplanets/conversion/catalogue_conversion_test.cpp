@@ -134,33 +134,41 @@ int ConvertOneBody(const ScratchFolder& folder, const std::string& header, Catal
 struct HeaderCase {
     const char* header;
     CatalogueFormat format;
-    const char* message;  // nullptr: accepted at JD 2459800.5
+    std::string message; // empty: accepted at `epoch`
+    double epoch = Epoch;
 };
 
-TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
+// Each case's one-body file converts at its epoch, or is refused with its
+// message alone and leaves no file.
+void ExpectHeaderCases(const std::vector<HeaderCase>& cases)
 {
-    const HeaderCase cases[] = {
-        {"Epoch JD 2459800.5", CatalogueFormat::Elements, nullptr},
-        {"jd2459800.5", CatalogueFormat::Elements, nullptr},
-        {"JD   2459800.5", CatalogueFormat::PosVel, nullptr},
-        {"Epoch 2459800.5", CatalogueFormat::Elements, BadRectangularMessage},
-        {"Epoch 2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
-        {"JD=2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
-        {"JD=2459800.5", CatalogueFormat::Elements, EpochNotFoundMessage},
-    };
     ScratchFolder folder;
     for (const HeaderCase& c : cases) {
         NotifyCapture notes;
         const int count = ConvertOneBody(folder, c.header, c.format);
-        if (c.message == nullptr) {
+        if (c.message.empty()) {
             EXPECT_EQ(count, 1) << c.header;
             EXPECT_TRUE(notes.Messages().empty()) << c.header;
-            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, Epoch) << c.header;
+            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, c.epoch) << c.header;
         } else {
             EXPECT_EQ(count, 0) << c.header;
             EXPECT_EQ(notes.Messages(), std::vector<std::string>{c.message}) << c.header;
+            EXPECT_EQ(folder.Entries(), std::vector<std::string> {"in.csv"}) << c.header;
         }
     }
+}
+
+TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
+{
+    ExpectHeaderCases({
+        {"Epoch JD 2459800.5", CatalogueFormat::Elements, ""},
+        {"jd2459800.5", CatalogueFormat::Elements, ""},
+        {"JD   2459800.5", CatalogueFormat::PosVel, ""},
+        {"Epoch 2459800.5", CatalogueFormat::Elements, BadRectangularMessage},
+        {"Epoch 2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
+        {"JD=2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
+        {"JD=2459800.5", CatalogueFormat::Elements, EpochNotFoundMessage},
+    });
 }
 
 // The program's dates end with 287500/12/31 (JD 106728643.5 is 287501/01/01
@@ -168,37 +176,19 @@ TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
 // naming the epoch as the header writes it, and no file is written.
 TEST(CatalogueConversion, AnEpochPastTheLastDateIsRefusedNamingIt)
 {
-    struct Case {
-        const char* header;
-        CatalogueFormat format;
-        const char* message; // nullptr: accepted
-        const char* epochRead;
+    const auto past = [](const char* message, const char* epoch) {
+        return std::string(message) + "\nEpoch JD " + epoch
+            + ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
     };
-    const Case cases[] = {
-        {"Epoch JD 1e300", CatalogueFormat::PosVel, BadRectangularMessage, "1e300"},
-        {"Epoch JD 1e300", CatalogueFormat::Elements, EpochNotFoundMessage, "1e300"},
-        {"jd  1E300,x", CatalogueFormat::Elements, EpochNotFoundMessage, "1E300"},
-        {"JD inf", CatalogueFormat::PosVel, BadRectangularMessage, "inf"},
-        {"JD 106728643.5", CatalogueFormat::Elements, EpochNotFoundMessage, "106728643.5"},
-        {"JD 106728643.4999", CatalogueFormat::Elements, nullptr, ""},
-        {"JD 106728643.4999", CatalogueFormat::PosVel, nullptr, ""},
-    };
-    const std::string range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
-    ScratchFolder folder;
-    for (const Case& c : cases) {
-        NotifyCapture notes;
-        const int count = ConvertOneBody(folder, c.header, c.format);
-        if (c.message == nullptr) {
-            EXPECT_EQ(count, 1) << c.header;
-            EXPECT_TRUE(notes.Messages().empty()) << c.header;
-            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, 106728643.4999) << c.header;
-            continue;
-        }
-        EXPECT_EQ(count, 0) << c.header;
-        const std::string expected = std::string(c.message) + "\nEpoch JD " + c.epochRead + range;
-        EXPECT_EQ(notes.Messages(), std::vector<std::string> {expected}) << c.header;
-        EXPECT_EQ(folder.Entries(), std::vector<std::string> {"in.csv"}) << c.header;
-    }
+    ExpectHeaderCases({
+        {"Epoch JD 1e300", CatalogueFormat::PosVel, past(BadRectangularMessage, "1e300")},
+        {"Epoch JD 1e300", CatalogueFormat::Elements, past(EpochNotFoundMessage, "1e300")},
+        {"jd  1E300,x", CatalogueFormat::Elements, past(EpochNotFoundMessage, "1E300")},
+        {"JD inf", CatalogueFormat::PosVel, past(BadRectangularMessage, "inf")},
+        {"JD 106728643.5", CatalogueFormat::Elements, past(EpochNotFoundMessage, "106728643.5")},
+        {"JD 106728643.4999", CatalogueFormat::Elements, "", 106728643.4999},
+        {"JD 106728643.4999", CatalogueFormat::PosVel, "", 106728643.4999},
+    });
 }
 
 TEST(CatalogueConversion, EmptyFileAndShortSecondLineAreRefused)
