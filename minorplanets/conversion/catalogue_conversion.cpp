@@ -9,6 +9,7 @@
 #include "core/text/decimal_text.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
+#include "core/time/date_range.h"
 
 #include <cmath>
 #include <filesystem>
@@ -54,7 +55,8 @@ int Fail(const char* message)
 }
 
 // The epoch of a separated file from its first line: the number right after
-// "jd" (any case); nothing, with the message told, when there is none.
+// "jd" (any case); nothing, with the message told, when there is none or
+// when it lies past the last date (the message then names the epoch read).
 std::optional<double> SeparatedEpoch(CatalogueFormat format, const std::string& header)
 {
     const std::string lower = AsciiLowerCase(header);
@@ -63,9 +65,17 @@ std::optional<double> SeparatedEpoch(CatalogueFormat format, const std::string& 
         Notify(BadRectangularMessage);
         return std::nullopt;
     }
-    const double epoch = LeadingNumber(std::string_view(lower).substr(at + 2));
+    const std::string_view number = TrimBlanks(std::string_view(header).substr(at + 2));
+    std::size_t length = 0;
+    const double epoch = LeadingNumber(number, length);
+    const char* refusal = format == CatalogueFormat::PosVel ? BadRectangularMessage : EpochNotFoundMessage;
+    if (epoch >= DatesEndJD()) {
+        const std::string epochText(number.substr(0, length));
+        Notify((std::string(refusal) + "\n" + DateRangeRefusal("Epoch JD " + epochText)).c_str());
+        return std::nullopt;
+    }
     if (!std::isfinite(epoch) || epoch <= 0.0) {
-        Notify(format == CatalogueFormat::PosVel ? BadRectangularMessage : EpochNotFoundMessage);
+        Notify(refusal);
         return std::nullopt;
     }
     return epoch;

@@ -62,15 +62,43 @@ struct Header {
 
 // The number of rows the dates of an integrated set give, or -1 when its
 // span is not a whole number of steps.
-std::int64_t RowsOfIntegratedSpan(const Header& header)
+std::int64_t RowsOfIntegratedSpan(double start, double end)
 {
-    if (!std::isfinite(header.start) || !std::isfinite(header.end) || header.end < header.start)
+    if (!std::isfinite(start) || !std::isfinite(end) || end < start)
         return -1;
-    const double steps = (header.end - header.start) / MinorPlanetRowStepDays;
+    const double steps = (end - start) / MinorPlanetRowStepDays;
     const double whole = std::round(steps);
     if (std::abs(steps - whole) > 1e-9 || whole + 1.0 > static_cast<double>(INT_MAX))
         return -1;
     return static_cast<std::int64_t>(whole) + 1;
+}
+
+// The rows every record of a set with this header holds: one, with start
+// and end 0, when it is not integrated; one every 20 days from start to end
+// when it is. -1, with the reason, for a header the program never writes.
+std::int64_t RowsOfEveryRecord(int integrated, double start, double end, std::string* reason)
+{
+    if (integrated == 0) {
+        if (start != 0.0 || end != 0.0) {
+            Refuse(reason, "it is not integrated but gives an integrated span");
+            return -1;
+        }
+        return 1;
+    }
+    if (integrated != 1) {
+        Refuse(reason, "its integration flag is " + std::to_string(integrated) + ", neither 0 nor 1");
+        return -1;
+    }
+    const std::int64_t rows = RowsOfIntegratedSpan(start, end);
+    if (rows < 0)
+        Refuse(reason, "its integrated span is not a whole number of 20-day steps");
+    return rows;
+}
+
+std::string RowsRefusal(std::size_t index, std::int64_t rows, std::int64_t expected)
+{
+    return BodyText(index) + ": " + std::to_string(rows) + " rows of states where " + std::to_string(expected)
+        + " were expected";
 }
 
 // The reader's blocks: no larger than the file, whose sizes are all the
@@ -205,12 +233,9 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
     if (header.count > file.BytesLeft() / minimumRecordBytes)
         return Refuse(reason, "its " + std::to_string(header.count) +
                                   " bodies do not fit in the rest of the file");
-    std::int64_t expectedRows = 0;  // 0: whatever the first record has
-    if (header.integrated != 0) {
-        expectedRows = RowsOfIntegratedSpan(header);
-        if (expectedRows < 0)
-            return Refuse(reason, "its integrated span is not a whole number of 20-day steps");
-    }
+    const std::int64_t expectedRows = RowsOfEveryRecord(header.integrated, header.start, header.end, reason);
+    if (expectedRows < 0)
+        return true;
 
     std::vector<MinorPlanetRecord> records;
     records.reserve(static_cast<std::size_t>(header.count));
@@ -219,12 +244,8 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
         std::string why;
         if (ReadMinorPlanetRecord(file, record, &why))
             return Refuse(reason, BodyText(records.size()) + ": " + why);
-        if (expectedRows == 0)
-            expectedRows = record.states.rows;
         if (record.states.rows != expectedRows)
-            return Refuse(reason, BodyText(records.size()) + ": " + std::to_string(record.states.rows) +
-                                      " rows of states where " + std::to_string(expectedRows) +
-                                      " were expected");
+            return Refuse(reason, RowsRefusal(records.size(), record.states.rows, expectedRows));
         records.push_back(std::move(record));
     }
 
@@ -257,23 +278,16 @@ bool CheckMinorPlanetSet(const MinorPlanetSet& set, std::string* reason)
         return Refuse(reason, "it holds " + std::to_string(set.records.size()) + " bodies");
     if (!DatesAreNumbers(set.epoch, set.start, set.end))
         return Refuse(reason, "its epoch or its integrated span is not a finite date");
-    std::int64_t expectedRows = set.records.front().states.rows;
-    if (set.integrated != 0) {
-        Header header;
-        header.start = set.start;
-        header.end = set.end;
-        expectedRows = RowsOfIntegratedSpan(header);
-        if (expectedRows < 0)
-            return Refuse(reason, "its integrated span is not a whole number of 20-day steps");
-    }
+    const std::int64_t expectedRows = RowsOfEveryRecord(set.integrated, set.start, set.end, reason);
+    if (expectedRows < 0)
+        return true;
     for (std::size_t k = 0; k < set.records.size(); ++k) {
         const MinorPlanetRecord& record = set.records[k];
         std::string why;
         if (CheckMinorPlanetRecord(record, &why))
             return Refuse(reason, BodyText(k) + ": " + why);
         if (record.states.rows != expectedRows)
-            return Refuse(reason, BodyText(k) + ": " + std::to_string(record.states.rows) +
-                                      " rows of states where " + std::to_string(expectedRows) + " were expected");
+            return Refuse(reason, RowsRefusal(k, record.states.rows, expectedRows));
     }
     return false;
 }

@@ -15,6 +15,7 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
+#include "core/time/date_range.h"
 #include "ephemeris/positions/ephemeris_run.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
@@ -404,12 +405,16 @@ bool MinorPlanetsPage::datesAreSafe(std::initializer_list<double> jds) const
 
 void MinorPlanetsPage::reportVisibility()
 {
-    const double jd = VisibilityDateJd(visibilityDate_->text().toStdString());
+    const std::optional<double> jd = VisibilityDateJd(visibilityDate_->text().toStdString());
+    if (!jd) {
+        Prompt().inform(Text(DateRangeRefusal("Visibility date")));
+        return;
+    }
     // No: the built-in bodies alone.
-    const bool withSet = datesAreSafe({jd});
+    const bool withSet = datesAreSafe({*jd});
     SheetProgressWindow progress(this, QStringLiteral("Visibility"));
     computeSheet(true, [&](WorksheetWriter& writer) {
-        WriteVisibilitySheet(LoadedSet(), jd, withSet, writer, progress.Callback());
+        WriteVisibilitySheet(LoadedSet(), *jd, withSet, writer, progress.Callback());
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/time/time_types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class WorksheetWriter;
@@ -18,10 +19,11 @@ class WorksheetWriter;
 inline constexpr double BuiltInMinorPlanetsFirstJd = 2444200.5;
 inline constexpr double BuiltInMinorPlanetsLastJd = 2473500.5;
 
-// The TT JD of the page's Visibility field: a text with a '/' after its
-// first character is a date in TT, any other the number it begins with (0
-// when none).
-double VisibilityDateJd(const std::string& text);
+// The TT JD the page's Visibility field computes at: a text with a '/'
+// after its first character is a date in TT, any other the Julian day it
+// begins with (0 when none); a moment before JD 0 is raised to JD 0.
+// Nothing when it lies past the last date the program computes.
+std::optional<double> VisibilityDateJd(const std::string& text);
 
 // Whether the built-in bodies are listed at the TT JD: within their window
 // and while the analytic theories are in use (the JPL file has no such

@@ -9,7 +9,9 @@
 #include "core/engine/position_engine.h"
 #include "core/text/angle_text.h"
 #include "core/text/date_parse.h"
+#include "core/text/decimal_text.h"
 #include "core/text/show_units.h"
+#include "core/time/date_range.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/physical/hg_magnitude.h"
 #include "ephemeris/moon/moon_report_text.h"
@@ -17,9 +19,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -69,18 +72,41 @@ void WriteVisibilityRow(WorksheetWriter& writer, int row, int number, const std:
     writer.WriteStyledCell(5, row, PresetStyle::Number, PrintfText("%5.2f", v[3]));
 }
 
+// The Julian day the text begins with as typed: infinite (with its sign) for
+// a number too large for a double, 0 for none, for a number too small and
+// for "nan".
+double TypedJulianDay(std::string_view text)
+{
+    std::size_t length = 0;
+    if (LeadingNumberOutOfRange(text, length)) {
+        std::string_view number = text.substr(0, length);
+        number.remove_prefix(std::min(number.find_first_not_of(" \t\r\n\v\f"), number.size()));
+        const std::size_t exponent = number.find_first_of("eE");
+        if (exponent != std::string_view::npos && number.substr(exponent + 1).starts_with('-'))
+            return 0.0;
+        const double huge = std::numeric_limits<double>::infinity();
+        return number.starts_with('-') ? -huge : huge;
+    }
+    const double jd = LeadingNumber(text);
+    return std::isnan(jd) ? 0.0 : jd;
+}
+
 } // namespace
 
-double VisibilityDateJd(const std::string& text)
+std::optional<double> VisibilityDateJd(const std::string& text)
 {
-    if (text.size() > 1 && text.find('/', 1) != std::string::npos)
-        return InstantToJD(ParseDate(TimeScaleTT, text));
-    std::size_t first = 0;
-    while (first < text.size() && (text[first] == ' ' || text[first] == '\t' || text[first] == '+'))
-        ++first;
-    double jd = 0.0;
-    const auto result = std::from_chars(text.data() + first, text.data() + text.size(), jd);
-    return result.ec == std::errc() && std::isfinite(jd) ? jd : 0.0;
+    Instant t;
+    if (text.size() > 1 && text.find('/', 1) != std::string::npos) {
+        t = ParseDate(TimeScaleTT, text);
+    } else {
+        const double jd = TypedJulianDay(text);
+        if (jd >= DatesEndJD())
+            return std::nullopt;
+        t = InstantFromJD(TimeScaleTT, std::max(jd, 0.0));
+    }
+    if (IsPastLastDate(t))
+        return std::nullopt;
+    return InstantToJD(t);
 }
 
 bool BuiltInMinorPlanetsListed(double jd)

@@ -119,41 +119,76 @@ TEST(CatalogueConversion, AstorbFirstLineWithoutAValidDateIsRefused)
     EXPECT_EQ(notes.Messages(), std::vector<std::string>(3, BadAstorbMessage));
 }
 
+// Converts a file of the format holding the header line and the one body
+// (433) Eros into out.bin, removed first: the number of bodies converted.
+int ConvertOneBody(const ScratchFolder& folder, const std::string& header, CatalogueFormat format)
+{
+    const std::string target = folder.File("out.bin");
+    fs::remove(target);
+    const std::string body = format == CatalogueFormat::PosVel
+        ? "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8"
+        : ElementsLine(Body("433", "Eros"));
+    return ConvertCatalogue(folder.Write("in.csv", {header, body}), target, Options(format));
+}
+
 struct HeaderCase {
     const char* header;
     CatalogueFormat format;
-    const char* message;  // nullptr: accepted at JD 2459800.5
+    std::string message; // empty: accepted at `epoch`
+    double epoch = Epoch;
 };
+
+// Each case's one-body file converts at its epoch, or is refused with its
+// message alone and leaves no file.
+void ExpectHeaderCases(const std::vector<HeaderCase>& cases)
+{
+    ScratchFolder folder;
+    for (const HeaderCase& c : cases) {
+        NotifyCapture notes;
+        const int count = ConvertOneBody(folder, c.header, c.format);
+        if (c.message.empty()) {
+            EXPECT_EQ(count, 1) << c.header;
+            EXPECT_TRUE(notes.Messages().empty()) << c.header;
+            EXPECT_EQ(ReadSet(folder.File("out.bin")).epoch, c.epoch) << c.header;
+        } else {
+            EXPECT_EQ(count, 0) << c.header;
+            EXPECT_EQ(notes.Messages(), std::vector<std::string>{c.message}) << c.header;
+            EXPECT_EQ(folder.Entries(), std::vector<std::string> {"in.csv"}) << c.header;
+        }
+    }
+}
 
 TEST(CatalogueConversion, SeparatedHeadersGiveTheEpochOrTheirMessage)
 {
-    const HeaderCase cases[] = {
-        {"Epoch JD 2459800.5", CatalogueFormat::Elements, nullptr},
-        {"jd2459800.5", CatalogueFormat::Elements, nullptr},
-        {"JD   2459800.5", CatalogueFormat::PosVel, nullptr},
+    ExpectHeaderCases({
+        {"Epoch JD 2459800.5", CatalogueFormat::Elements, ""},
+        {"jd2459800.5", CatalogueFormat::Elements, ""},
+        {"JD   2459800.5", CatalogueFormat::PosVel, ""},
         {"Epoch 2459800.5", CatalogueFormat::Elements, BadRectangularMessage},
         {"Epoch 2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
         {"JD=2459800.5", CatalogueFormat::PosVel, BadRectangularMessage},
         {"JD=2459800.5", CatalogueFormat::Elements, EpochNotFoundMessage},
+    });
+}
+
+// The program's dates end with 287500/12/31 (JD 106728643.5 is 287501/01/01
+// 0h): an epoch past it is refused with the format's message and the range,
+// naming the epoch as the header writes it, and no file is written.
+TEST(CatalogueConversion, AnEpochPastTheLastDateIsRefusedNamingIt)
+{
+    const auto past = [](const char* message, const char* epoch) {
+        return std::string(message) + "\nEpoch JD " + epoch
+            + ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
     };
-    ScratchFolder folder;
-    const std::string posVel = "433,Eros,1.0,0.2,0.1,-0.002,0.015,0.005,10.4,0.46,16.8";
-    for (const HeaderCase& c : cases) {
-        NotifyCapture notes;
-        const std::string target = folder.File("out.bin");
-        fs::remove(target);
-        const std::string body = c.format == CatalogueFormat::PosVel ? posVel : ElementsLine(Body("433", "Eros"));
-        const std::string input = folder.Write("in.csv", {c.header, body});
-        const int count = ConvertCatalogue(input, target, Options(c.format));
-        if (c.message == nullptr) {
-            EXPECT_EQ(count, 1) << c.header;
-            EXPECT_TRUE(notes.Messages().empty()) << c.header;
-            EXPECT_EQ(ReadSet(target).epoch, Epoch) << c.header;
-        } else {
-            EXPECT_EQ(count, 0) << c.header;
-            EXPECT_EQ(notes.Messages(), std::vector<std::string>{c.message}) << c.header;
-        }
-    }
+    ExpectHeaderCases({
+        {"Epoch JD 1e300", CatalogueFormat::PosVel, past(BadRectangularMessage, "1e300")},
+        {"Epoch JD 1e300", CatalogueFormat::Elements, past(EpochNotFoundMessage, "1e300")},
+        {"jd  1E300,x", CatalogueFormat::Elements, past(EpochNotFoundMessage, "1E300")},
+        {"JD inf", CatalogueFormat::PosVel, past(BadRectangularMessage, "inf")},
+        {"JD 106728643.5", CatalogueFormat::Elements, past(EpochNotFoundMessage, "106728643.5")},
+        {"JD 106728643.4999", CatalogueFormat::Elements, "", 106728643.4999},
+        {"JD 106728643.4999", CatalogueFormat::PosVel, "", 106728643.4999},
+    });
 }
 
 TEST(CatalogueConversion, EmptyFileAndShortSecondLineAreRefused)

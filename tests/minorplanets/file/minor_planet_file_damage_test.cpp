@@ -212,6 +212,43 @@ TEST(MinorPlanetFileDamage, RowCountsThatDifferBetweenBodiesAreRefused)
     ExpectRefused(Serialized(uneven), "uneven rows");
 }
 
+// Headers the program never writes: a set that is not integrated has start
+// and end 0 and one row per body, and the integration flag is 0 or 1. The
+// reader refuses them, and the writers' check refuses to make them.
+TEST(MinorPlanetFileDamage, HeadersThatDoNotGiveTheRowsAreRefusedByTheReaderAndTheWritersCheck)
+{
+    const auto notIntegrated = [](MinorPlanetSet set) {
+        set.integrated = 0;
+        return set;
+    };
+    const auto withSpan = [](MinorPlanetSet set, double start, double end) {
+        set.start = start;
+        set.end = end;
+        return set;
+    };
+    const auto flagged = [](MinorPlanetSet set, int integrated) {
+        set.integrated = integrated;
+        return set;
+    };
+    const std::pair<std::string, MinorPlanetSet> table[] = {
+        {"not integrated, three rows per body, start and end 0",
+         withSpan(notIntegrated(IntegratedTwoBodies()), 0.0, 0.0)},
+        {"not integrated, three rows per body and the span they fill", notIntegrated(IntegratedTwoBodies())},
+        {"not integrated, one row, start and end at the epoch",
+         withSpan(ThreeBodies(), 2459800.5, 2459800.5)},
+        {"not integrated, one row, end only", withSpan(ThreeBodies(), 0.0, 2459800.5)},
+        {"integration flag 2", flagged(IntegratedTwoBodies(), 2)},
+        {"integration flag -1", flagged(IntegratedTwoBodies(), -1)},
+        {"integration flag 2 on one row, start and end 0", flagged(ThreeBodies(), 2)},
+    };
+    for (const auto& [label, set] : table) {
+        ExpectRefused(Serialized(set), label);
+        std::string reason;
+        EXPECT_TRUE(CheckMinorPlanetSet(set, &reason)) << label;
+        EXPECT_FALSE(reason.empty()) << label;
+    }
+}
+
 TEST(MinorPlanetFileDamage, EveryTruncationIsRefused)
 {
     for (const std::string& good : {Serialized(ThreeBodies()), Serialized(IntegratedTwoBodies())}) {

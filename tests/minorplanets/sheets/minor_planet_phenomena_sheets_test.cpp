@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,6 +52,39 @@ TEST(VisibilityDate, ASlashAfterTheFirstCharacterMakesADate)
     // The field's first text has a '/' at its third character: the date
     // reader finds no digits in it and reads year 0, 1 January, 0 h TT.
     EXPECT_EQ(VisibilityDateJd("(Y/M/D or JD)"), 1721057.5);
+}
+
+// The JD is the one computed at: a moment before JD 0 is raised to it, and
+// nothing is given past the program's last date, 287500/12/31 (JD
+// 106728643.5 is 287501/01/01 0h).
+TEST(VisibilityDate, TheDateComputedAtOrNothingPastTheLastDate)
+{
+    const struct {
+        const char* text;
+        std::optional<double> jd;
+    } cases[] = {
+        {"-5", 0.0},
+        {"-1e999", 0.0},
+        {"1e-999", 0.0},
+        {"nan", 0.0},
+        {"-4800/1/1", 0.0},
+        {"287500/12/31", 106728642.5},
+        {"287500/12/31 23:59:59", 106728642.5 + 86399.0 / 86400.0},
+        {"106728643.25", 106728643.25},
+        {"287501/1/1", std::nullopt},
+        {"99999999/1/1", std::nullopt},
+        {"106728643.5", std::nullopt},
+        {"1e300", std::nullopt},
+        {"1e999", std::nullopt},
+        {"inf", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> jd = VisibilityDateJd(c.text);
+        ASSERT_EQ(jd.has_value(), c.jd.has_value()) << c.text;
+        if (jd) {
+            EXPECT_NEAR(*jd, *c.jd, 1e-6) << c.text;
+        }
+    }
 }
 
 TEST(VisibilityWindow, TheBuiltInBodiesFromJd2444200Point5WhileTheTheoriesAreInUse)
