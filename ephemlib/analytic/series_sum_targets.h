@@ -1,0 +1,76 @@
+// A shape of the series sums (VectorLanes, LaneLoops) built as a kernel for
+// one vector width: AVX-512 (x86-64-v4), AVX2 (x86-64-v3) or the base
+// x86-64 (SSE2). The kernels pick theirs at load time; the tests and the
+// benchmark take every width the machine has. Include it only from a file
+// compiled as the kernels are (-O3, -ffp-contract=off).
+#pragma once
+
+#include "ephemlib/analytic/branch_free_cos_sin.h"
+#include "ephemlib/analytic/series_kernel.h"
+
+namespace ephemlib::analytic {
+
+template <class Shape>
+KELVANE_ALWAYS_INLINE void ShapeCosines(const CosineColumns& terms, double t, double& value, double* rate)
+{
+    if (rate)
+        Shape::template CosineSums<true>(terms, t, value, rate);
+    else
+        Shape::template CosineSums<false>(terms, t, value, nullptr);
+}
+
+template <class Shape>
+KELVANE_ALWAYS_INLINE void ShapeSines(const SineColumns& terms, double t, double& value, double* rate)
+{
+    if (rate)
+        Shape::template SineSums<true>(terms, t, value, rate);
+    else
+        Shape::template SineSums<false>(terms, t, value, nullptr);
+}
+
+template <class Shape>
+__attribute__((target("arch=x86-64-v4"))) void CosinesAvx512(const CosineColumns& terms, double t, double& value,
+                                                              double* rate)
+{
+    ShapeCosines<Shape>(terms, t, value, rate);
+}
+template <class Shape>
+__attribute__((target("arch=x86-64-v3"))) void CosinesAvx2(const CosineColumns& terms, double t, double& value,
+                                                            double* rate)
+{
+    ShapeCosines<Shape>(terms, t, value, rate);
+}
+template <class Shape>
+void CosinesBase(const CosineColumns& terms, double t, double& value, double* rate)
+{
+    ShapeCosines<Shape>(terms, t, value, rate);
+}
+
+template <class Shape>
+__attribute__((target("arch=x86-64-v4"))) void SinesAvx512(const SineColumns& terms, double t, double& value,
+                                                            double* rate)
+{
+    ShapeSines<Shape>(terms, t, value, rate);
+}
+template <class Shape>
+__attribute__((target("arch=x86-64-v3"))) void SinesAvx2(const SineColumns& terms, double t, double& value,
+                                                          double* rate)
+{
+    ShapeSines<Shape>(terms, t, value, rate);
+}
+template <class Shape>
+void SinesBase(const SineColumns& terms, double t, double& value, double* rate)
+{
+    ShapeSines<Shape>(terms, t, value, rate);
+}
+
+// 2: AVX-512 (x86-64-v4), 1: AVX2 (x86-64-v3), 0: neither.
+inline int SeriesVectorLevel()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("x86-64-v4"))
+        return 2;
+    return __builtin_cpu_supports("x86-64-v3") ? 1 : 0;
+}
+
+} // namespace ephemlib::analytic
