@@ -2,8 +2,10 @@
 // of 100 days) at a 1-day step with the analytic perturbers, on one thread
 // and on all cores; the block set-up of the perturbers against the nine
 // runs fitted straight from the position engine; one thread against all
-// cores within one run.
+// cores within one run; and the first 1,000 bodies of the default set over
+// 20 years.
 #include "minorplanets/integration/integrate_states.h"
+#include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/integration/orbit_perturbers.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
@@ -57,6 +60,41 @@ void BM_IntegrateCentury(benchmark::State& state)
 // Threads (1: one, 0: all cores) and bodies; one body measures the
 // perturbers' share.
 BENCHMARK(BM_IntegrateCentury)->Args({1, 1000})->Args({0, 1000})->Args({1, 1})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The default set's first 1,000 bodies (LargestAsteroids.bin) over 20 years
+// (73 blocks of 100 days) at a 1-day step with the analytic perturbers, on
+// one thread and on all cores: the run of the page's "Integrate" on real
+// orbits. Each iteration reads the file again, outside the timing.
+MinorPlanetSet FirstBodiesOfDefaultSet(int bodies)
+{
+    MinorPlanetSet set;
+    std::ifstream in(KELVANE_DEFAULT_MINOR_PLANETS, std::ios::binary);
+    if (!in || ReadMinorPlanetFile(set, in))
+        return {};
+    if (set.records.size() > static_cast<std::size_t>(bodies))
+        set.records.resize(static_cast<std::size_t>(bodies));
+    return set;
+}
+
+void BM_IntegrateDefaultSetTwentyYears(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        MinorPlanetSet set = FirstBodiesOfDefaultSet(1000);
+        AnalyticOrbitPerturbers perturbers;
+        state.ResumeTiming();
+        if (set.records.empty()) {
+            state.SkipWithError("the default set could not be read");
+            break;
+        }
+        const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, 73, 1.0, perturbers, threads);
+        if (outcome.failed)
+            state.SkipWithError(outcome.message.c_str());
+        benchmark::DoNotOptimize(set.records.back().states.data.back());
+    }
+}
+BENCHMARK(BM_IntegrateDefaultSetTwentyYears)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 template <typename Work>
 double SecondsOf(Work&& work)
