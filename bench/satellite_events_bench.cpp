@@ -3,6 +3,7 @@
 // Io over the year in the page's windows of one period each; and the year
 // with the satellites' positions taken from their whole states, the search's
 // earlier source, in the same run.
+#include "bench/median.h"
 #include "ephemeris/phenomena/satellite_events.h"
 
 #include "core/satellites/satellite_state.h"
@@ -60,13 +61,6 @@ bool OffsetFromState(double jd, BodyId satellite, double out[3])
         return true;
     std::copy(state, state + 3, out);
     return false;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 // The year of the four satellites from positions alone and from whole

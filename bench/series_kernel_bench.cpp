@@ -8,6 +8,7 @@
 // every width a machine has is measured, not only the one the library picks
 // there. The shapes must give the same bits; the benchmark stops if they do
 // not.
+#include "bench/median.h"
 #include "ephemlib/analytic/series_columns.h"
 #include "ephemlib/analytic/series_kernel.h"
 #include "ephemlib/analytic/series_sum_targets.h"
@@ -43,14 +44,14 @@ struct Width {
 
 // 0 AVX-512 (x86-64-v4), 1 AVX2 (x86-64-v3), 2 SSE2 (x86-64).
 const Width kWidths[] = {
-    {{&CosinesAvx512<VectorLanes>, &SinesAvx512<VectorLanes>},
-     {&CosinesAvx512<LaneLoops>, &SinesAvx512<LaneLoops>},
+    {{&SumsAvx512<VectorLanes, CosineColumns>, &SumsAvx512<VectorLanes, SineColumns>},
+     {&SumsAvx512<LaneLoops, CosineColumns>, &SumsAvx512<LaneLoops, SineColumns>},
      [] { return SeriesVectorLevel() >= 2; }},
-    {{&CosinesAvx2<LaneLoops>, &SinesAvx2<LaneLoops>},
-     {&CosinesAvx2<LaneLoops>, &SinesAvx2<LaneLoops>},
+    {{&SumsAvx2<LaneLoops, CosineColumns>, &SumsAvx2<LaneLoops, SineColumns>},
+     {&SumsAvx2<LaneLoops, CosineColumns>, &SumsAvx2<LaneLoops, SineColumns>},
      [] { return SeriesVectorLevel() >= 1; }},
-    {{&CosinesBase<VectorLanes>, &SinesBase<VectorLanes>},
-     {&CosinesBase<LaneLoops>, &SinesBase<LaneLoops>},
+    {{&SumsBase<VectorLanes, CosineColumns>, &SumsBase<VectorLanes, SineColumns>},
+     {&SumsBase<LaneLoops, CosineColumns>, &SumsBase<LaneLoops, SineColumns>},
      [] { return true; }},
 };
 
@@ -78,13 +79,6 @@ double SumTheory(const SeriesColumns& columns, const KernelShape& shape, double 
         }
     }
     return total;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
 void BM_KernelsAgainstEarlierShape(benchmark::State& state)

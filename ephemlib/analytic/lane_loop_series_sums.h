@@ -15,7 +15,7 @@ struct LaneLoops {
     static_assert(kSeriesLanes == kCosSinLanes, "the sums run in the lanes AddLanes adds");
 
     template <bool withRate>
-    KELVANE_ALWAYS_INLINE static void CosineSums(const CosineColumns& terms, double t, double& value, double* rate)
+    KELVANE_ALWAYS_INLINE static void Sums(const CosineColumns& terms, double t, double& value, double* rate)
     {
         double sum[kSeriesLanes] = {};
         double sumRate[kSeriesLanes] = {};
@@ -32,7 +32,7 @@ struct LaneLoops {
     }
 
     template <bool withRate>
-    KELVANE_ALWAYS_INLINE static void SineSums(const SineColumns& terms, double t, double& value, double* rate)
+    KELVANE_ALWAYS_INLINE static void Sums(const SineColumns& terms, double t, double& value, double* rate)
     {
         double sum[kSeriesLanes] = {};
         double sumRate[kSeriesLanes] = {};

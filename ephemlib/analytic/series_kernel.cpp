@@ -28,12 +28,16 @@ extern "C" {
 static CosineKernel* ResolveSumCosineColumns()
 {
     const int level = SeriesVectorLevel();
-    return level == 2 ? &CosinesAvx512<VectorLanes> : level == 1 ? &CosinesAvx2<LaneLoops> : &CosinesBase<VectorLanes>;
+    return level == 2   ? &SumsAvx512<VectorLanes, CosineColumns>
+           : level == 1 ? &SumsAvx2<LaneLoops, CosineColumns>
+                        : &SumsBase<VectorLanes, CosineColumns>;
 }
 static SineKernel* ResolveSumSineColumns()
 {
     const int level = SeriesVectorLevel();
-    return level == 2 ? &SinesAvx512<VectorLanes> : level == 1 ? &SinesAvx2<LaneLoops> : &SinesBase<VectorLanes>;
+    return level == 2   ? &SumsAvx512<VectorLanes, SineColumns>
+           : level == 1 ? &SumsAvx2<LaneLoops, SineColumns>
+                        : &SumsBase<VectorLanes, SineColumns>;
 }
 }
 

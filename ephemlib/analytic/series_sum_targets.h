@@ -10,58 +10,30 @@
 
 namespace ephemlib::analytic {
 
-template <class Shape>
-KELVANE_ALWAYS_INLINE void ShapeCosines(const CosineColumns& terms, double t, double& value, double* rate)
+// The sums of a shape over cosine (VSOP87) or sine (ELP/MPP02) columns.
+template <class Shape, class Columns>
+KELVANE_ALWAYS_INLINE void ShapeSums(const Columns& terms, double t, double& value, double* rate)
 {
     if (rate)
-        Shape::template CosineSums<true>(terms, t, value, rate);
+        Shape::template Sums<true>(terms, t, value, rate);
     else
-        Shape::template CosineSums<false>(terms, t, value, nullptr);
+        Shape::template Sums<false>(terms, t, value, nullptr);
 }
 
-template <class Shape>
-KELVANE_ALWAYS_INLINE void ShapeSines(const SineColumns& terms, double t, double& value, double* rate)
+template <class Shape, class Columns>
+__attribute__((target("arch=x86-64-v4"))) void SumsAvx512(const Columns& terms, double t, double& value, double* rate)
 {
-    if (rate)
-        Shape::template SineSums<true>(terms, t, value, rate);
-    else
-        Shape::template SineSums<false>(terms, t, value, nullptr);
+    ShapeSums<Shape>(terms, t, value, rate);
 }
-
-template <class Shape>
-__attribute__((target("arch=x86-64-v4"))) void CosinesAvx512(const CosineColumns& terms, double t, double& value,
-                                                              double* rate)
+template <class Shape, class Columns>
+__attribute__((target("arch=x86-64-v3"))) void SumsAvx2(const Columns& terms, double t, double& value, double* rate)
 {
-    ShapeCosines<Shape>(terms, t, value, rate);
+    ShapeSums<Shape>(terms, t, value, rate);
 }
-template <class Shape>
-__attribute__((target("arch=x86-64-v3"))) void CosinesAvx2(const CosineColumns& terms, double t, double& value,
-                                                            double* rate)
+template <class Shape, class Columns>
+void SumsBase(const Columns& terms, double t, double& value, double* rate)
 {
-    ShapeCosines<Shape>(terms, t, value, rate);
-}
-template <class Shape>
-void CosinesBase(const CosineColumns& terms, double t, double& value, double* rate)
-{
-    ShapeCosines<Shape>(terms, t, value, rate);
-}
-
-template <class Shape>
-__attribute__((target("arch=x86-64-v4"))) void SinesAvx512(const SineColumns& terms, double t, double& value,
-                                                            double* rate)
-{
-    ShapeSines<Shape>(terms, t, value, rate);
-}
-template <class Shape>
-__attribute__((target("arch=x86-64-v3"))) void SinesAvx2(const SineColumns& terms, double t, double& value,
-                                                          double* rate)
-{
-    ShapeSines<Shape>(terms, t, value, rate);
-}
-template <class Shape>
-void SinesBase(const SineColumns& terms, double t, double& value, double* rate)
-{
-    ShapeSines<Shape>(terms, t, value, rate);
+    ShapeSums<Shape>(terms, t, value, rate);
 }
 
 // 2: AVX-512 (x86-64-v4), 1: AVX2 (x86-64-v3), 0: neither.

@@ -35,7 +35,7 @@ struct VectorLanes {
     }
 
     template <bool withRate>
-    KELVANE_ALWAYS_INLINE static void CosineSums(const CosineColumns& terms, double t, double& value, double* rate)
+    KELVANE_ALWAYS_INLINE static void Sums(const CosineColumns& terms, double t, double& value, double* rate)
     {
         Lanes sum{};
         Lanes sumRate{};
@@ -51,7 +51,7 @@ struct VectorLanes {
     }
 
     template <bool withRate>
-    KELVANE_ALWAYS_INLINE static void SineSums(const SineColumns& terms, double t, double& value, double* rate)
+    KELVANE_ALWAYS_INLINE static void Sums(const SineColumns& terms, double t, double& value, double* rate)
     {
         Lanes sum{};
         Lanes sumRate{};

@@ -28,10 +28,10 @@ struct WidthCase {
 };
 
 const WidthCase kWidths[] = {
-    {"Avx512", 2, &CosinesAvx512<VectorLanes>, &CosinesAvx512<LaneLoops>, &SinesAvx512<VectorLanes>,
-     &SinesAvx512<LaneLoops>},
-    {"Avx2", 1, &CosinesAvx2<VectorLanes>, &CosinesAvx2<LaneLoops>, &SinesAvx2<VectorLanes>, &SinesAvx2<LaneLoops>},
-    {"Base", 0, &CosinesBase<VectorLanes>, &CosinesBase<LaneLoops>, &SinesBase<VectorLanes>, &SinesBase<LaneLoops>},
+    {"Avx512", 2, &SumsAvx512<VectorLanes, CosineColumns>, &SumsAvx512<LaneLoops, CosineColumns>, &SumsAvx512<VectorLanes, SineColumns>,
+     &SumsAvx512<LaneLoops, SineColumns>},
+    {"Avx2", 1, &SumsAvx2<VectorLanes, CosineColumns>, &SumsAvx2<LaneLoops, CosineColumns>, &SumsAvx2<VectorLanes, SineColumns>, &SumsAvx2<LaneLoops, SineColumns>},
+    {"Base", 0, &SumsBase<VectorLanes, CosineColumns>, &SumsBase<LaneLoops, CosineColumns>, &SumsBase<VectorLanes, SineColumns>, &SumsBase<LaneLoops, SineColumns>},
 };
 
 // Millennia (VSOP87) or centuries (ELP/MPP02) from J2000, 4000 BC to AD 6000.
