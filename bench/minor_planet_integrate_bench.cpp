@@ -64,7 +64,8 @@ BENCHMARK(BM_IntegrateCentury)->Args({1, 1000})->Args({0, 1000})->Args({1, 1})->
 // The default set's first 1,000 bodies (LargestAsteroids.bin) over 20 years
 // (73 blocks of 100 days) at a 1-day step with the analytic perturbers, on
 // one thread and on all cores: the run of the page's "Integrate" on real
-// orbits. Each iteration reads the file again, outside the timing.
+// orbits; and on one thread over the century. Each iteration reads the file
+// again, outside the timing.
 MinorPlanetSet FirstBodiesOfDefaultSet(int bodies)
 {
     MinorPlanetSet set;
@@ -76,7 +77,7 @@ MinorPlanetSet FirstBodiesOfDefaultSet(int bodies)
     return set;
 }
 
-void BM_IntegrateDefaultSetTwentyYears(benchmark::State& state)
+void BM_IntegrateDefaultSet(benchmark::State& state)
 {
     const int threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -88,13 +89,13 @@ void BM_IntegrateDefaultSetTwentyYears(benchmark::State& state)
             state.SkipWithError("the default set could not be read");
             break;
         }
-        const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, 73, 1.0, perturbers, threads);
+        const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, static_cast<int>(state.range(1)), 1.0, perturbers, threads);
         if (outcome.failed)
             state.SkipWithError(outcome.message.c_str());
         benchmark::DoNotOptimize(set.records.back().states.data.back());
     }
 }
-BENCHMARK(BM_IntegrateDefaultSetTwentyYears)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_IntegrateDefaultSet)->ArgNames({"threads", "blocks"})->Args({1, 73})->Args({0, 73})->Args({1, 366})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 template <typename Work>
 double SecondsOf(Work&& work)
