@@ -7,6 +7,7 @@
 #include "minorplanets/integration/integrate_states.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/integration/orbit_perturbers.h"
+#include "tests/support/main_belt_set.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,30 +18,7 @@
 
 namespace {
 
-MinorPlanetSet MainBelt(int bodies)
-{
-    MinorPlanetSet set;
-    set.epoch = 2451545.0;
-    for (int k = 0; k < bodies; ++k) {
-        MinorPlanetRecord record;
-        record.number = k + 1;
-        record.name = "Body";
-        const double r = 2.1 + 1.2 * k / bodies;
-        const double phase = 0.37 * k;
-        const double speed = 0.01720209895 / std::sqrt(r);
-        const double tilt = 0.1 * std::sin(0.7 * k);
-        record.states.rows = 1;
-        record.states.columns = 6;
-        record.states.data = {r * std::cos(phase),
-                              r * std::sin(phase) * std::cos(tilt),
-                              r * std::sin(phase) * std::sin(tilt),
-                              -speed * std::sin(phase),
-                              speed * std::cos(phase) * std::cos(tilt),
-                              speed * std::cos(phase) * std::sin(tilt)};
-        set.records.push_back(record);
-    }
-    return set;
-}
+MinorPlanetSet MainBelt(int bodies) { return testing_support::MainBeltSet(bodies); }
 
 void BM_IntegrateCentury(benchmark::State& state)
 {
