@@ -19,6 +19,16 @@ struct SatelliteCall {
     std::vector<double> args;
 };
 
+// The fake was asked once, by c's function with c's arguments.
+void ExpectTheOneCall(const RecordingEphemLib& fake, const SatelliteCall& c)
+{
+    ASSERT_EQ(fake.Calls().size(), 1u) << c.id;
+    EXPECT_EQ(fake.Calls()[0].function, c.function);
+    ASSERT_EQ(fake.Calls()[0].args.size(), c.args.size());
+    for (std::size_t k = 0; k < c.args.size(); ++k)
+        EXPECT_NEAR(fake.Calls()[0].args[k], c.args[k], 1e-9) << c.id << " argument " << k;
+}
+
 TEST(SatelliteState, EachTheoryGetsItsOwnTimeArgumentAndNumber)
 {
     const SatelliteCall cases[] = {
@@ -32,11 +42,7 @@ TEST(SatelliteState, EachTheoryGetsItsOwnTimeArgumentAndNumber)
         RecordingEphemLib fake;
         double out[8];
         EXPECT_FALSE(SatelliteState(kDate, c.id, out)) << c.id;
-        ASSERT_EQ(fake.Calls().size(), 1u) << c.id;
-        EXPECT_EQ(fake.Calls()[0].function, c.function);
-        ASSERT_EQ(fake.Calls()[0].args.size(), c.args.size());
-        for (std::size_t k = 0; k < c.args.size(); ++k)
-            EXPECT_NEAR(fake.Calls()[0].args[k], c.args[k], 1e-9) << c.id << " argument " << k;
+        ExpectTheOneCall(fake, c);
     }
 }
 
@@ -65,11 +71,7 @@ TEST(SatellitePosition, AsksTheLibraryForThePositionAloneWhereItHasOne)
         double out[3];
         EXPECT_FALSE(SatellitePosition(kDate, c.id, out)) << c.id;
         EXPECT_EQ(out[0], 0.001 * c.id) << c.id;
-        ASSERT_EQ(fake.Calls().size(), 1u) << c.id;
-        EXPECT_EQ(fake.Calls()[0].function, c.function);
-        ASSERT_EQ(fake.Calls()[0].args.size(), c.args.size());
-        for (std::size_t k = 0; k < c.args.size(); ++k)
-            EXPECT_NEAR(fake.Calls()[0].args[k], c.args[k], 1e-9) << c.id << " argument " << k;
+        ExpectTheOneCall(fake, c);
     }
 }
 
