@@ -23,16 +23,20 @@ using SineKernel = void(const SineColumns&, double, double&, double*);
 
 } // namespace
 
-// The resolvers the loader calls once for the kernels below.
+// The resolvers the loader calls once for the kernels below (C names, so
+// that the ifunc attributes can name them).
 extern "C" {
-static CosineKernel* ResolveSumCosineColumns()
+CosineKernel* KelvaneResolveSumCosineColumns();
+SineKernel* KelvaneResolveSumSineColumns();
+
+CosineKernel* KelvaneResolveSumCosineColumns()
 {
     const int level = SeriesVectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, CosineColumns>
            : level == 1 ? &SumsAvx2<LaneLoops, CosineColumns>
                         : &SumsBase<VectorLanes, CosineColumns>;
 }
-static SineKernel* ResolveSumSineColumns()
+SineKernel* KelvaneResolveSumSineColumns()
 {
     const int level = SeriesVectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, SineColumns>
@@ -42,9 +46,9 @@ static SineKernel* ResolveSumSineColumns()
 }
 
 void SumCosineColumns(const CosineColumns& terms, double t, double& value, double* rate)
-    __attribute__((ifunc("ResolveSumCosineColumns")));
+    __attribute__((ifunc("KelvaneResolveSumCosineColumns")));
 void SumSineColumns(const SineColumns& terms, double t, double& value, double* rate)
-    __attribute__((ifunc("ResolveSumSineColumns")));
+    __attribute__((ifunc("KelvaneResolveSumSineColumns")));
 
 void SumCosineColumnsScalar(const CosineColumns& terms, double t, double& value, double* rate)
 {

@@ -36,13 +36,20 @@ void SumsBase(const Columns& terms, double t, double& value, double* rate)
     ShapeSums<Shape>(terms, t, value, rate);
 }
 
-// 2: AVX-512 (x86-64-v4), 1: AVX2 (x86-64-v3), 0: neither.
+// 2: AVX-512 (x86-64-v4), 1: AVX2 (x86-64-v3), 0: neither; by the
+// levels' features, which GCC and Clang both name.
 inline int SeriesVectorLevel()
 {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("x86-64-v4"))
-        return 2;
-    return __builtin_cpu_supports("x86-64-v3") ? 1 : 0;
+    const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("sse4.2");
+    if (!avx2)
+        return 0;
+    const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                        __builtin_cpu_supports("avx512cd");
+    return avx512 ? 2 : 1;
 }
 
 } // namespace ephemlib::analytic
