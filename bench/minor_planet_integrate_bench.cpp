@@ -2,42 +2,23 @@
 // of 100 days) at a 1-day step with the analytic perturbers, on one thread
 // and on all cores; the block set-up of the perturbers against the nine
 // runs fitted straight from the position engine; one thread against all
-// cores within one run.
+// cores within one run; and the first 1,000 bodies of the default set over
+// 20 years.
 #include "minorplanets/integration/integrate_states.h"
+#include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/integration/orbit_perturbers.h"
+#include "tests/support/main_belt_set.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 namespace {
 
-MinorPlanetSet MainBelt(int bodies)
-{
-    MinorPlanetSet set;
-    set.epoch = 2451545.0;
-    for (int k = 0; k < bodies; ++k) {
-        MinorPlanetRecord record;
-        record.number = k + 1;
-        record.name = "Body";
-        const double r = 2.1 + 1.2 * k / bodies;
-        const double phase = 0.37 * k;
-        const double speed = 0.01720209895 / std::sqrt(r);
-        const double tilt = 0.1 * std::sin(0.7 * k);
-        record.states.rows = 1;
-        record.states.columns = 6;
-        record.states.data = {r * std::cos(phase),
-                              r * std::sin(phase) * std::cos(tilt),
-                              r * std::sin(phase) * std::sin(tilt),
-                              -speed * std::sin(phase),
-                              speed * std::cos(phase) * std::cos(tilt),
-                              speed * std::cos(phase) * std::sin(tilt)};
-        set.records.push_back(record);
-    }
-    return set;
-}
+MinorPlanetSet MainBelt(int bodies) { return testing_support::MainBeltSet(bodies); }
 
 void BM_IntegrateCentury(benchmark::State& state)
 {
@@ -57,6 +38,42 @@ void BM_IntegrateCentury(benchmark::State& state)
 // Threads (1: one, 0: all cores) and bodies; one body measures the
 // perturbers' share.
 BENCHMARK(BM_IntegrateCentury)->Args({1, 1000})->Args({0, 1000})->Args({1, 1})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The default set's first 1,000 bodies (LargestAsteroids.bin) over 20 years
+// (73 blocks of 100 days) at a 1-day step with the analytic perturbers, on
+// one thread and on all cores: the run of the page's "Integrate" on real
+// orbits; and on one thread over the century. Each iteration reads the file
+// again, outside the timing.
+MinorPlanetSet FirstBodiesOfDefaultSet(int bodies)
+{
+    MinorPlanetSet set;
+    std::ifstream in(KELVANE_DEFAULT_MINOR_PLANETS, std::ios::binary);
+    if (!in || ReadMinorPlanetFile(set, in))
+        return {};
+    if (set.records.size() > static_cast<std::size_t>(bodies))
+        set.records.resize(static_cast<std::size_t>(bodies));
+    return set;
+}
+
+void BM_IntegrateDefaultSet(benchmark::State& state)
+{
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        MinorPlanetSet set = FirstBodiesOfDefaultSet(1000);
+        AnalyticOrbitPerturbers perturbers;
+        state.ResumeTiming();
+        if (set.records.empty()) {
+            state.SkipWithError("the default set could not be read");
+            break;
+        }
+        const IntegrationOutcome outcome = IntegrateStates(set, IntegrateForward, static_cast<int>(state.range(1)), 1.0, perturbers, threads);
+        if (outcome.failed)
+            state.SkipWithError(outcome.message.c_str());
+        benchmark::DoNotOptimize(set.records.back().states.data.back());
+    }
+}
+BENCHMARK(BM_IntegrateDefaultSet)->ArgNames({"threads", "blocks"})->Args({1, 73})->Args({0, 73})->Args({1, 366})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 template <typename Work>
 double SecondsOf(Work&& work)

@@ -217,6 +217,12 @@ sat::Vec3 GalileanPositionJ2000(double t, int n)
 
 } // namespace
 
+bool JupiterSatPosition(double t, int n, double p[3])
+{
+    if (n < 1 || n > 4 || !std::isfinite(t)) return sat::FailWithZeroPosition(p);
+    return sat::StorePosition(GalileanPositionJ2000(t, n), p);
+}
+
 bool JupiterSat(double t, int n, double st[6])
 {
     if (n < 1 || n > 4 || !std::isfinite(t)) return sat::FailWithZeroState(st);

@@ -81,6 +81,12 @@ bool FailWithZeroState(double st[6])
     return true;
 }
 
+bool FailWithZeroPosition(double p[3])
+{
+    for (int k = 0; k < 3; ++k) p[k] = 0.0;
+    return true;
+}
+
 bool AllFinite(const double* values, int count)
 {
     for (int k = 0; k < count; ++k)
@@ -125,6 +131,13 @@ bool StoreState(const Vec3& position, const Vec3& velocity, double st[6])
         st[k + 3] = velocity[k];
     }
     if (!AllFinite(st, 6)) return FailWithZeroState(st);
+    return false;
+}
+
+bool StorePosition(const Vec3& position, double p[3])
+{
+    for (int k = 0; k < 3; ++k) p[k] = position[k];
+    if (!AllFinite(p, 3)) return FailWithZeroPosition(p);
     return false;
 }
 

@@ -37,6 +37,7 @@ Mat3 EclipticB1950ToJ2000();
 
 // Zeroes a state and reports failure (true), the library's convention.
 bool FailWithZeroState(double st[6]);
+bool FailWithZeroPosition(double p[3]);
 bool AllFinite(const double* values, int count);
 
 // Eccentric anomaly E of E - e sin E = M (0 <= e < 1).
@@ -64,5 +65,8 @@ Vec3 DifferenceVelocity(PositionAt position, double t, double h)
 // Writes position and velocity into st; true (failure, zeroed) if any
 // component is not finite.
 bool StoreState(const Vec3& position, const Vec3& velocity, double st[6]);
+// Writes the position into p; true (failure, zeroed) if a component is not
+// finite.
+bool StorePosition(const Vec3& position, double p[3]);
 
 } // namespace ephemlib::sat

@@ -297,15 +297,34 @@ SaturnianPositions ComputeSaturnianMeeus(double jdTT)
 
 namespace ephemlib::impl {
 
+namespace {
+
+// J2000 equatorial position (AU) of satellite n (1..8) at t1 days from
+// JD 2444240.0, the theory's one time argument.
+sat::Vec3 SaturnianPositionJ2000(double t1, int n)
+{
+    static const sat::Mat3 toJ2000 = sat::EclipticB1950ToJ2000();
+    const sat::Vec3 p = sat::ComputeSaturnianSatellite(2444240.0 + t1, n - 1);
+    return sat::Apply(toJ2000, sat::Scaled(p, 1.0 / sat::kSaturnRadiiPerAu));
+}
+
+bool ValidSaturnSatArguments(double t1, double t2, int n)
+{
+    return n >= 1 && n <= 8 && std::isfinite(t1) && std::isfinite(t2);
+}
+
+} // namespace
+
+bool SaturnSatPosition(double t1, double t2, int n, double p[3])
+{
+    if (!ValidSaturnSatArguments(t1, t2, n)) return sat::FailWithZeroPosition(p);
+    return sat::StorePosition(SaturnianPositionJ2000(t1, n), p);
+}
+
 bool SaturnSat(double t1, double t2, int n, double st[6])
 {
-    if (n < 1 || n > 8 || !std::isfinite(t1) || !std::isfinite(t2)) return sat::FailWithZeroState(st);
-    // The theory has one time argument; t1 (from JD 2444240.0) is used.
-    static const sat::Mat3 toJ2000 = sat::EclipticB1950ToJ2000();
-    auto position = [n](double t) {
-        const sat::Vec3 p = sat::ComputeSaturnianSatellite(2444240.0 + t, n - 1);
-        return sat::Apply(toJ2000, sat::Scaled(p, 1.0 / sat::kSaturnRadiiPerAu));
-    };
+    if (!ValidSaturnSatArguments(t1, t2, n)) return sat::FailWithZeroState(st);
+    auto position = [n](double t) { return SaturnianPositionJ2000(t, n); };
     // Steps near 1/500 of each period.
     static constexpr double kStep[8] = {0.002, 0.003, 0.004, 0.005, 0.009, 0.03, 0.04, 0.15};
     return sat::StoreState(position(t1), sat::DifferenceVelocity(position, t1, kStep[n - 1]), st);

@@ -5,6 +5,8 @@
 #include "core/time/time_scales.h"
 #include "ephemlib/ephemlib.h"
 
+#include <algorithm>
+
 namespace {
 
 // Instant values count microseconds; this turns them into days.
@@ -64,6 +66,29 @@ bool SatelliteState(Instant t, BodyId id, double out[8])
     SetStateNorms(out);
     if (failed || !IsFiniteVector(out, StateVectorSize)) {
         ClearStateVector(out);
+        return true;
+    }
+    return false;
+}
+
+bool SatellitePosition(Instant t, BodyId id, double out[3])
+{
+    std::fill(out, out + 3, 0.0);
+    if (!HasSatelliteTheory(id))
+        return true;
+    const int n = SatelliteNumber(id);
+    bool failed = true;
+    if (PlanetOfBody(id) == JupiterId && n <= 4) {
+        failed = JupiterSatPosition(DaysFrom(2443000.5, t), n, out);
+    } else if (PlanetOfBody(id) == SaturnId) {
+        failed = SaturnSatPosition(DaysFrom(2444240.0, t), DaysFrom(2451545.0, t), n, out);
+    } else {
+        double state[StateVectorSize];
+        failed = SatelliteState(t, id, state);
+        std::copy(state, state + 3, out);
+    }
+    if (failed || !IsFiniteVector(out, 3)) {
+        std::fill(out, out + 3, 0.0);
         return true;
     }
     return false;

@@ -13,3 +13,11 @@ bool HasSatelliteTheory(BodyId id);
 // equator, with the two norms. Returns true (out all 0) when the library
 // has no theory of it or reports failure, or the state is not finite.
 [[nodiscard]] bool SatelliteState(Instant t, BodyId id, double out[8]);
+
+// The position alone of satellite id relative to its planet at the TT
+// instant t (J2000 equator, AU): the first three values of SatelliteState,
+// to the bit, from one evaluation of the theory for the satellites of
+// Jupiter 501-504 and of Saturn (whose states take five, for their velocity
+// by differences). Returns true (out all 0) when the library has no theory
+// of it or reports failure, or the position is not finite.
+[[nodiscard]] bool SatellitePosition(Instant t, BodyId id, double out[3]);

@@ -101,11 +101,7 @@ int SatellitePieceRunEvaluate(const SatellitePieceRun& run, double x, double out
 
 bool LibrarySatelliteOffset(double jd, BodyId satellite, double out[3])
 {
-    double state[8];
-    if (SatelliteState(InstantFromJD(TimeScaleTT, jd), satellite, state))
-        return true;
-    std::copy(state, state + 3, out);
-    return false;
+    return SatellitePosition(InstantFromJD(TimeScaleTT, jd), satellite, out);
 }
 
 void BuildSatelliteEventGeometry(SatelliteEventGeometry& geometry, int s, double JD0, double JD1,

@@ -52,6 +52,15 @@ bool SatelliteState(const char* function, int n, double jd, double st[6])
     return false;
 }
 
+// The position of SatelliteState's answer.
+bool SatellitePosition(const char* function, int n, double jd, double p[3])
+{
+    double st[6];
+    const bool failed = SatelliteState(function, n, jd, st);
+    std::copy(st, st + 3, p);
+    return failed;
+}
+
 // ---- The table's functions, under the library's names ------------------
 
 namespace fake {
@@ -160,6 +169,12 @@ bool JupiterSat(double t, int n, double st[6])
     return SatelliteState("JupiterSat", n, t + 2443000.5, st);
 }
 
+bool JupiterSatPosition(double t, int n, double p[3])
+{
+    Fake().Record("JupiterSatPosition", {t, double(n)});
+    return SatellitePosition("JupiterSat", n, t + 2443000.5, p);
+}
+
 bool JupiterFaint(double jd, int n, double st[6])
 {
     Fake().Record("JupiterFaint", {jd, double(n)});
@@ -170,6 +185,12 @@ bool SaturnSat(double t1, double t2, int n, double st[6])
 {
     Fake().Record("SaturnSat", {t1, t2, double(n)});
     return SatelliteState("SaturnSat", n, t2 + 2451545.0, st);
+}
+
+bool SaturnSatPosition(double t1, double t2, int n, double p[3])
+{
+    Fake().Record("SaturnSatPosition", {t1, t2, double(n)});
+    return SatellitePosition("SaturnSat", n, t2 + 2451545.0, p);
 }
 
 bool UranusSat(double t, int n, double st[6])

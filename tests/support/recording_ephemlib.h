@@ -77,7 +77,9 @@ public:
     // Satellites keyed by (function name, n), evaluated at the TT JD the
     // time argument stands for (MarsSat t + 2451545.0, JupiterSat
     // t + 2443000.5, UranusSat t + 2444239.5, SaturnSat t2 + 2451545.0,
-    // JupiterFaint its JD).
+    // JupiterFaint its JD). JupiterSatPosition and SaturnSatPosition give
+    // the positions of JupiterSat and SaturnSat (recorded under their own
+    // names).
     std::map<std::pair<std::string, int>, LinearMotion> satelliteMotion;
     double deltaTSeconds = 64.0;
     double moonOrbit[7] = {};
