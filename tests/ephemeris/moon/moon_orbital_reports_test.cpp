@@ -19,6 +19,8 @@
 
 namespace {
 
+#include "tests/ephemeris/moon/moon_orbital_events_2000_2030.inc"
+
 using testing_support::RecordedJoin;
 using testing_support::RecordingWorksheetWriter;
 
@@ -79,6 +81,22 @@ TEST_F(MoonOrbitalReportsTest, TwelveMonthsOfEventsFollowEachOther)
             EXPECT_GT(now - before, col < 4 ? 24.5 : 26.5) << col << ' ' << row;
             EXPECT_LT(now - before, col < 4 ? 28.8 : 28.0) << col << ' ' << row;
         }
+}
+
+// The sheet of 2000 to 2030, every cell of which was filled before the node
+// bracket could widen, is the same to the last character.
+TEST_F(MoonOrbitalReportsTest, SheetFrom2000To2030IsUnchanged)
+{
+    const int rows = static_cast<int>(std::size(OrbitalEventsFrom2000));
+    sheet.dateCount = rows;
+    ReportMoonOrbitalEvents(sheet, dates);
+    ASSERT_EQ(sheet.rows, rows + 3);
+    for (int i = 0; i < rows; ++i) {
+        std::string written;
+        for (int col = 0; col < 6; ++col)
+            written += (col ? "\t" : "") + sheet.Text(col, 3 + i) + "|" + sheet.ExtraText(col, 3 + i);
+        EXPECT_EQ(written, OrbitalEventsFrom2000[i]) << "row " << 3 + i;
+    }
 }
 
 TEST_F(MoonOrbitalReportsTest, NoDatesWritesTheHeadingsOnly)
