@@ -31,16 +31,19 @@ constexpr double kAbsoluteMagnitudes[kTableSize] = {
     3.6, 1.45, 2.1, 1.02, 1.23,
 };
 
-// Phase terms of the Galilean satellites, a alpha + b alpha^2 (degrees).
+// Phase terms of the Galilean satellites, a alpha + b alpha^2 (degrees),
+// as the Explanatory Supplement to the Astronomical Almanac gives them.
+// Ganymede's linear term is the published 0.0323: 0.323 made it 1.5 to 3.5
+// magnitudes too faint, fainter than Io and Europa.
 struct PhaseTerm {
     double linear;
     double quadratic;
 };
 constexpr PhaseTerm kGalileanPhase[4] = {
-    {0.046, -0.001},     // Io
-    {0.0312, -0.00125},  // Europa
-    {0.323, -0.00066},   // Ganymede
-    {0.078, -0.00274},   // Callisto
+    {0.046, -0.001},    // Io
+    {0.0312, -0.00125}, // Europa
+    {0.0323, -0.00066}, // Ganymede
+    {0.078, -0.00274},  // Callisto
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/math/interpolation.h"
 #include "core/time/julian_day.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -59,9 +60,18 @@ RefinedMoonEvent RefineMoonApsis(int perigee, double k)
 
 RefinedMoonEvent RefineMoonNode(double k)
 {
+    // The series gives the node on the ecliptic of the date; the zero of
+    // the latitude on the J2000 ecliptic drifts from it by about 15 minutes
+    // a century. Where the first bracket holds no sign change it is doubled,
+    // up to NodeWidestHalfWindow, and the zero taken in the first that does.
     const double t = MoonNodeInstant(k);
-    const double at = Interpolate3Zero(MoonEclipticLatitudeAt, t - 0.01, t + 0.01);
-    return {at, at == DBL_MAX ? DBL_MAX : 0.0};
+    for (double half = NodeFirstHalfWindow;; half = std::min(2.0 * half, NodeWidestHalfWindow)) {
+        const double at = Interpolate3Zero(MoonEclipticLatitudeAt, t - half, t + half);
+        if (at != DBL_MAX)
+            return {at, 0.0};
+        if (half == NodeWidestHalfWindow)
+            return {DBL_MAX, DBL_MAX};
+    }
 }
 
 RefinedMoonEvent RefineMoonDeclinationExtreme(int north, double k)

@@ -20,8 +20,14 @@ double MoonDeclinationAt(double jdTT);
 // around the series instant (+-0.03 day for perigee, +-0.01 for apogee);
 // value in AU.
 RefinedMoonEvent RefineMoonApsis(int perigee, double k);
-// Node passage: the zero of the ecliptic latitude within 0.01 day of the
-// series instant; value 0.
+// The half widths (days) of the brackets about a node's series instant:
+// the first, and the widest it is doubled to when the first holds no zero.
+inline constexpr double NodeFirstHalfWindow = 0.01;
+inline constexpr double NodeWidestHalfWindow = 0.1;
+
+// Node passage: the zero of the latitude on the J2000 ecliptic within
+// NodeFirstHalfWindow of the series instant, or else within the first
+// doubled bracket (at most NodeWidestHalfWindow) that holds one; value 0.
 RefinedMoonEvent RefineMoonNode(double k);
 // Declination extreme: the extremum within 0.03 day; value in radians.
 RefinedMoonEvent RefineMoonDeclinationExtreme(int north, double k);

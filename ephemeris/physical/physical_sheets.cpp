@@ -3,6 +3,7 @@
 
 #include "ephemeris/physical/planet_physical.h"
 
+#include "ephemeris/positions/body_table_start.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include "core/math/angle.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr double DegreesPerRadian = 180.0 / std::numbers::pi;
-constexpr const char* VoidCell = "    ";
 
 std::string Padded(std::string text, int width)
 {
@@ -65,8 +65,7 @@ void WritePlanetTable(WorksheetWriter& writer, const std::vector<Instant>& dates
             double rotation[RotationValueCount] = {};
             double illumination[IlluminationValueCount] = {};
             if (PlanetPhysicalEphemeris(planet, rotation, mode, dates[static_cast<std::size_t>(d)], illumination)) {
-                for (int c = 0; c < columns; ++c)
-                    writer.textTable.Append(VoidCell);
+                AppendVoidCells(writer.textTable, columns);
                 continue;
             }
             for (std::string& text : rowTexts(rotation, illumination))
@@ -158,8 +157,7 @@ void WriteSaturnRingsSheet(WorksheetWriter& writer, const std::vector<Instant>& 
     for (int d = 0; d < dateRows; ++d) {
         double ring[RingValueCount] = {};
         if (SaturnRingGeometry(dates[static_cast<std::size_t>(d)], ring)) {
-            for (int c = 0; c < RingValueCount; ++c)
-                writer.textTable.Append(VoidCell);
+            AppendVoidCells(writer.textTable, RingValueCount);
             continue;
         }
         for (std::string& text : SaturnRingRowTexts(ring))

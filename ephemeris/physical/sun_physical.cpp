@@ -11,6 +11,7 @@
 #include "core/text/angle_text.h"
 #include "core/text/show_units.h"
 #include "core/time/time_scales.h"
+#include "ephemeris/positions/body_table_start.h"
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int ValueColumns = 8;
-constexpr const char* VoidCell = "    ";
 
 // The Sun's equator: inclination I = 7.25 degrees on the ecliptic, and the
 // longitude of its ascending node K = 73.6667 degrees + 1.3958333 degrees
@@ -133,8 +133,7 @@ void WriteSunPhysicalSheet(WorksheetWriter& writer, const std::vector<Instant>& 
     for (int i = 0; i < rows; ++i) {
         const std::optional<SunPhysicalData> data = SunPhysicalDataAt(dates[static_cast<std::size_t>(i)]);
         if (!data) {
-            for (int c = 0; c < ValueColumns; ++c)
-                writer.textTable.Append(VoidCell);
+            AppendVoidCells(writer.textTable, ValueColumns);
             continue;
         }
         for (std::string& text : SunPhysicalRowTexts(*data))

@@ -1,6 +1,7 @@
 // The stored results of a joined table of bodies before its rows are
 // computed: one group per body, the kind, the heading rows and an empty
-// text table of the given width.
+// text table of the given width; and the blank cells of a row whose body
+// has no place at its date.
 #pragma once
 
 #include "core/bodies/body_id.h"
@@ -18,4 +19,13 @@ inline void StartBodyTable(WorksheetWriter& writer, WorksheetKind kind, const st
     writer.headingRowCount = headingRows;
     writer.textTable.Clear();
     writer.textTable.columns = columns;
+}
+
+// The text of a cell with no value: the body has no place at the date.
+inline constexpr const char* VoidCell = "    ";
+
+inline void AppendVoidCells(TextTable& table, int count)
+{
+    for (int c = 0; c < count; ++c)
+        table.Append(VoidCell);
 }

@@ -25,17 +25,22 @@ std::string JplSpanMessage(double fileFirstJdTT, double fileLastJdTT)
     return "JPL file from " + DateText(fileFirstJdTT) + " to " + DateText(fileLastJdTT) + " only";
 }
 
-std::optional<std::string> JplCoverageRefusal(double firstJdTT, double lastJdTT)
+std::optional<JdSpan> JplFileSpan()
 {
     if (UseAnalyticTheory)
         return std::nullopt;
-    double fileFirst = 0.0;
-    double fileLast = 0.0;
-    if (JPLspan(fileFirst, fileLast))
+    JdSpan file;
+    if (JPLspan(file.first, file.last))
         return std::nullopt;  // not reached: the JPL theory is chosen only once its file opened
-    if (firstJdTT >= fileFirst && lastJdTT <= fileLast)
+    return file;
+}
+
+std::optional<std::string> JplCoverageRefusal(double firstJdTT, double lastJdTT)
+{
+    const std::optional<JdSpan> file = JplFileSpan();
+    if (!file || (firstJdTT >= file->first && lastJdTT <= file->last))
         return std::nullopt;
-    return JplSpanMessage(fileFirst, fileLast);
+    return JplSpanMessage(file->first, file->last);
 }
 
 bool RefuseOutsideJplFile(const std::optional<JdSpan>& span)

@@ -16,6 +16,10 @@ struct JdSpan {
 // TT dates, written as the program's other validity windows are.
 std::string JplSpanMessage(double fileFirstJdTT, double fileLastJdTT);
 
+// The TT span of the open JPL file while the JPL theory is in use; nothing
+// with the analytic theories.
+std::optional<JdSpan> JplFileSpan();
+
 // Nothing while the analytic theories are in use or while the open JPL file
 // holds every date from firstJdTT to lastJdTT (bounds included); otherwise
 // the message that names the file's span.

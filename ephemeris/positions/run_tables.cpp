@@ -26,6 +26,8 @@ TableOutcome WriteRunTable(FrameTable table, const EphemerisTableRequest& reques
         return WriteElementsTable(request, writer);
 
     case FrameTable::RiseSet:
+        if (RefuseOutsideJplFile(ZoneDaysSpan(request.dates)))
+            return TableOutcome::Failed;
         WriteRiseSetTransitSheet(writer, {request.dates, request.bodies, request.station}, RunTitle);
         return TableOutcome::Written;
 

@@ -2,6 +2,7 @@
 
 #include "ephemeris/phenomena/new_year.h"
 #include "ephemeris/phenomena/seasons.h"
+#include "ephemeris/risings/rise_set_sheet.h"
 
 #include "core/bodies/body_id.h"
 #include "core/time/time_scales.h"
@@ -87,6 +88,8 @@ std::optional<JdSpan> PlanetButtonSpan(PlanetButton button, const PlanetButtonRe
         if (request.dates.empty())
             return std::nullopt;
         return MonthsSpan(request.dates, rows, TropicalMonthDays);
+    case PlanetButton::DawnDusk:
+        return ZoneDaysSpan(request.dates);
     default:
         return std::nullopt;
     }

@@ -17,6 +17,6 @@ std::optional<JdSpan> PhenomenaSpan(const PhenomenaRequest& request);
 // The years of the seasons (from the year of the first date) and of the
 // Moon's phases and eclipses, the lunations of the Moon's orbital events
 // and declinations (from the last one that began before the first date),
-// each table having `rows` rows. Nothing for the tables of the dates
-// themselves.
+// each table having `rows` rows; the zone days of the twilight table.
+// Nothing for the tables of the dates themselves.
 std::optional<JdSpan> PlanetButtonSpan(PlanetButton button, const PlanetButtonRequest& request, int rows);

@@ -121,8 +121,11 @@ void WriteNavigationSheet(WorksheetWriter& writer, const NavigationSheetRequest&
     for (const Instant& date : request.dates) {
         for (BodyId id : request.bodies) {
             double v[6];
-            NavigationData(id, v, date);
             TextTable& t = writer.textTable;
+            if (NavigationData(id, v, date) == 0.0) {
+                AppendVoidCells(t, NavigationColumns); // no place for the body at the date
+                continue;
+            }
             t.Append(Degrees("dms.2", v[0]));
             t.Append(Degrees("dms.1", v[1]));
             t.Append(Degrees("dms.1", v[2]));
@@ -172,8 +175,11 @@ bool WriteSatelliteDataSheet(WorksheetWriter& writer, const SatelliteSheetReques
     for (const Instant& date : request.dates) {
         for (BodyId id : satellites) {
             double v[8];
-            (void)SatelliteApparentData(id, code, v, date);
             TextTable& t = writer.textTable;
+            if (SatelliteApparentData(id, code, v, date)) {
+                AppendVoidCells(t, SatelliteColumns); // no place for the satellite or its planet
+                continue;
+            }
             for (int k = 0; k < 5; ++k)
                 t.Append(PrintfText("%.3f", v[k]));
             t.Append(PrintfText("%5.1f", v[7]));

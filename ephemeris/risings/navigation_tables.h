@@ -34,6 +34,7 @@ struct NavigationSheetRequest {
 };
 
 // " Topocentric Data for Navigation"; `runTitle` receives the Run's title.
+// A body the engine has no place for at a date gets a row of blank cells.
 void WriteNavigationSheet(WorksheetWriter& writer, const NavigationSheetRequest& request, std::string& runTitle);
 
 inline constexpr const char* NoSatelliteMessage = "No planet selected or invalid selection";
@@ -48,7 +49,8 @@ struct SatelliteSheetRequest {
 };
 
 // The satellite data sheet. True, with nothing written, when no satellite
-// is among the bodies (the caller tells the user NoSatelliteMessage).
+// is among the bodies (the caller tells the user NoSatelliteMessage). A
+// satellite or planet without a place at a date gives a row of blank cells.
 [[nodiscard]] bool WriteSatelliteDataSheet(WorksheetWriter& writer, const SatelliteSheetRequest& request,
                                            std::string& runTitle);
 

@@ -1,5 +1,7 @@
 #include "ephemeris/risings/rise_set.h"
 
+#include "ephemeris/positions/jpl_coverage.h"
+
 #include "core/engine/observer_state.h"
 #include "core/engine/precession_nutation.h"
 #include "core/engine/sidereal_time.h"
@@ -109,8 +111,17 @@ bool RiseSetComputation::FitPiece(BodyId body, double firstJd, double lastJd)
     body_ = body;
     // The apparent geocentric place, true equator and equinox of the date.
     const char frame[4] = {'0', '0', 'N', 'A'};
-    ChebyshevPieceSetup(piece_, body, frame, EarthId, RiseSetCoefficients(body), ChebyshevUnitCartesian, false,
-                        firstJd - PieceMargin, lastJd + PieceMargin);
+    double from = firstJd - PieceMargin;
+    double to = lastJd + PieceMargin;
+    // With a JPL file the margins stop at the file's ends, so that days the
+    // file holds up to its first or last instant are fitted too.
+    if (const std::optional<JdSpan> file = JplFileSpan();
+        file && file->first <= firstJd && lastJd <= file->last) {
+        from = std::max(from, file->first);
+        to = std::min(to, file->last);
+    }
+    ChebyshevPieceSetup(piece_, body, frame, EarthId, RiseSetCoefficients(body), ChebyshevUnitCartesian,
+                        false, from, to);
     ChebyshevSeriesSetUp(
         piece_.t0, piece_.t1,
         [](double jd) {

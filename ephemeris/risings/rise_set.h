@@ -50,8 +50,10 @@ struct DayRecord {
 // One computation: the piece of one body and the records of the day in hand.
 class RiseSetComputation {
 public:
-    // Fits the piece of `body` over [first - 0.15, last + 0.15] (TT JDs).
-    // True when the position engine has no place for it there.
+    // Fits the piece of `body` over [first - 0.15, last + 0.15] (TT JDs),
+    // the margins cut at the ends of a JPL file in use that holds
+    // [first, last]. True when the position engine has no place for it
+    // there.
     [[nodiscard]] bool FitPiece(BodyId body, double firstJd, double lastJd);
 
     // The topocentric state at a TT JD; true (v untouched) outside the piece.

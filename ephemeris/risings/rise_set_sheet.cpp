@@ -96,6 +96,14 @@ std::vector<Instant> ZoneMidnights(const Instant& first, int days)
     return midnights;
 }
 
+std::optional<JdSpan> ZoneDaysSpan(const std::vector<Instant>& dates)
+{
+    if (dates.empty())
+        return std::nullopt;
+    const std::vector<Instant> midnights = ZoneMidnights(dates.front(), static_cast<int>(dates.size()));
+    return JdSpan {InstantToTTJD(midnights.front()), InstantToTTJD(midnights.back())};
+}
+
 void WriteRiseSetRows(WorksheetWriter& writer, RiseSetComputation& computation,
                       const std::vector<Instant>& midnights, int first, int last)
 {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "ephemeris/positions/ephemeris_run.h"
+#include "ephemeris/positions/jpl_coverage.h"
 #include "shell/worksheet/worksheet_writer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ class RiseSetComputation;
 // `first`, and the midnight that ends the last: days + 1 Instants in zone
 // time. Across a change of daylight-saving time a day is 23 or 25 hours.
 std::vector<Instant> ZoneMidnights(const Instant& first, int days);
+
+// The TT span of the zone days of a sheet with one row per date from the
+// first date: from the first day's midnight to the midnight that ends the
+// last. Nothing for no dates.
+std::optional<JdSpan> ZoneDaysSpan(const std::vector<Instant>& dates);
 
 // The twelve cells of each day from midnights[first] to midnights[last]
 // appended to the writer's text table, with the piece of the body fitted.

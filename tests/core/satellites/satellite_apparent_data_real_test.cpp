@@ -5,6 +5,7 @@
 #include "tests/support/time_globals_guard.h"
 
 #include "core/time/julian_day.h"
+#include "core/engine/engine_results.h"
 #include "core/engine/position_engine.h"
 #include "core/satellites/satellite_apparent_data.h"
 
@@ -73,6 +74,30 @@ TEST(SatelliteApparentDataReal, GalileanSeparationsOfMeeusExample44a)
         const double expected = std::hypot(xy[n - 1][0], xy[n - 1][1]) * radiusArcseconds;
         EXPECT_NEAR(data[4], expected, 1e-3 * expected) << "satellite " << n;
     }
+}
+
+// JPL's Solar System Dynamics group (Planetary Satellite Physical
+// Parameters) gives Ganymede's mean opposition magnitude as V0 = 4.61 +-
+// 0.03, Io's 5.02 and Europa's 5.29: Jupiter at its mean distance from the
+// Sun, a = 5.2026 AU, and a - 1 from the Earth. At Jupiter's opposition of
+// 2024 December 7 Ganymede, its magnitude taken back to those distances by
+// the inverse square, shows V0 within 0.05 (the published uncertainty and
+// the small phase term that remains at an opposition), the brightest of
+// the three.
+TEST(SatelliteApparentDataReal, GanymedeAtJupitersOppositionOf2024)
+{
+    EngineGlobalsGuard globals;
+    TimeGlobalsGuard timeGlobals;
+    const Instant t = InstantFromJD(TimeScaleTT, 2460652.5); // 2024 December 8, 0h TT
+    double jupiter[8];
+    ASSERT_FALSE(ComputeBodyState(t, JupiterId, EarthId, "000A", jupiter));
+    const double reduction = 5.0 * std::log10(BodySunDistance * jupiter[6] / (5.2026 * 4.2026));
+    double data[3][8];
+    for (int n = 1; n <= 3; ++n)
+        ASSERT_FALSE(SatelliteApparentData(500 + n, "00NA", data[n - 1], t)) << n;
+    EXPECT_NEAR(data[2][5] - reduction, 4.61, 0.05);
+    EXPECT_LT(data[2][5], data[0][5]);
+    EXPECT_LT(data[2][5], data[1][5]);
 }
 
 } // namespace

@@ -120,6 +120,20 @@ TEST(SatelliteMagnitude, IoAtPhaseAngleTenDegrees)
     EXPECT_NEAR(SatelliteMagnitude(r, delta, sunDistance, 4), 5.0 * std::log10(22.5) + 8.14, 1e-12);
 }
 
+// The Explanatory Supplement to the Astronomical Almanac gives Ganymede's
+// phase term as 0.0323 alpha - 0.00066 alpha^2: at 10 degrees it adds
+// 0.257 magnitudes (0.323 alpha, a slip, would add 3.164).
+TEST(SatelliteMagnitude, GanymedeAtPhaseAngleTenDegrees)
+{
+    const double r = 5.0, delta = 4.5;
+    const double alpha = 10.0 * M_PI / 180.0;
+    const double sunDistance = std::sqrt(r * r + delta * delta - 2 * r * delta * std::cos(alpha));
+    const double atZeroPhase = 5.0 * std::log10(22.5) - 2.09;
+    EXPECT_NEAR(SatelliteMagnitude(r, delta, sunDistance, 2) - atZeroPhase, 0.257, 1e-9);
+    // At opposition the term vanishes.
+    EXPECT_NEAR(SatelliteMagnitude(r, delta, r - delta, 2), atZeroPhase, 1e-6);
+}
+
 TEST(SatelliteMagnitude, FiniteAtZeroPhase)
 {
     // At opposition the cosine of the phase angle may round past 1.

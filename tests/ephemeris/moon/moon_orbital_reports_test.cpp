@@ -3,9 +3,13 @@
 #include "ephemeris/moon/moon_orbital_reports.h"
 
 #include "ephemeris/moon/moon_apsis_series.h"
+#include "ephemeris/moon/moon_event_refinement.h"
+#include "ephemeris/moon/moon_node_series.h"
 #include "ephemeris/moon/moon_report_text.h"
 
+#include "core/time/calendar.h"
 #include "core/time/julian_day.h"
+#include "core/time/time_scales.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/show_units_guard.h"
@@ -18,6 +22,8 @@
 #include <string>
 
 namespace {
+
+#include "tests/ephemeris/moon/moon_orbital_events_2000_2030.inc"
 
 using testing_support::RecordedJoin;
 using testing_support::RecordingWorksheetWriter;
@@ -79,6 +85,54 @@ TEST_F(MoonOrbitalReportsTest, TwelveMonthsOfEventsFollowEachOther)
             EXPECT_GT(now - before, col < 4 ? 24.5 : 26.5) << col << ' ' << row;
             EXPECT_LT(now - before, col < 4 ? 28.8 : 28.0) << col << ' ' << row;
         }
+}
+
+// The sheet of 2000 to 2030, every cell of which was filled before the node
+// bracket could widen, is the same to the last character.
+TEST_F(MoonOrbitalReportsTest, SheetFrom2000To2030IsUnchanged)
+{
+    const int rows = static_cast<int>(std::size(OrbitalEventsFrom2000));
+    sheet.dateCount = rows;
+    ReportMoonOrbitalEvents(sheet, dates);
+    ASSERT_EQ(sheet.rows, rows + 3);
+    for (int i = 0; i < rows; ++i) {
+        std::string written;
+        for (int col = 0; col < 6; ++col)
+            written += (col ? "\t" : "") + sheet.Text(col, 3 + i) + "|" + sheet.ExtraText(col, 3 + i);
+        EXPECT_EQ(written, OrbitalEventsFrom2000[i]) << "row " << 3 + i;
+    }
+}
+
+// Far from 2000 the zero of the latitude on the J2000 ecliptic lies more
+// than 0.01 day from the series' node on the ecliptic of the date (about 15
+// minutes a century): every node cell still holds a date, a zero of that
+// latitude (the Moon going north at the ascending node) within 0.1 day of
+// the series instant.
+TEST_F(MoonOrbitalReportsTest, EveryNodeCellIsFilledFrom1600To2400)
+{
+    constexpr double ArcSecond = M_PI / 180.0 / 3600.0;
+    for (int year : {1600, 1800, 1900, 2100, 2400}) {
+        testing_support::RecordingWorksheetWriter years;
+        years.dateCount = 14;
+        const Instant first = InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT);
+        ReportMoonOrbitalEvents(years, {first});
+        ASSERT_EQ(years.rows, 14 + 3);
+        // The first ascending node of the sheet, as the report picks it.
+        double m = std::floor((DecimalYear(first) - 2000.05) * 13.4223);
+        while (MeanMoonNode(m) > InstantToTTJD(first))
+            --m;
+        for (int row = 3; row < years.rows; ++row, ++m) {
+            for (int col : {4, 5}) {
+                SCOPED_TRACE(testing::Message() << year << " row " << row << " column " << col);
+                ASSERT_FALSE(years.Text(col, row).empty());
+                const double jd = std::stod(years.ExtraText(col, row));
+                EXPECT_LE(std::fabs(jd - MoonNodeInstant(col == 4 ? m : m + 0.5)), NodeWidestHalfWindow);
+                EXPECT_NEAR(MoonEclipticLatitudeAt(jd), 0.0, 0.05 * ArcSecond); // about a second of time
+                const double before = MoonEclipticLatitudeAt(jd - 0.01);
+                EXPECT_EQ(before < 0.0, col == 4);
+            }
+        }
+    }
 }
 
 TEST_F(MoonOrbitalReportsTest, NoDatesWritesTheHeadingsOnly)

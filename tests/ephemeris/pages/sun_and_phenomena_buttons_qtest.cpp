@@ -44,9 +44,10 @@ private:
     std::unique_ptr<KelvaneApp> app;
     EphemerisPage* page = nullptr;
 
-    void runFrom(int year, int steps, const char* button)
+    void runFrom(int year, int steps, const char* button) { runFromDay(year, 3, 1, steps, button); }
+    void runFromDay(int year, int month, int day, int steps, const char* button)
     {
-        StartInstant = InstantFromCalendar(year, 3, 1, 0, 0, 0.0, TimeScaleUT);
+        StartInstant = InstantFromCalendar(year, month, day, 0, 0, 0.0, TimeScaleUT);
         QVERIFY(BuildDateList(*WhenPage));
         SelectionSheet->setCurrentIndex(PageIndexWhen);
         SelectionSheet->setCurrentIndex(PageIndexEphemeris);
@@ -220,6 +221,32 @@ private slots:
         runFrom(2059, 2, "Seasons");
         QCOMPARE(folders.prompt.messages, QStringList{refusal});
         QCOMPARE(OpenWorksheetCount(), 1);
+        UseAnalyticTheories();
+    }
+
+    // The same file ends on 2060 January 30, 0h TT: "Dawn, Dusk" at the
+    // default station (Paris, one hour east) over the 7 days from January
+    // 25 is refused with the file's span and leaves no worksheet; over the
+    // 13 days from January 17, the last ending at 23h UT on the 29th, every
+    // day is computed, the dawns and dusks of the last block too.
+    void dawnAndDuskNearTheEndOfTheJplFile()
+    {
+        QVERIFY(!UseJplFile(KELVANE_JPL_FIXTURES "/de405/UNIX.405"));
+        runFromDay(2060, 1, 25, 7, "Dawn, Dusk");
+        QCOMPARE(folders.prompt.messages,
+                 QStringList {QStringLiteral("JPL file from 1959/12/10 to 2060/01/30 only")});
+        QCOMPARE(OpenWorksheetCount(), 0);
+
+        folders.prompt.messages.clear();
+        runFromDay(2060, 1, 17, 13, "Dawn, Dusk");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 17).substr(0, 10), std::string("2060/01/29"));
+        for (int row = 5; row < 18; ++row)
+            for (int col = 1; col <= 6; ++col)
+                QVERIFY2(TextAt(sheet, col, row).find(':') != std::string::npos,
+                         TextAt(sheet, col, row).c_str());
         UseAnalyticTheories();
     }
 };

@@ -8,15 +8,19 @@
 #include "ephemeris/positions/jpl_coverage.h"
 
 #include "core/engine/analytic_theory.h"
+#include "core/math/units.h"
 #include "core/time/calendar.h"
 #include "shell/frame/app_settings.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/notify_capture.h"
 #include "tests/support/recording_worksheet_writer.h"
+#include "tests/support/scoped_station.h"
+#include "tests/support/show_units_guard.h"
 #include "tests/support/time_globals_guard.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -220,4 +224,122 @@ TEST_F(JplCoverageTest, SatelliteEventsRefuseDaysOutsideTheFile)
         else
             EXPECT_TRUE(caseNotes.Messages().empty());
     }
+}
+
+namespace {
+
+// Paris, one hour east of Greenwich: the Sun rises, sets and crosses the
+// prime vertical every day of January, and the nights are dark.
+StationRecord Paris()
+{
+    StationRecord r;
+    r.latitudeText = "48 51";
+    r.longitudeText = "2 21";
+    r.latitudeDegrees = 48.85;
+    r.longitudeDegrees = 2.35;
+    r.sinLatitude = std::sin(48.85 * RadiansPerDegree);
+    r.cosLatitude = std::cos(48.85 * RadiansPerDegree);
+    r.gmtOffset = 60;
+    r.altitude = 35;
+    return r;
+}
+
+// `days` consecutive noons (TT) from 2060 January `day`.
+std::vector<Instant> DaysOf2060(int day, int days)
+{
+    std::vector<Instant> dates;
+    for (int d = 0; d < days; ++d)
+        dates.push_back(InstantFromCalendar(2060, 1, day + d, 12, 0, 0.0, TimeScaleTT));
+    return dates;
+}
+
+bool HasDots(const std::string& text)
+{
+    return text.find("\u00b7") != std::string::npos;
+}
+
+} // namespace
+
+// Rising, transit and setting and the twilight near the file's end: a run
+// whose last zone day (Paris, zone time) ends after 2060 January 30, 0h TT
+// is refused before anything is computed; one whose days the file holds is
+// computed to its last day, the piece's margin past the file's end cut off.
+TEST_F(JplCoverageTest, RisingsAndTwilightRefuseDaysPastTheFile)
+{
+    testing_support::ScopedStation station {Paris()};
+    ShowUnitsGuard units {true};
+    const StationLines lines {"Paris", 35, "48 51", "2 21"};
+    for (int days : {6, 7}) {
+        SCOPED_TRACE(testing::Message() << days << " days from 2060 January 25");
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter riseSet;
+        EphemerisTableRequest run;
+        run.bodies = {SunId};
+        run.dates = DaysOf2060(25, days);
+        run.station = lines;
+        EXPECT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Failed);
+        EXPECT_TRUE(riseSet.cells.empty());
+        EXPECT_EQ(riseSet.textTable.rows, 0);
+
+        testing_support::RecordingWorksheetWriter twilight;
+        PlanetButtonRequest button;
+        button.dates = run.dates;
+        button.station = lines;
+        twilight.dateCount = days;
+        EXPECT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Failed);
+        EXPECT_TRUE(twilight.cells.empty());
+        EXPECT_EQ(caseNotes.Messages(), (std::vector<std::string> {De405Refusal, De405Refusal}));
+    }
+    for (int first : {25, 17}) {
+        // From the 25th five days, the last ending at 2060 January 29, 23h UT;
+        // from the 17th the second block of ten ends there.
+        const int days = 30 - first;
+        SCOPED_TRACE(testing::Message() << days << " days from 2060 January " << first);
+        testing_support::NotifyCapture caseNotes;
+        testing_support::RecordingWorksheetWriter riseSet;
+        EphemerisTableRequest run;
+        run.bodies = {SunId};
+        run.dates = DaysOf2060(first, days);
+        run.station = lines;
+        ASSERT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Written);
+        ASSERT_EQ(riseSet.textTable.rows, days);
+        for (int row = 0; row < days; ++row)
+            for (int col = 0; col < riseSet.textTable.columns; ++col)
+                EXPECT_FALSE(HasDots(riseSet.textTable.At(row, col))) << row << ' ' << col;
+
+        testing_support::RecordingWorksheetWriter twilight;
+        PlanetButtonRequest button;
+        button.dates = run.dates;
+        button.station = lines;
+        twilight.dateCount = days;
+        ASSERT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Written);
+        for (const auto& [position, cell] : twilight.cells)
+            EXPECT_FALSE(HasDots(cell.text)) << position.first << ' ' << position.second;
+        EXPECT_TRUE(caseNotes.Messages().empty()) << caseNotes.Messages().front();
+    }
+}
+
+// With the analytic theories the same days and the ones after are computed
+// as before.
+TEST_F(JplCoverageTest, RisingsAndTwilightGoOnWithTheAnalyticTheories)
+{
+    UseAnalyticTheories();
+    testing_support::ScopedStation station {Paris()};
+    ShowUnitsGuard units {true};
+    const StationLines lines {"Paris", 35, "48 51", "2 21"};
+    EphemerisTableRequest run;
+    run.bodies = {SunId};
+    run.dates = DaysOf2060(25, 10);
+    run.station = lines;
+    testing_support::RecordingWorksheetWriter riseSet;
+    ASSERT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Written);
+    ASSERT_EQ(riseSet.textTable.rows, 10);
+    EXPECT_FALSE(HasDots(riseSet.textTable.At(9, 0)));
+    PlanetButtonRequest button;
+    button.dates = run.dates;
+    button.station = lines;
+    testing_support::RecordingWorksheetWriter twilight;
+    twilight.dateCount = 10;
+    EXPECT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Written);
+    EXPECT_TRUE(notes.Messages().empty());
 }

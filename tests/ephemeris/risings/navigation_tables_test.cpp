@@ -1,12 +1,15 @@
 // The navigation data and table, and the satellite data table.
 #include "ephemeris/risings/navigation_tables.h"
+#include "ephemeris/positions/jpl_choice.h"
 #include "ephemeris/risings/refraction.h"
 
+#include "core/engine/analytic_theory.h"
 #include "core/math/units.h"
 #include "core/satellites/satellite_apparent_data.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
+#include "shell/frame/app_settings.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/scoped_station.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -165,6 +170,91 @@ TEST_F(NavigationTest, SatelliteSheetSkipsPlanets)
     testing_support::RecordingWorksheetWriter none;
     EXPECT_TRUE(WriteSatelliteDataSheet(none, {{t}, {JupiterId, SaturnId}, "0DNA", "", "", ""}, runTitle));
     EXPECT_EQ(none.startSheetCalls, 0);
+}
+
+// The cells of text-table row `row`.
+std::vector<std::string> RowCells(const testing_support::RecordingWorksheetWriter& sheet, int row)
+{
+    std::vector<std::string> cells;
+    for (int c = 0; c < sheet.textTable.columns; ++c)
+        cells.push_back(sheet.textTable.At(row, c));
+    return cells;
+}
+
+// A row with no figure: the body has no place at the date.
+bool IsBlankRow(const testing_support::RecordingWorksheetWriter& sheet, int row)
+{
+    for (const std::string& cell : RowCells(sheet, row))
+        if (cell.find_first_not_of(' ') != std::string::npos)
+            return false;
+    return true;
+}
+
+// The DE405 test file, JD 2436912.5 to 2473488.5, for one test.
+class JplFileInUse {
+public:
+    JplFileInUse() { EXPECT_FALSE(UseJplFile(std::string(KELVANE_JPL_FIXTURES) + "/de405/UNIX.405")); }
+    ~JplFileInUse()
+    {
+        UseAnalyticTheories();
+        JplFilePath.clear();
+        JplFileName.clear();
+    }
+    JplFileInUse(const JplFileInUse&) = delete;
+    JplFileInUse& operator=(const JplFileInUse&) = delete;
+};
+
+// Where the engine has no place for a body (VI-Himalia's theory serves 1600
+// to 2400; the JPL file holds neither 1950 nor Ceres) its row is blank, not
+// a row of zeros: the other bodies of the date are written as usual.
+TEST_F(NavigationTest, BodiesWithoutAPlaceGetBlankRows)
+{
+    testing_support::ScopedStation station(Washington());
+    const StationLines lines {"Washington", 80, "38 55 17", "-77 03 56"};
+    std::string runTitle;
+    const Instant in1500 = InstantFromCalendar(1500, 1, 1, 0, 0, 0.0, TimeScaleTT);
+    testing_support::RecordingWorksheetWriter himalia;
+    WriteNavigationSheet(himalia, {{in1500}, {JupiterId, 505}, lines, ""}, runTitle);
+    ASSERT_EQ(himalia.textTable.rows, 2);
+    EXPECT_FALSE(IsBlankRow(himalia, 0));
+    EXPECT_EQ(RowCells(himalia, 1), std::vector<std::string>(6, "    "));
+
+    JplFileInUse jpl;
+    const Instant in1950 = InstantFromCalendar(1950, 1, 1, 0, 0, 0.0, TimeScaleTT);
+    const Instant in2000 = InstantFromJD(TimeScaleTT, 2451545.0);
+    testing_support::RecordingWorksheetWriter sheet;
+    WriteNavigationSheet(sheet, {{in1950, in2000}, {SunId, MarsId, CeresId}, lines, ""}, runTitle);
+    ASSERT_EQ(sheet.textTable.rows, 6);
+    for (int row : {0, 1, 2, 5}) // 1950: the Sun, Mars, Ceres; 2000: Ceres
+        EXPECT_EQ(RowCells(sheet, row), std::vector<std::string>(6, "    ")) << row;
+    EXPECT_EQ(sheet.textTable.At(3, 5), "-------"); // the Sun in 2000
+    EXPECT_FALSE(IsBlankRow(sheet, 4));             // Mars in 2000
+    double mars[6];
+    EXPECT_GT(NavigationData(MarsId, mars, in2000), 0.0);
+    EXPECT_EQ(NavigationData(MarsId, mars, in1950), 0.0);
+}
+
+TEST_F(NavigationTest, SatellitesWithoutAPlaceGetBlankRows)
+{
+    std::string runTitle;
+    const Instant in1500 = InstantFromCalendar(1500, 1, 1, 0, 0, 0.0, TimeScaleTT);
+    testing_support::RecordingWorksheetWriter himalia;
+    ASSERT_FALSE(WriteSatelliteDataSheet(himalia, {{in1500}, {501, 505}, "0DNA", "", "", ""}, runTitle));
+    ASSERT_EQ(himalia.textTable.rows, 2);
+    EXPECT_FALSE(IsBlankRow(himalia, 0)); // Io
+    EXPECT_EQ(RowCells(himalia, 1), std::vector<std::string>(8, "    "));
+
+    JplFileInUse jpl;
+    const Instant in1950 = InstantFromCalendar(1950, 1, 1, 0, 0, 0.0, TimeScaleTT);
+    const Instant in2000 = InstantFromJD(TimeScaleTT, 2451545.0);
+    testing_support::RecordingWorksheetWriter sheet;
+    ASSERT_FALSE(
+        WriteSatelliteDataSheet(sheet, {{in1950, in2000}, {501, 606}, "0DNA", "", "", ""}, runTitle));
+    ASSERT_EQ(sheet.textTable.rows, 4);
+    EXPECT_EQ(RowCells(sheet, 0), std::vector<std::string>(8, "    "));
+    EXPECT_EQ(RowCells(sheet, 1), std::vector<std::string>(8, "    "));
+    EXPECT_FALSE(IsBlankRow(sheet, 2));
+    EXPECT_FALSE(IsBlankRow(sheet, 3));
 }
 
 }  // namespace
