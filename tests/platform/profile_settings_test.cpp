@@ -82,6 +82,30 @@ TEST(ProfileFile, FileWrittenByQSettingsIsRead)
     EXPECT_EQ(profile->readInt(QStringLiteral("astro"), QStringLiteral("showCmd"), 0), 1);
 }
 
+// QSettings takes "[General]" in any case for the values outside any group,
+// so a group of that name in any case reads back only when written escaped.
+TEST(ProfileFile, GroupsNamedGeneralInAnyCaseReadBackAsGroups)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    const QStringList groups = {QStringLiteral("General"), QStringLiteral("general"), QStringLiteral("GENERAL"),
+                                QStringLiteral("gEnErAl")};
+    {
+        auto profile = OpenProfileFile(path);
+        for (const QString& group : groups)
+            profile->write(group, QStringLiteral("x"), group + QStringLiteral(" value"));
+        ASSERT_EQ(profile->flush(), FileResult::Done);
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    EXPECT_FALSE(settings.contains(QStringLiteral("x"))) << Contents(path).toStdString();
+    for (const QString& group : groups)
+        EXPECT_EQ(settings.value(group + QStringLiteral("/x")).toString(), group + QStringLiteral(" value"))
+            << group.toStdString() << "\n" << Contents(path).toStdString();
+    auto again = OpenProfileFile(path);
+    for (const QString& group : groups)
+        EXPECT_EQ(again->read(group, QStringLiteral("x")).value_or(QStringLiteral("?")), group + QStringLiteral(" value"));
+}
+
 // A write that fails (a full disk) keeps the earlier file whole and says why.
 TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
 {
