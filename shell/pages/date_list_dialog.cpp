@@ -116,6 +116,10 @@ void DateListDialog::accept()
         Prompt().inform(QStringLiteral("A list holds at most 1,000,000 dates."));
         return;
     }
+    if (const std::string refusal = DateListRangeRefusal(dates_); !refusal.empty()) {
+        Prompt().inform(QString::fromStdString(refusal));
+        return;
+    }
     if (!skipped.empty()) {
         QStringList lines;
         for (int line : skipped)
