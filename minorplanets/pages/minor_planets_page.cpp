@@ -15,6 +15,7 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
+#include "core/time/date_range.h"
 #include "ephemeris/positions/ephemeris_run.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
@@ -418,6 +419,10 @@ void MinorPlanetsPage::reportOppositions()
     int year = 0;
     if (!readWhole(year_, year))
         return;
+    if (!YearsAreDatable(year, 1)) {
+        Prompt().inform(QString::fromStdString(YearRangeRefusal("Oppositions for the Year")));
+        return;
+    }
     if (!datesAreSafe({NewYearJd(year), NewYearJd(year + 1)}))
         return;
     SheetProgressWindow progress(this, QStringLiteral("Oppositions"));
