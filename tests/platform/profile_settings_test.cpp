@@ -106,6 +106,33 @@ TEST(ProfileFile, GroupsNamedGeneralInAnyCaseReadBackAsGroups)
         EXPECT_EQ(again->read(group, QStringLiteral("x")).value_or(QStringLiteral("?")), group + QStringLiteral(" value"));
 }
 
+// QSettings decodes a value "@Variant(...)" from the bytes it holds: a
+// corrupted one asked for 36 GB (the settings file's fuzz harness). The
+// program writes only texts, so such values, plain, quoted or in a list,
+// are read as the texts they hold.
+TEST(ProfileFile, VariantDataIsReadAsText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Kelvane8]\nDefSteps=@Variant(\\0\\0\\0\\x7f\\xa1)\nquoted= \"@Variant(\\0)\"\n"
+                   "listed=a, @Variant(\\0)\nplain=10\n");
+    }
+    auto profile = OpenProfileFile(path);
+    const struct {
+        const char* key;
+        const char* starts;
+    } cases[] = {
+        {"DefSteps", "@Variant("}, {"quoted", "@Variant("}, {"listed", "a,@Variant("}, {"plain", "10"}};
+    for (const auto& c : cases) {
+        const QString value =
+            profile->read(QStringLiteral("Kelvane8"), QString::fromLatin1(c.key)).value_or("?");
+        EXPECT_TRUE(value.startsWith(QString::fromLatin1(c.starts))) << c.key << ": " << value.toStdString();
+    }
+}
+
 // A write that fails (a full disk) keeps the earlier file whole and says why.
 TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
 {
