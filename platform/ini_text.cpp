@@ -114,11 +114,13 @@ std::string IniFileText(const IniGroups& groups)
         if (!first)
             text += QLatin1Char('\n');
         first = false;
-        // Values outside any group live in "[General]"; a group of that name
-        // is "[%General]".
-        const QString section = group.isEmpty()                 ? QStringLiteral("General")
-                                : group == QStringLiteral("General") ? QStringLiteral("%General")
-                                                                   : NameText(group);
+        // Values outside any group live in "[General]", which QSettings reads
+        // in any case; a group of that name in any case is "[%General]",
+        // "[%general]" ...
+        const bool namedGeneral = group.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0;
+        const QString section = group.isEmpty() ? QStringLiteral("General")
+                                : namedGeneral  ? QLatin1Char('%') + group
+                                                : NameText(group);
         text += QLatin1Char('[') + section + QStringLiteral("]\n");
         for (const auto& [key, value] : values)
             text += NameText(key) + QLatin1Char('=') + IniValueText(value) + QLatin1Char('\n');

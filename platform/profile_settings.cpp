@@ -1,5 +1,6 @@
 #include "platform/profile_settings.h"
 
+#include "platform/bounded_file.h"
 #include "platform/ini_text.h"
 #include "platform/text_file.h"
 
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -22,13 +26,43 @@ QString DefaultProfilePath()
         .fileName();
 }
 
-// Every value of the file, as QSettings reads it.
+// QSettings decodes a value "@Variant(...)" from the bytes it holds, and a
+// corrupted one asks for gigabytes. The program writes only texts (a
+// leading '@' doubled), so each "@Variant(" that starts a value, a quoted
+// value or an item of a list gets its '@' doubled: QSettings then reads it
+// as the text it is. Nothing when the file holds none.
+std::optional<QByteArray> VariantsAsText(const QString& path)
+{
+    const std::optional<std::string> bytes = ReadRegularFile(QFile::encodeName(path).toStdString());
+    static const QByteArray variant = QByteArrayLiteral("@Variant(");
+    if (!bytes || bytes->find(variant.constData()) == std::string::npos)
+        return std::nullopt;
+    QByteArray text = QByteArray::fromStdString(*bytes);
+    for (qsizetype at = text.indexOf(variant); at >= 0; at = text.indexOf(variant, at + variant.size() + 1)) {
+        qsizetype before = at - 1;
+        while (before >= 0 && (text[before] == ' ' || text[before] == '\t'))
+            --before;
+        if (before >= 0 && (text[before] == '=' || text[before] == '"' || text[before] == ','))
+            text.insert(at, '@');
+    }
+    return text;
+}
+
+// Every value of the file, as QSettings reads it, data of variants as text.
 IniGroups ReadIniFile(const QString& path)
 {
     IniGroups groups;
     if (!QFileInfo::exists(path))
         return groups;
-    const QSettings settings(path, QSettings::IniFormat);
+    QTemporaryDir scratch;
+    QString readPath = path;
+    if (const std::optional<QByteArray> text = VariantsAsText(path); text && scratch.isValid()) {
+        readPath = scratch.filePath(QStringLiteral("settings.ini"));
+        QFile copy(readPath);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(*text) != text->size())
+            return groups;
+    }
+    const QSettings settings(readPath, QSettings::IniFormat);
     for (const QString& fullKey : settings.allKeys()) {
         const qsizetype slash = fullKey.indexOf(QLatin1Char('/'));
         const QString group = slash < 0 ? QString() : fullKey.left(slash);

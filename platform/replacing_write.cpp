@@ -63,6 +63,14 @@ bool IsReadOnlyFile(const std::filesystem::path& file)
     return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
+// Whether the target is there and is no regular file (a device, a pipe, a
+// folder): renaming over it would replace it, /dev/zero through a link.
+bool IsNotRegularFile(const std::filesystem::path& file)
+{
+    struct stat status { };
+    return ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 // Makes the folder's entries (a rename into it) durable. A folder that
 // cannot be opened or synced leaves the file renamed all the same.
 void SyncFolderOf(const std::filesystem::path& file)
@@ -110,6 +118,27 @@ bool ProcessAlive(pid_t pid)
     return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
 }
 
+// Removes the folder's temporary files whose process has ended: all of
+// them, or only those of the target named `targetName` when it is given.
+int RemoveEndedTemporaries(const std::string& folder, const std::string* targetName)
+{
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (targetName && !(name.starts_with(*targetName) && name.rfind(".tmp-") == targetName->size()))
+            continue;
+        const pid_t owner = TemporaryOwner(name);
+        std::error_code ignored;
+        if (owner == 0 || ProcessAlive(owner) || !entry->is_regular_file(ignored))
+            continue;
+        if (std::filesystem::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
+}
+
 // A temporary file created exclusively beside the target; -1 with errno set.
 int CreateTemporary(const std::filesystem::path& target, std::string& name)
 {
@@ -140,23 +169,14 @@ std::string SystemErrorText(int error)
 {
     if (error == ReadOnlyTarget)
         return "The file is read-only";
+    if (error == NotRegularTarget)
+        return "It is not a regular file";
     return std::strerror(error);
 }
 
 int RemoveStaleTemporaries(const std::string& folder)
 {
-    int removed = 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const pid_t owner = TemporaryOwner(entry->path().filename().string());
-        std::error_code ignored;
-        if (owner == 0 || ProcessAlive(owner) || !entry->is_regular_file(ignored))
-            continue;
-        if (std::filesystem::remove(entry->path(), ignored))
-            ++removed;
-    }
-    return removed;
+    return RemoveEndedTemporaries(folder, nullptr);
 }
 
 ReplacingWrite::~ReplacingWrite()
@@ -185,8 +205,16 @@ int ReplacingWrite::Begin(const std::string& target)
     replaced_ = ReplacedFile(std::filesystem::path(target)).string();
     if (const int injected = InjectedError(WriteStep::Create))
         return Fail(injected);
+    if (IsNotRegularFile(replaced_))
+        return Fail(NotRegularTarget);
     if (IsReadOnlyFile(replaced_))
         return Fail(ReadOnlyTarget);
+    // What an earlier write of this target left when it was killed goes
+    // first; the start-up clean-up sees the working folder only.
+    const std::filesystem::path replaced(replaced_);
+    const std::string targetName = replaced.filename().string();
+    (void)RemoveEndedTemporaries(replaced.has_parent_path() ? replaced.parent_path().string() : std::string("."),
+                                 &targetName);
     fd_ = CreateTemporary(replaced_, temporary_);
     if (fd_ < 0) {
         const int error = errno;

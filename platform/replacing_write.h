@@ -42,6 +42,9 @@ private:
 // process has no right to write it. Renaming over it would replace it
 // whatever its rights, so it is refused before anything is written.
 inline constexpr int ReadOnlyTarget = -1;
+// Begin's failure for a target that is there and is no regular file (a
+// device, a pipe, a folder, or a link to one): it is never replaced.
+inline constexpr int NotRegularTarget = -2;
 
 // "<path> is read-only; it is left as it was."
 std::string ReadOnlyText(const std::string& path);
@@ -69,7 +72,9 @@ public:
 
     // Creates the temporary file (exclusively, mode 0600) beside the file
     // the target names; a target that may not be written fails with
-    // ReadOnlyTarget.
+    // ReadOnlyTarget. The temporary files of earlier writes of that target
+    // whose process has ended (killed while writing) are removed first, as
+    // RemoveStaleTemporaries removes them, and nothing else.
     [[nodiscard]] int Begin(const std::string& target);
 
     // Writes the bytes at the current position.

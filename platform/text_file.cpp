@@ -1,15 +1,20 @@
 #include "platform/text_file.h"
 
+#include "platform/bounded_file.h"
 #include "platform/text_encoding.h"
 
 #include <QFile>
 
-std::optional<std::string> ReadTextFile(const QString& path)
+std::optional<std::string> ReadTextFile(const QString& path, QString* refusal)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::string why;
+    const std::optional<std::string> bytes = ReadRegularFile(QFile::encodeName(path).toStdString(), &why);
+    if (!bytes) {
+        if (refusal)
+            *refusal = QString::fromStdString(why);
         return std::nullopt;
-    return FileBytesToUtf8(file.readAll());
+    }
+    return FileBytesToUtf8(QByteArray::fromStdString(*bytes));
 }
 
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error)

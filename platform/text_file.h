@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
-// The file's text as UTF-8 (see FileBytesToUtf8), or nothing when it cannot
-// be opened for reading.
-[[nodiscard]] std::optional<std::string> ReadTextFile(const QString& path);
+// The file's text as UTF-8 (see FileBytesToUtf8), read to the size it had
+// when opened, or nothing when it cannot be opened for reading or is not a
+// regular file (a pipe, a device: see platform/bounded_file.h); the
+// refusal, naming the file, in `refusal` when given.
+[[nodiscard]] std::optional<std::string> ReadTextFile(const QString& path, QString* refusal = nullptr);
 
 // Writes the bytes to a temporary file beside the target and renames it over
 // the target once complete (flushed to the disk, with the rights of the file

@@ -1,5 +1,7 @@
 #include "platform/user_prompt.h"
 
+#include "platform/information_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,10 +23,9 @@ public:
             QMessageBox::information(QApplication::activeWindow(), ProgramTitle(), text);
             return;
         }
-        // Tabs separate columns: shown as a table so the columns line up.
-        QMessageBox box(QMessageBox::Information, ProgramTitle(), TabbedTextAsTable(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setTextFormat(Qt::RichText);
+        // Tabs separate columns (the dates of Easter), perhaps of many
+        // lines: lined up, and scrolling in a box no taller than the screen.
+        InformationBox box(ProgramTitle(), text, QApplication::activeWindow());
         box.exec();
     }
 
@@ -39,24 +40,6 @@ public:
 UserPrompt* installedPrompt = nullptr;
 
 } // namespace
-
-QString TabbedTextAsTable(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
-    for (const QString& line : lines) {
-        html += QStringLiteral("<tr>");
-        QStringList cells = line.split(QLatin1Char('\t'));
-        while (cells.size() > 1 && cells.last().isEmpty())
-            cells.removeLast();
-        for (const QString& cell : cells)
-            html += QStringLiteral("<td style=\"white-space:pre; padding-right:12px\">%1</td>").arg(cell.toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
 
 UserPrompt& Prompt()
 {

@@ -12,16 +12,12 @@
 class UserPrompt {
 public:
     virtual ~UserPrompt() = default;
-    // An information message with an OK button.
+    // An information message with an OK button (tabs in it separate
+    // columns, lined up).
     virtual void inform(const QString& text) = 0;
     // A Yes/No question; true for Yes.
     [[nodiscard]] virtual bool askYesNo(const QString& text) = 0;
 };
-
-// A message whose lines hold tab-separated columns as an HTML table: one
-// row a line, one cell a column (trailing tabs and line feeds dropped), so
-// that a message box lines the columns up as a tabbing message box would.
-QString TabbedTextAsTable(const QString& text);
 
 // The prompt in use: message boxes unless a test installed its own.
 UserPrompt& Prompt();

@@ -11,6 +11,8 @@
 #include "core/text/text_helpers.h"
 #include "core/time/date_range.h"
 
+#include "platform/bounded_file.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -184,12 +186,10 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
 {
     if (summary != nullptr)
         *summary = {};
-    std::error_code error;
-    std::ifstream in(input, std::ios::binary);
-    if (!in || std::filesystem::is_directory(input, error))
-        return Fail((input + " cannot be opened.").c_str());
-    const std::uintmax_t size = std::filesystem::file_size(input, error);
-    CatalogueReader reader(in, error ? 0 : static_cast<std::int64_t>(size), options);
+    BoundedFileStream in(input);
+    if (!in.IsOpen())
+        return Fail(in.Refusal().c_str());
+    CatalogueReader reader(in, static_cast<std::int64_t>(in.Size()), options);
 
     const CatalogueFormat format = options.format;
     std::string line;

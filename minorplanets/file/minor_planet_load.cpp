@@ -5,6 +5,8 @@
 
 #include "core/engine/notify.h"
 
+#include "platform/bounded_file.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -29,9 +31,9 @@ bool Fail(std::string* reason, const std::string& text)
 
 bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || fs::is_directory(path)) {
-        TellBadFile(path + " cannot be opened.");
+    BoundedFileStream file(path);
+    if (!file.IsOpen()) {
+        TellBadFile(file.Refusal());
         return true;
     }
     std::string reason;

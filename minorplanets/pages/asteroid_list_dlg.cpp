@@ -59,9 +59,10 @@ void AsteroidListDlg::openFile()
                             .arg(LargestAsteroidListFile >> 20));
         return;
     }
-    const std::optional<std::string> text = ReadTextFile(path);
+    QString refusal;
+    const std::optional<std::string> text = ReadTextFile(path, &refusal);
     if (!text) {
-        Prompt().inform(QStringLiteral("%1 could not be opened.").arg(path));
+        Prompt().inform(refusal);
         return;
     }
     listEdit_->setPlainText(QString::fromStdString(text->substr(0, text->find('\0'))));

@@ -423,6 +423,10 @@ void MinorPlanetsPage::reportOppositions()
     int year = 0;
     if (!readWhole(year_, year))
         return;
+    if (!YearsAreDatable(year, 1)) {
+        Prompt().inform(QString::fromStdString(YearRangeRefusal("Oppositions for the Year")));
+        return;
+    }
     if (!datesAreSafe({NewYearJd(year), NewYearJd(year + 1)}))
         return;
     SheetProgressWindow progress(this, QStringLiteral("Oppositions"));

@@ -49,7 +49,8 @@ void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, Wo
 inline constexpr int OppositionRefinementSteps = 50;
 
 // The Oppositions sheet of the year: each body with an opposition in
-// longitude or in right ascension during it.
+// longitude or in right ascension during it. A year outside the dates'
+// (core/time/date_range.h) writes nothing.
 void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer,
                            const SheetProgress& progress = {});
 // 0 h TT on 1 January of the year, as a JD.

@@ -10,6 +10,7 @@
 #include "core/engine/body_state.h"
 #include "core/engine/position_engine.h"
 #include "core/time/calendar.h"
+#include "core/time/date_range.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/physical/hg_magnitude.h"
 #include "ephemeris/moon/moon_report_text.h"
@@ -147,6 +148,10 @@ double NewYearJd(int year)
 void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer,
                            const SheetProgress& progress)
 {
+    // The page refuses other years; past the last one the year after would
+    // not even be an int.
+    if (!YearsAreDatable(year, 1))
+        return;
     const double jd0 = NewYearJd(year);
     const double jd1 = NewYearJd(year + 1);
     const int count = static_cast<int>(set.records.size());

@@ -74,9 +74,10 @@ void DateListDialog::openFile()
     const std::optional<QString> path = Files().openFileName(this, QStringLiteral("Open"));
     if (!path)
         return;
-    const std::optional<std::string> text = ReadTextFile(*path);
+    QString refusal;
+    const std::optional<std::string> text = ReadTextFile(*path, &refusal);
     if (!text) {
-        Prompt().inform(QStringLiteral("%1 could not be opened.").arg(*path));
+        Prompt().inform(refusal);
         return;
     }
     const std::string upToNul = text->substr(0, text->find('\0'));
@@ -113,6 +114,10 @@ void DateListDialog::accept()
     }
     if (dates_.size() > static_cast<size_t>(MaxStepCount)) {
         Prompt().inform(QStringLiteral("A list holds at most 1,000,000 dates."));
+        return;
+    }
+    if (const std::string refusal = DateListRangeRefusal(dates_); !refusal.empty()) {
+        Prompt().inform(QString::fromStdString(refusal));
         return;
     }
     if (!skipped.empty()) {

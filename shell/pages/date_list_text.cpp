@@ -3,6 +3,7 @@
 #include "core/text/decimal_text.h"
 
 #include "core/text/number_text.h"
+#include "core/time/date_range.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,16 @@ ParsedDateList ParseDateList(std::string_view text, double frameDays)
     if (lineHasText)
         endLine();
     return result;
+}
+
+std::string DateListRangeRefusal(const std::vector<std::string>& dates)
+{
+    const double end = DatesEndJD();
+    for (size_t i = 0; i < dates.size(); ++i) {
+        if (!(LeadingNumber(dates[i]) < end))
+            return DateRangeRefusal("Date " + std::to_string(i + 1) + " of the list (JD " + dates[i] + ")");
+    }
+    return {};
 }
 
 std::string DateListText(const std::vector<std::string>& dates)

@@ -18,5 +18,11 @@ struct ParsedDateList {
 // 0 each number x gives x - f, x and x + f.
 ParsedDateList ParseDateList(std::string_view text, double frameDays);
 
+// The refusal of the first date of the list past the last date the program
+// computes with, naming it: "Date 3 of the list (JD 106728644.00000): only
+// dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed."; empty
+// when every date may be used (a date before JD 0 is raised to it).
+std::string DateListRangeRefusal(const std::vector<std::string>& dates);
+
 // The text of a date list: each date followed by CR LF.
 std::string DateListText(const std::vector<std::string>& dates);

@@ -1,8 +1,11 @@
 #include "shell/pages/when_dates.h"
 
+#include "shell/pages/date_list_text.h"
+
 #include "core/text/decimal_text.h"
 
 #include "core/time/calendar.h"
+#include "core/time/date_range.h"
 #include "core/time/instant_arithmetic.h"
 #include "core/time/julian_day.h"
 #include "core/time/mean_delta_t.h"
@@ -20,6 +23,12 @@ namespace {
 double ListJulianDay(const std::vector<std::string>& list, size_t i)
 {
     return LeadingNumber(list[i]);
+}
+
+// "Date 12 of 12: only dates from ... can be computed."
+std::string StepRangeRefusal(int index, int total)
+{
+    return DateRangeRefusal("Date " + std::to_string(index + 1) + " of " + std::to_string(total));
 }
 
 } // namespace
@@ -53,12 +62,18 @@ DateListOutcome BuildDates(Instant start, const DateSteps& steps, int count,
     if (total > MaxDateCount
         || (steps.mode == StepsFromList && list.size() > static_cast<size_t>(MaxDateCount)))
         return {{}, TooManyDatesMessage};
+    if (steps.mode == StepsFromList) {
+        if (std::string refusal = DateListRangeRefusal(list); !refusal.empty())
+            return {{}, std::move(refusal)};
+    }
     std::vector<Instant> dates;
     dates.reserve(static_cast<size_t>(total));
     Instant current = start;
     if (steps.mode == StepsFromList && !list.empty())
         current = InstantFromJD(TimeScaleTT, ListJulianDay(list, 0));
     const Duration step = StepDuration(steps);
+    if (IsPastLastDate(current))
+        return {{}, StepRangeRefusal(0, total)};
     dates.push_back(current);
     for (int i = 1; i < total; ++i) {
         switch (steps.mode) {
@@ -75,6 +90,8 @@ DateListOutcome BuildDates(Instant start, const DateSteps& steps, int count,
             AddDuration(current, step);
             break;
         }
+        if (IsPastLastDate(current))
+            return {{}, StepRangeRefusal(i, total)};
         dates.push_back(current);
     }
     return {std::move(dates), {}};

@@ -54,7 +54,9 @@ struct DateListOutcome {
 // The dates from `start` by `steps`: `count` of them (at least one). In the
 // list mode they are the Julian days of `list` (TT) and their number, and
 // the start alone while the list is empty. More than MaxDateCount dates are
-// refused before any is built.
+// refused before any is built, and so is every list whose dates go past the
+// last date (core/time/date_range.h), naming the first of them ("Date 12
+// of 12: only dates from ...", or as DateListRangeRefusal names it).
 [[nodiscard]] DateListOutcome BuildDates(Instant start, const DateSteps& steps, int count,
                                          const std::vector<std::string>& list);
 

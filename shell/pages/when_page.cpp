@@ -575,7 +575,12 @@ void WhenPageWidget::dateOfEaster()
         return;
     syncStepCount();
     const DecomposedDateFields fields = CalendarFieldsOf(StartInstant);
-    Prompt().inform(Text(EasterMessage(fields.sign * fields.year, stepsNumber_)));
+    const int firstYear = fields.sign * fields.year;
+    if (!YearsAreDatable(firstYear, stepsNumber_)) {
+        Prompt().inform(Text(YearRangeRefusal("Date of Easter")));
+        return;
+    }
+    Prompt().inform(Text(EasterMessage(firstYear, stepsNumber_)));
     ShowSelectionSheet();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 using fuzz::Check;
@@ -39,8 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const QSettings original(input, QSettings::IniFormat);
     const std::unique_ptr<ProfileSettings> read = OpenProfileFile(input);
+    // QSettings decodes a value "@Variant(...)" as it loads the file, and a
+    // corrupted one asks it for gigabytes; the program reads such values as
+    // texts. Its keys cannot be listed through QSettings then: the read
+    // alone is the test.
+    if (std::string_view(reinterpret_cast<const char*>(data), size).find("@Variant(") != std::string_view::npos) {
+        QFile::remove(input);
+        return 0;
+    }
+    const QSettings original(input, QSettings::IniFormat);
     const std::unique_ptr<ProfileSettings> copy = OpenProfileFile(output);
     QStringList keys;
     for (const QString& fullKey : original.allKeys()) {

@@ -82,6 +82,57 @@ TEST(ProfileFile, FileWrittenByQSettingsIsRead)
     EXPECT_EQ(profile->readInt(QStringLiteral("astro"), QStringLiteral("showCmd"), 0), 1);
 }
 
+// QSettings takes "[General]" in any case for the values outside any group,
+// so a group of that name in any case reads back only when written escaped.
+TEST(ProfileFile, GroupsNamedGeneralInAnyCaseReadBackAsGroups)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    const QStringList groups = {QStringLiteral("General"), QStringLiteral("general"), QStringLiteral("GENERAL"),
+                                QStringLiteral("gEnErAl")};
+    {
+        auto profile = OpenProfileFile(path);
+        for (const QString& group : groups)
+            profile->write(group, QStringLiteral("x"), group + QStringLiteral(" value"));
+        ASSERT_EQ(profile->flush(), FileResult::Done);
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    EXPECT_FALSE(settings.contains(QStringLiteral("x"))) << Contents(path).toStdString();
+    for (const QString& group : groups)
+        EXPECT_EQ(settings.value(group + QStringLiteral("/x")).toString(), group + QStringLiteral(" value"))
+            << group.toStdString() << "\n" << Contents(path).toStdString();
+    auto again = OpenProfileFile(path);
+    for (const QString& group : groups)
+        EXPECT_EQ(again->read(group, QStringLiteral("x")).value_or(QStringLiteral("?")), group + QStringLiteral(" value"));
+}
+
+// QSettings decodes a value "@Variant(...)" from the bytes it holds: a
+// corrupted one asked for 36 GB (the settings file's fuzz harness). The
+// program writes only texts, so such values, plain, quoted or in a list,
+// are read as the texts they hold.
+TEST(ProfileFile, VariantDataIsReadAsText)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Kelvane8]\nDefSteps=@Variant(\\0\\0\\0\\x7f\\xa1)\nquoted= \"@Variant(\\0)\"\n"
+                   "listed=a, @Variant(\\0)\nplain=10\n");
+    }
+    auto profile = OpenProfileFile(path);
+    const struct {
+        const char* key;
+        const char* starts;
+    } cases[] = {
+        {"DefSteps", "@Variant("}, {"quoted", "@Variant("}, {"listed", "a,@Variant("}, {"plain", "10"}};
+    for (const auto& c : cases) {
+        const QString value =
+            profile->read(QStringLiteral("Kelvane8"), QString::fromLatin1(c.key)).value_or("?");
+        EXPECT_TRUE(value.startsWith(QString::fromLatin1(c.starts))) << c.key << ": " << value.toStdString();
+    }
+}
+
 // A write that fails (a full disk) keeps the earlier file whole and says why.
 TEST(ProfileFile, FailedFlushKeepsTheOldFileAndReportsTheReason)
 {

@@ -68,4 +68,43 @@ TEST(StaleTemporaries, OnlyThoseOfEndedProcessesAreRemoved)
     fs::remove_all(folder);
 }
 
+// A save killed while it wrote beside a catalogue outside the working
+// folder left its temporary file there for good (hundreds of megabytes).
+// The next write of that target removes first the temporaries of that
+// target alone whose process has ended; a live process's, those of other
+// targets and every other name stay.
+TEST(StaleTemporaries, AWriteRemovesItsTargetsTemporariesOfEndedProcesses)
+{
+    const fs::path folder = fs::temp_directory_path() / ("kelvane-stale-target-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string live = std::to_string(::getpid());
+    const std::string target = "Catalogue.bin";
+    std::vector<std::string> removed = {target + ".tmp-" + gone + "-0-4711", target + ".tmp-" + gone + "-12-0"};
+    std::vector<std::string> kept = {
+        target + ".tmp-" + live + "-0-5",
+        target + ".tmp-" + gone,
+        target + ".tmp-" + gone + "-1",
+        target + ".tmp-" + gone + "-1-2.txt",
+        "X" + target + ".tmp-" + gone + "-0-1",
+        "Other.bin.tmp-" + gone + "-0-1",
+        target + ".bak",
+    };
+    for (const std::vector<std::string>* names : {&removed, &kept})
+        for (const std::string& name : *names)
+            std::ofstream(folder / name) << "bytes";
+    fs::create_directory(folder / (target + ".tmp-" + gone + "-0-2"));
+    kept.push_back(target + ".tmp-" + gone + "-0-2");
+
+    ReplacingWrite write;
+    ASSERT_EQ(write.Begin((folder / target).string()), 0);
+    ASSERT_EQ(write.Write("new set"), 0);
+    ASSERT_EQ(write.Commit(), 0);
+    kept.push_back(target);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(folder), kept);
+    fs::remove_all(folder);
+}
+
 } // namespace

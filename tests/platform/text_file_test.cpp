@@ -149,4 +149,25 @@ TEST(ReplacingWrite, AReadOnlyTargetIsRefusedAndLeftAsItWas)
     }
 }
 
+// A target that is a pipe or a device, or a link to one, is never
+// replaced: a "station.ini" linked to /dev/zero, refused as a file to read,
+// would otherwise have /dev/zero replaced by the stations written at start.
+TEST(ReplacingWrite, WhatIsNotARegularFileIsNeverReplaced)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("station.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = folder.filePath(QStringLiteral("linked.ini"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString& path : {pipe, link}) {
+        QString error;
+        EXPECT_EQ(WriteFileReplacing(path, "new", &error), FileResult::Failed) << path.toStdString();
+        EXPECT_EQ(error, QStringLiteral("It is not a regular file"));
+        struct stat status { };
+        ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System).size(), 2);
+}
+
 } // namespace

@@ -657,6 +657,22 @@ TEST(CatalogueConversion, MissingInputIsReported)
     EXPECT_FALSE(fs::exists(folder.File("out.bin")));
 }
 
+// A catalogue with no end (a device, a pipe) is refused by name before
+// anything is read: /dev/zero used to grow the memory without bound.
+TEST(CatalogueConversion, WhatIsNotARegularFileIsRefusedByName)
+{
+    ScratchFolder folder;
+    const std::string pipe = folder.File("astorb.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& input : {std::string("/dev/zero"), pipe}) {
+        NotifyCapture notes;
+        EXPECT_EQ(ConvertCatalogue(input, folder.File("out.bin"), Options(CatalogueFormat::Astorb)), 0) << input;
+        ASSERT_EQ(notes.Messages().size(), 1u) << input;
+        EXPECT_EQ(notes.Messages()[0], input + " is not a regular file; only a file that ends can be read.");
+        EXPECT_FALSE(fs::exists(folder.File("out.bin")));
+    }
+}
+
 TEST(CatalogueConversion, ProgressReachesTheInputsSize)
 {
     ScratchFolder folder;

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +223,28 @@ TEST_F(MinorPlanetLoadTest, ARelativeNameIsLookedForInTheWorkingFolderThenBeside
     EXPECT_EQ(LocateMinorPlanetFile("sub/other.bin", working.string(), program.string()),
               (working / "sub/other.bin").string());
     EXPECT_EQ(LocateMinorPlanetFile("/elsewhere/set.bin", working.string(), program.string()), "/elsewhere/set.bin");
+}
+
+// A pipe given as the minor-planet file used to block the load for ever,
+// and /dev/zero has no end: both are refused at once by name, the set
+// loaded before staying as it was.
+TEST_F(MinorPlanetLoadTest, WhatIsNotARegularFileIsRefusedByName)
+{
+    const std::string loaded = Save("set.bin", TwoBodies());
+    const std::string pipe = PathOf("pipe.bin");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        MinorPlanetSet set;
+        ASSERT_FALSE(LoadMinorPlanetFile(set, loaded));
+        NotifyCapture notes;
+        EXPECT_TRUE(LoadMinorPlanetFile(set, path)) << path;
+        ASSERT_EQ(notes.Messages().size(), 1u);
+        EXPECT_NE(notes.Messages()[0].find(path + " is not a regular file; only a file that ends can be read."),
+                  std::string::npos)
+            << notes.Messages()[0];
+        EXPECT_EQ(set.records.size(), 2u);
+        EXPECT_EQ(MinorPlanetCount, 2);
+    }
 }
 
 }  // namespace

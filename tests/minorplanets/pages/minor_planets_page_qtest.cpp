@@ -435,6 +435,34 @@ private slots:
         QVERIFY(TextAt(NewestWorksheet(), 0, 0).ends_with(" minor planets - 2000"));
     }
 
+    // The year of the oppositions takes the dates' years, -4712 to 287500,
+    // and refuses others as the other year fields do: 2147483647 overflowed
+    // into the year after it.
+    void oppositionsForYearsOutsideTheDatesAreRefused()
+    {
+        loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());
+        for (const char* year : {"2147483647", "-2147483647", "287501", "-4713"}) {
+            folders->prompt.messages.clear();
+            folders->prompt.questions.clear();
+            page->yearEdit()->setText(QString::fromLatin1(year));
+            button("Oppositions for the Year")->click();
+            QCOMPARE(
+                folders->prompt.messages,
+                QStringList {"Oppositions for the Year: only years from -4712 to 287500 can be computed."});
+            QVERIFY(folders->prompt.questions.isEmpty());
+            QCOMPARE(OpenWorksheetCount(), 0);
+        }
+        for (const char* year : {"287500", "-4712"}) {
+            folders->prompt.messages.clear();
+            folders->prompt.answers = {true}; // far from the set's states
+            page->yearEdit()->setText(QString::fromLatin1(year));
+            button("Oppositions for the Year")->click();
+            QCOMPARE(folders->prompt.messages, QStringList());
+            QVERIFY2(TextAt(NewestWorksheet(), 0, 0).ends_with(std::string(" minor planets - ") + year),
+                     TextAt(NewestWorksheet(), 0, 0).c_str());
+        }
+    }
+
     void theFirstTextOfTheDateFieldGoesToTheDateReader()
     {
         loadSmallSet(QStringLiteral("small.bin"), TwoCircularBodies());

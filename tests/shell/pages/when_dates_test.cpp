@@ -114,6 +114,61 @@ TEST_F(WhenDates, AtMostAMillionDatesAreBuilt)
     EXPECT_FALSE(listed.refusal.empty());
 }
 
+// The dates end on 287500/12/31 (core/time/date_range.h). In every steps
+// mode the dates that end on that day are built and one more step is
+// refused, naming the date and the range, as the start fields refuse a
+// later start. (Julian days of the Gregorian dates by Fliegel and Van
+// Flandern, Comm. ACM 11 (1968) 657: 287500/12/31 is JD 106728643.)
+TEST_F(WhenDates, DatesEndOnTheLastDayOfYear287500)
+{
+    const std::string range = ": only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed.";
+    const Instant lastMorningTT = InstantFromCalendar(287500, 12, 31, 6, 0, 0.0, TimeScaleTT);
+    const struct {
+        const char* name;
+        DateSteps steps;
+        Instant start;
+        int lastCount;  // the most dates that end on 287500/12/31
+    } cases[] = {
+        {"years", {.mode = StepsInYears, .years = 1}, InstantFromCalendar(287498, 12, 31, 12, 0, 0.0, TimeScaleTT), 3},
+        {"months", {.mode = StepsInMonths, .months = 2}, InstantFromCalendar(287500, 8, 31, 0, 0, 0.0, TimeScaleTT), 3},
+        {"days", {.mode = StepsInDuration, .days = 1.0}, Utc(287500, 12, 29, 23), 3},
+        {"hours", {.mode = StepsInDuration, .days = 0.0, .hours = 6}, lastMorningTT, 3},
+        {"a fraction of a day", {.mode = StepsInDuration, .days = 0.25}, lastMorningTT, 3},
+        {"2^31 days", {.mode = StepsInDuration, .days = 2147483648.0}, J2000Instant, 1},
+        {"1e300 days", {.mode = StepsInDuration, .days = 1e300}, J2000Instant, 1},
+    };
+    for (const auto& c : cases) {
+        const DateListOutcome ending = BuildDates(c.start, c.steps, c.lastCount, {});
+        ASSERT_TRUE(ending) << c.name << ": " << ending.refusal;
+        ASSERT_EQ(ending.dates.size(), static_cast<size_t>(c.lastCount)) << c.name;
+        if (c.lastCount > 1) {
+            const DecomposedDateFields last = CalendarFieldsOf(ending.dates.back());
+            EXPECT_EQ(last.sign * last.year, 287500) << c.name;
+            EXPECT_EQ(last.month * 100 + last.day, 1231) << c.name;
+        }
+        const int beyond = c.lastCount + 1;
+        const DateListOutcome refused = BuildDates(c.start, c.steps, beyond, {});
+        EXPECT_EQ(refused.refusal, "Date " + std::to_string(beyond) + " of " + std::to_string(beyond) + range)
+            << c.name;
+        EXPECT_TRUE(refused.dates.empty()) << c.name;
+    }
+    // A start past the end is refused as the first date.
+    const DateListOutcome late = BuildDates(InstantFromCalendar(287501, 1, 1, 0, 0, 0.0, TimeScaleUT), {}, 1, {});
+    EXPECT_EQ(late.refusal, "Date 1 of 1" + range);
+
+    DateSteps listed;
+    listed.mode = StepsFromList;
+    const std::vector<std::string> list = {"2451545.00000", "106728642.75000", "106728643.49999"};
+    const DateListOutcome ending = BuildDates(J2000Instant, listed, 1, list);
+    ASSERT_TRUE(ending) << ending.refusal;
+    EXPECT_EQ(ending.dates.size(), 3u);
+    std::vector<std::string> past = list;
+    past.insert(past.begin() + 1, "106728643.50000");  // 287501/01/01 0h TT
+    const DateListOutcome refused = BuildDates(J2000Instant, listed, 1, past);
+    EXPECT_EQ(refused.refusal, "Date 2 of the list (JD 106728643.50000)" + range);
+    EXPECT_TRUE(refused.dates.empty());
+}
+
 TEST_F(WhenDates, StartRules)
 {
     const Instant now = Utc(2004, 3, 14, 18, 30);

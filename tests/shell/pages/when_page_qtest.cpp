@@ -2,6 +2,7 @@
 #include "shell/frame/app_state.h"
 #include "shell/pages/calendar_dialog.h"
 #include "shell/pages/date_list_dialog.h"
+#include "shell/pages/easter.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/when_page.h"
 
@@ -13,9 +14,13 @@
 #include "platform/sound_player.h"
 #include "platform/user_prompt.h"
 
+#include "tests/shell/modal_driver.h"
 #include "tests/support/recording_ephemlib.h"
 
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -24,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -242,16 +249,21 @@ private slots:
     }
 
     // A step of 2^31 days or more used to wrap to a negative step and clamp
-    // every date at JD 0; it saturates forward.
+    // every date at JD 0; it saturates forward, past the last date, and is
+    // refused naming the date, the dates left as they were.
     void hugeDayStepsSaturateInsteadOfWrapping()
     {
         page->setStepsMode(StepsInDuration);
         page->stepsNumberEdit()->setText("2");
+        QVERIFY(page->killActive());
+        const std::vector<Instant> before = DateList;
         for (const char* days : {"2147483648", "1e300"}) {
             page->findChild<QLineEdit*>("stepdays")->setText(days);
-            QVERIFY(page->killActive());
-            QCOMPARE(DateList.size(), size_t(2));
-            QVERIFY2(DateList[1].value > DateList[0].value, days);
+            prompt.messages.clear();
+            QVERIFY(!page->killActive());
+            QCOMPARE(prompt.messages,
+                     QStringList{"Date 2 of 2: only dates from -4712/01/01 (JD 0) to 287500/12/31 can be computed."});
+            QCOMPARE(DateList, before);
         }
     }
 
@@ -306,6 +318,69 @@ private slots:
         QVERIFY(prompt.messages[0].startsWith("Date of Easter : Sunday\nApril 11, 2004\t"));
         QCOMPARE(prompt.messages[0].count('\n'), 3);
         QCOMPARE(SheetVisible, 1);
+    }
+
+    // The years of the dates end with 287500: a list reaching past it is
+    // refused as the year fields refuse it, and one that ends there is shown.
+    void dateOfEasterStopsAtTheLastYear()
+    {
+        StartInstant = Utc(287497, 6, 1);
+        page->stepsNumberEdit()->setText("4");
+        Click(*page, "Date of Easter");
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(prompt.messages[0].endsWith(", 287500\n"), qPrintable(prompt.messages[0]));
+        prompt.messages.clear();
+        page->stepsNumberEdit()->setText("5");
+        Click(*page, "Date of Easter");
+        QCOMPARE(prompt.messages, QStringList{"Date of Easter: only years from -4712 to 287500 can be computed."});
+    }
+
+    // The box shows the whole text as it stands; it never grows taller than
+    // the screen: its text scrolls and OK stays in view. The longest list
+    // the dates allow starts at -4712 and holds 292,213 years.
+    void easterBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("years");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("8") << 8 << false;
+        QTest::newRow("2000") << 2000 << true;
+        QTest::newRow("292213") << 292213 << true;
+    }
+    void easterBoxFitsTheScreen()
+    {
+        QFETCH(int, years);
+        QFETCH(bool, scrolls);
+        StartInstant = InstantFromJD(TimeScaleTT, 0.0);  // -4712/01/01 12h
+        page->stepsNumberEdit()->setText(QString::number(years));
+        const QString expected = QString::fromStdString(EasterMessage(-4712, years));
+        QString shownText;
+        QRect box, screen, ok;
+        int scrollRange = -1;
+        test_modal::WhenModal([&](QDialog& dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCoreApplication::processEvents();  // laid out at its size
+            screen = dialog.screen()->availableGeometry();
+            box = dialog.frameGeometry();
+            auto* view = dialog.findChild<QPlainTextEdit*>();
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* button = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+            if (view) {
+                shownText = view->toPlainText();
+                scrollRange = view->verticalScrollBar()->maximum();
+            }
+            if (button)
+                ok = QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            dialog.accept();
+        });
+        InstallUserPrompt(nullptr);  // the program's own message box
+        Click(*page, "Date of Easter");
+        InstallUserPrompt(&prompt);
+        QVERIFY2(box.isValid(), "no box");
+        QCOMPARE(shownText, expected);
+        QVERIFY2(box.height() <= screen.height(), qPrintable(QString("%1 > %2").arg(box.height()).arg(screen.height())));
+        QVERIFY(box.width() <= screen.width());
+        QVERIFY(ok.isValid() && QRect(QPoint(0, 0), box.size()).contains(ok));
+        QCOMPARE(scrollRange > 0, scrolls);
     }
 
     void listOfDatesFromTheDialog()
@@ -371,6 +446,24 @@ private slots:
         QCOMPARE(saved.readAll(), QByteArray("2451545.00000\r\n2451545.50000\r\n2451546.00000\r\n"
                                              "2451545.50000\r\n2451546.00000\r\n2451546.50000\r\n"));
         QCOMPARE(files.titles, (QStringList{"Open", "Save as ..."}));
+    }
+
+    // A pipe or a device opened as a list of dates is refused by name: a
+    // pipe blocked the page for ever, /dev/zero filled the memory.
+    void dateListOpensOnlyFilesThatEnd()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("dates.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString& path : {pipe, QString("/dev/zero")}) {
+            files.answers = {path};
+            prompt.messages.clear();
+            DateListDialog dialog({});
+            dialog.listEdit()->setPlainText("2451545");
+            dialog.openFile();
+            QCOMPARE(prompt.messages, QStringList{path + " is not a regular file; only a file that ends can be read."});
+            QCOMPARE(dialog.listEdit()->toPlainText(), QString("2451545"));
+        }
     }
 
     // A frame wider than the first date takes it below JD 0: "Save as" and
