@@ -5,6 +5,8 @@
 
 #include "core/engine/station.h"
 
+#include <string>
+
 namespace testing_support {
 
 class ScopedStation : public CurrentStationProvider {
@@ -21,6 +23,12 @@ public:
 private:
     ScopedCurrentStationProvider scoped_;
 };
+
+// A station at the place given in texts as the "2-Where" page shows them and
+// in degrees (north and east positive), `offsetMinutes` east of Greenwich and
+// `altitude` metres up, without daylight-saving time.
+StationRecord StationAt(const std::string& latitudeText, const std::string& longitudeText,
+                        double latitude, double longitude, int offsetMinutes, int altitude);
 
 // A station at `offsetMinutes` east of Greenwich that keeps daylight-saving
 // time by the two rules ({month, week, weekday, hour, minute, bias}).

@@ -232,16 +232,7 @@ namespace {
 // prime vertical every day of January, and the nights are dark.
 StationRecord Paris()
 {
-    StationRecord r;
-    r.latitudeText = "48 51";
-    r.longitudeText = "2 21";
-    r.latitudeDegrees = 48.85;
-    r.longitudeDegrees = 2.35;
-    r.sinLatitude = std::sin(48.85 * RadiansPerDegree);
-    r.cosLatitude = std::cos(48.85 * RadiansPerDegree);
-    r.gmtOffset = 60;
-    r.altitude = 35;
-    return r;
+    return testing_support::StationAt("48 51", "2 21", 48.85, 2.35, 60, 35);
 }
 
 // `days` consecutive noons (TT) from 2060 January `day`.

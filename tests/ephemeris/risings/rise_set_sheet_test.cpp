@@ -22,16 +22,7 @@ const std::string Dots5 = "\u00b7\u00b7\u00b7\u00b7\u00b7 ";
 
 StationRecord NorthCape()
 {
-    StationRecord r;
-    r.latitudeText = "70";
-    r.longitudeText = "25";
-    r.latitudeDegrees = 70.0;
-    r.longitudeDegrees = 25.0;
-    r.sinLatitude = std::sin(70.0 * RadiansPerDegree);
-    r.cosLatitude = std::cos(70.0 * RadiansPerDegree);
-    r.gmtOffset = 60;
-    r.altitude = 12;
-    return r;
+    return testing_support::StationAt("70", "25", 70.0, 25.0, 60, 12);
 }
 
 class RiseSetSheetTest : public ::testing::Test {
