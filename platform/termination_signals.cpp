@@ -3,6 +3,8 @@
 #include "platform/user_prompt.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -64,9 +66,15 @@ void OnSignal(int)
 
 void CloseAndQuit()
 {
-    QApplication::closeAllWindows();
+    // Each window is asked on its own: one that only hides on a close, and
+    // so refuses it, must not keep the others (the main window first) from
+    // closing and saving their placement.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget>& window : QList<QPointer<QWidget>>(windows.begin(), windows.end()))
+        if (window && window->isVisible())
+            window->close();
     // Not quit(): that asks the windows again, and one that only hides on a
-    // close would keep the program running.
+    // close would call the exit off.
     QCoreApplication::exit(0);
 }
 
