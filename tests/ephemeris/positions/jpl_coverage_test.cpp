@@ -249,6 +249,29 @@ bool HasDots(const std::string& text)
     return text.find("\u00b7") != std::string::npos;
 }
 
+// Paris as the sheets' headings name it.
+const StationLines ParisLines {"Paris", 35, "48 51", "2 21"};
+
+// "Rising, Transit, Setting" of the Sun on `days` days from 2060 January `day`.
+TableOutcome WriteSunRiseSet(int day, int days, testing_support::RecordingWorksheetWriter& writer)
+{
+    EphemerisTableRequest run;
+    run.bodies = {SunId};
+    run.dates = DaysOf2060(day, days);
+    run.station = ParisLines;
+    return WriteRunTable(FrameTable::RiseSet, run, writer);
+}
+
+// "Dawn, Dusk" on the same days.
+TableOutcome WriteTwilight(int day, int days, testing_support::RecordingWorksheetWriter& writer)
+{
+    PlanetButtonRequest button;
+    button.dates = DaysOf2060(day, days);
+    button.station = ParisLines;
+    writer.dateCount = days;
+    return WritePlanetButtonTable(PlanetButton::DawnDusk, button, writer);
+}
+
 } // namespace
 
 // Rising, transit and setting and the twilight near the file's end: a run
@@ -259,25 +282,16 @@ TEST_F(JplCoverageTest, RisingsAndTwilightRefuseDaysPastTheFile)
 {
     testing_support::ScopedStation station {Paris()};
     ShowUnitsGuard units {true};
-    const StationLines lines {"Paris", 35, "48 51", "2 21"};
     for (int days : {6, 7}) {
         SCOPED_TRACE(testing::Message() << days << " days from 2060 January 25");
         testing_support::NotifyCapture caseNotes;
         testing_support::RecordingWorksheetWriter riseSet;
-        EphemerisTableRequest run;
-        run.bodies = {SunId};
-        run.dates = DaysOf2060(25, days);
-        run.station = lines;
-        EXPECT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Failed);
+        EXPECT_EQ(WriteSunRiseSet(25, days, riseSet), TableOutcome::Failed);
         EXPECT_TRUE(riseSet.cells.empty());
         EXPECT_EQ(riseSet.textTable.rows, 0);
 
         testing_support::RecordingWorksheetWriter twilight;
-        PlanetButtonRequest button;
-        button.dates = run.dates;
-        button.station = lines;
-        twilight.dateCount = days;
-        EXPECT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Failed);
+        EXPECT_EQ(WriteTwilight(25, days, twilight), TableOutcome::Failed);
         EXPECT_TRUE(twilight.cells.empty());
         EXPECT_EQ(caseNotes.Messages(), (std::vector<std::string> {De405Refusal, De405Refusal}));
     }
@@ -288,22 +302,14 @@ TEST_F(JplCoverageTest, RisingsAndTwilightRefuseDaysPastTheFile)
         SCOPED_TRACE(testing::Message() << days << " days from 2060 January " << first);
         testing_support::NotifyCapture caseNotes;
         testing_support::RecordingWorksheetWriter riseSet;
-        EphemerisTableRequest run;
-        run.bodies = {SunId};
-        run.dates = DaysOf2060(first, days);
-        run.station = lines;
-        ASSERT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Written);
+        ASSERT_EQ(WriteSunRiseSet(first, days, riseSet), TableOutcome::Written);
         ASSERT_EQ(riseSet.textTable.rows, days);
         for (int row = 0; row < days; ++row)
             for (int col = 0; col < riseSet.textTable.columns; ++col)
                 EXPECT_FALSE(HasDots(riseSet.textTable.At(row, col))) << row << ' ' << col;
 
         testing_support::RecordingWorksheetWriter twilight;
-        PlanetButtonRequest button;
-        button.dates = run.dates;
-        button.station = lines;
-        twilight.dateCount = days;
-        ASSERT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Written);
+        ASSERT_EQ(WriteTwilight(first, days, twilight), TableOutcome::Written);
         for (const auto& [position, cell] : twilight.cells)
             EXPECT_FALSE(HasDots(cell.text)) << position.first << ' ' << position.second;
         EXPECT_TRUE(caseNotes.Messages().empty()) << caseNotes.Messages().front();
@@ -317,20 +323,11 @@ TEST_F(JplCoverageTest, RisingsAndTwilightGoOnWithTheAnalyticTheories)
     UseAnalyticTheories();
     testing_support::ScopedStation station {Paris()};
     ShowUnitsGuard units {true};
-    const StationLines lines {"Paris", 35, "48 51", "2 21"};
-    EphemerisTableRequest run;
-    run.bodies = {SunId};
-    run.dates = DaysOf2060(25, 10);
-    run.station = lines;
     testing_support::RecordingWorksheetWriter riseSet;
-    ASSERT_EQ(WriteRunTable(FrameTable::RiseSet, run, riseSet), TableOutcome::Written);
+    ASSERT_EQ(WriteSunRiseSet(25, 10, riseSet), TableOutcome::Written);
     ASSERT_EQ(riseSet.textTable.rows, 10);
     EXPECT_FALSE(HasDots(riseSet.textTable.At(9, 0)));
-    PlanetButtonRequest button;
-    button.dates = run.dates;
-    button.station = lines;
     testing_support::RecordingWorksheetWriter twilight;
-    twilight.dateCount = 10;
-    EXPECT_EQ(WritePlanetButtonTable(PlanetButton::DawnDusk, button, twilight), TableOutcome::Written);
+    EXPECT_EQ(WriteTwilight(25, 10, twilight), TableOutcome::Written);
     EXPECT_TRUE(notes.Messages().empty());
 }
