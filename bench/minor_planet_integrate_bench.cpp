@@ -2,8 +2,11 @@
 // of 100 days) at a 1-day step with the analytic perturbers, on one thread
 // and on all cores; the block set-up of the perturbers against the nine
 // runs fitted straight from the position engine; one thread against all
-// cores within one run; and the first 1,000 bodies of the default set over
-// 20 years.
+// cores within one run; the first 1,000 bodies of the default set over
+// 20 years; and the same on one thread against the integrator's earlier
+// shape within one run.
+#include "bench/earlier_orbit_integrator.h"
+#include "bench/median.h"
 #include "minorplanets/integration/integrate_states.h"
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/integration/orbit_perturbers.h"
@@ -11,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -135,5 +139,66 @@ void BM_ThreadsAgainstOneThread(benchmark::State& state)
     state.counters["all cores / one thread"] = all / one;
 }
 BENCHMARK(BM_ThreadsAgainstOneThread)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The default set's first 1,000 bodies on one thread, today's integrator
+// and its earlier shape in turn (the first alternating), each from the
+// file read again outside the timing. The counters give the median of
+// each and of the pairs' ratios ("today / earlier" below 1: today's is
+// faster), and how far apart the two put any body at the end, in km: the
+// earlier shape fits the perturbers differently, so the rows agree to
+// well within the integration's own error, not to the bit.
+void BM_OneThreadAgainstEarlierShape(benchmark::State& state)
+{
+    const int blocks = static_cast<int>(state.range(0));
+    std::vector<double> today, earlier, ratio;
+    double apartKm = 0.0;
+    for (auto _ : state) {
+        double seconds[2] = {0.0, 0.0};
+        MinorPlanetSet sets[2];
+        const bool todayFirst = today.size() % 2 == 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool todays = (turn == 0) == todayFirst;
+            MinorPlanetSet& set = sets[todays ? 0 : 1];
+            set = FirstBodiesOfDefaultSet(1000);
+            if (set.records.empty()) {
+                state.SkipWithError("the default set could not be read");
+                return;
+            }
+            bool ok = true;
+            if (todays) {
+                AnalyticOrbitPerturbers perturbers;
+                seconds[0] = SecondsOf([&] {
+                    ok = !IntegrateStates(set, IntegrateForward, blocks, 1.0, perturbers, 1).failed;
+                });
+            } else {
+                earlier_shape::AnalyticOrbitPerturbers perturbers;
+                seconds[1] = SecondsOf([&] { ok = earlier_shape::IntegrateForward(set, blocks, 1.0, perturbers); });
+            }
+            if (!ok) {
+                state.SkipWithError("the integration failed");
+                return;
+            }
+        }
+        for (std::size_t j = 0; j < sets[0].records.size(); ++j) {
+            const std::vector<double>& a = sets[0].records[j].states.data;
+            const std::vector<double>& b = sets[1].records[j].states.data;
+            if (a.size() != b.size()) {
+                state.SkipWithError("the two shapes wrote different numbers of rows");
+                return;
+            }
+            const std::size_t last = a.size() - 6;
+            apartKm = std::max(apartKm, 1.495978707e8 * std::hypot(a[last] - b[last], a[last + 1] - b[last + 1],
+                                                                    a[last + 2] - b[last + 2]));
+        }
+        today.push_back(seconds[0]);
+        earlier.push_back(seconds[1]);
+        ratio.push_back(seconds[0] / seconds[1]);
+    }
+    state.counters["today s"] = Median(today);
+    state.counters["earlier s"] = Median(earlier);
+    state.counters["today / earlier"] = Median(ratio);
+    state.counters["apart km"] = apartKm;
+}
+BENCHMARK(BM_OneThreadAgainstEarlierShape)->ArgName("blocks")->Arg(73)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
