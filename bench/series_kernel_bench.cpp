@@ -46,10 +46,10 @@ struct Width {
 const Width kWidths[] = {
     {{&SumsAvx512<VectorLanes, CosineColumns>, &SumsAvx512<VectorLanes, SineColumns>},
      {&SumsAvx512<LaneLoops, CosineColumns>, &SumsAvx512<LaneLoops, SineColumns>},
-     [] { return SeriesVectorLevel() >= 2; }},
+     [] { return ephemlib::VectorLevel() >= 2; }},
     {{&SumsAvx2<LaneLoops, CosineColumns>, &SumsAvx2<LaneLoops, SineColumns>},
      {&SumsAvx2<LaneLoops, CosineColumns>, &SumsAvx2<LaneLoops, SineColumns>},
-     [] { return SeriesVectorLevel() >= 1; }},
+     [] { return ephemlib::VectorLevel() >= 1; }},
     {{&SumsBase<VectorLanes, CosineColumns>, &SumsBase<VectorLanes, SineColumns>},
      {&SumsBase<LaneLoops, CosineColumns>, &SumsBase<LaneLoops, SineColumns>},
      [] { return true; }},

@@ -31,14 +31,14 @@ SineKernel* KelvaneResolveSumSineColumns();
 
 CosineKernel* KelvaneResolveSumCosineColumns()
 {
-    const int level = SeriesVectorLevel();
+    const int level = VectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, CosineColumns>
            : level == 1 ? &SumsAvx2<LaneLoops, CosineColumns>
                         : &SumsBase<VectorLanes, CosineColumns>;
 }
 SineKernel* KelvaneResolveSumSineColumns()
 {
-    const int level = SeriesVectorLevel();
+    const int level = VectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, SineColumns>
            : level == 1 ? &SumsAvx2<LaneLoops, SineColumns>
                         : &SumsBase<VectorLanes, SineColumns>;

@@ -1,5 +1,6 @@
 #include "minorplanets/integration/orbit_integrator.h"
 
+#include "ephemlib/vector_level.h"
 #include "minorplanets/integration/body_sum_workers.h"
 
 #include <algorithm>
@@ -171,20 +172,27 @@ void AddAttractions(const double* y, double* f, int begin, int end, const double
 // The rows of the difference table: row j of `table` holds the j-th
 // backward differences of every component, rows `stride` apart; the
 // kernels below take `size` components of each row from `table` on, a
-// group of ComponentLanes components at a time held in registers through
-// all the rows (the last few one at a time, with the same operations).
+// group of as many components as the vector unit holds at a time, kept in
+// registers through all the rows (the last few one at a time, with the
+// same operations). Each kernel is built once per vector width and the
+// widest the machine has is taken at load: a group wider than the unit
+// would not stay in registers (with AVX2 it tripled the time).
 
-constexpr std::size_t ComponentLanes = 8;
-using Lanes = double __attribute__((vector_size(ComponentLanes * sizeof(double))));
+template <std::size_t Width>
+struct LanesOf {
+    typedef double type __attribute__((vector_size(Width * sizeof(double))));
+};
 
-KELVANE_ALWAYS_INLINE Lanes LoadLanes(const double* p)
+template <std::size_t Width>
+KELVANE_ALWAYS_INLINE typename LanesOf<Width>::type LoadLanes(const double* p)
 {
-    Lanes v;
+    typename LanesOf<Width>::type v;
     __builtin_memcpy(&v, p, sizeof v);
     return v;
 }
 
-KELVANE_ALWAYS_INLINE void StoreLanes(double* p, Lanes v)
+template <class Value>
+KELVANE_ALWAYS_INLINE void StoreLanes(double* p, Value v)
 {
     __builtin_memcpy(p, &v, sizeof v);
 }
@@ -266,36 +274,102 @@ KELVANE_ALWAYS_INLINE void ShiftGroup(double* table, std::size_t stride, std::si
 KELVANE_ALWAYS_INLINE double LoadOne(const double* p) { return *p; }
 KELVANE_ALWAYS_INLINE void StoreOne(double* p, double v) { *p = v; }
 
-// Groups of four lanes' width side by side, then single lanes, then single
+// Groups of four vectors side by side, then single vectors, then single
 // components. A macro, not a function taking a lambda: a lambda's body is a
-// function of its own, which would not be compiled for each clone's
+// function of its own, which would not be compiled for each width's
 // instruction set.
 constexpr int SideBySide = 4;
 
-#define KELVANE_FOR_GROUPS(kernel, ...)                                                             \
+#define KELVANE_FOR_GROUPS(Width, kernel, ...)                                                      \
+    using Lanes = typename LanesOf<Width>::type;                                                    \
     std::size_t i = 0;                                                                              \
-    for (; i + SideBySide * ComponentLanes <= size; i += SideBySide * ComponentLanes)               \
-        kernel<SideBySide, Lanes>(__VA_ARGS__, LoadLanes, StoreLanes);                               \
-    for (; i + ComponentLanes <= size; i += ComponentLanes)                                         \
-        kernel<1, Lanes>(__VA_ARGS__, LoadLanes, StoreLanes);                                        \
+    for (; i + SideBySide * Width <= size; i += SideBySide * Width)                                 \
+        kernel<SideBySide, Lanes>(__VA_ARGS__, LoadLanes<Width>, StoreLanes<Lanes>);                \
+    for (; i + Width <= size; i += Width)                                                           \
+        kernel<1, Lanes>(__VA_ARGS__, LoadLanes<Width>, StoreLanes<Lanes>);                         \
     for (; i < size; ++i)                                                                           \
         kernel<1, double>(__VA_ARGS__, LoadOne, StoreOne)
 
 // predicted = y + h sum_j gamma_j row_j, summed over j = 0 .. k - 1 in order.
-KELVANE_VECTOR_CLONES
-void PredictStates(const double* table, std::size_t stride, std::size_t size, int k, const double* y, double h,
-                   double* sum, double* predicted)
-{
-    KELVANE_FOR_GROUPS(PredictGroup, table, stride, i, k, y, h, sum, predicted);
-}
+struct PredictKernel {
+    template <std::size_t Width>
+    KELVANE_ALWAYS_INLINE static void Run(const double* table, std::size_t stride, std::size_t size, int k,
+                                          const double* y, double h, double* sum, double* predicted)
+    {
+        KELVANE_FOR_GROUPS(Width, PredictGroup, table, stride, i, k, y, h, sum, predicted);
+    }
+};
 
 // y = predicted + h gamma_k (derivative - sum_j row_j), the k-th difference
 // of the predicted derivative taken by subtracting rows 0 .. k - 1 in order.
-KELVANE_VECTOR_CLONES
+struct CorrectKernel {
+    template <std::size_t Width>
+    KELVANE_ALWAYS_INLINE static void Run(const double* table, std::size_t stride, std::size_t size, int k,
+                                          const double* derivative, const double* predicted, double hGammaK,
+                                          double* y)
+    {
+        KELVANE_FOR_GROUPS(Width, CorrectGroup, table, stride, i, k, derivative, predicted, hGammaK, y);
+    }
+};
+
+// Enters f into the table up to `order`; with `sum`, the sums of the next
+// prediction over rows 0 .. k - 1 of the new table.
+struct ShiftKernel {
+    template <std::size_t Width>
+    KELVANE_ALWAYS_INLINE static void Run(double* table, std::size_t stride, std::size_t size, int order,
+                                          const double* f, int k, double* sum)
+    {
+        KELVANE_FOR_GROUPS(Width, ShiftGroup, table, stride, i, order, f, k, sum);
+    }
+};
+
+// A kernel built for AVX-512 (eight doubles a vector), AVX2 (four) and the
+// base x86-64 (two), and run with the widest of them the machine has.
+template <class Kernel, class... Args>
+__attribute__((target("arch=x86-64-v4"))) void RunAvx512(Args... args)
+{
+    Kernel::template Run<8>(args...);
+}
+template <class Kernel, class... Args>
+__attribute__((target("arch=x86-64-v3"))) void RunAvx2(Args... args)
+{
+    Kernel::template Run<4>(args...);
+}
+template <class Kernel, class... Args>
+void RunBase(Args... args)
+{
+    Kernel::template Run<2>(args...);
+}
+
+template <class Kernel, class... Args>
+void RunWidest(Args... args)
+{
+    using Runner = void (*)(Args...);
+    static const Runner widest = [] {
+        const int level = ephemlib::VectorLevel();
+        return level == 2 ? Runner{&RunAvx512<Kernel, Args...>}
+               : level == 1 ? Runner{&RunAvx2<Kernel, Args...>}
+                            : Runner{&RunBase<Kernel, Args...>};
+    }();
+    widest(args...);
+}
+
+void PredictStates(const double* table, std::size_t stride, std::size_t size, int k, const double* y, double h,
+                   double* sum, double* predicted)
+{
+    RunWidest<PredictKernel>(table, stride, size, k, y, h, sum, predicted);
+}
+
 void CorrectStates(const double* table, std::size_t stride, std::size_t size, int k, const double* derivative,
                    const double* predicted, double hGammaK, double* y)
 {
-    KELVANE_FOR_GROUPS(CorrectGroup, table, stride, i, k, derivative, predicted, hGammaK, y);
+    RunWidest<CorrectKernel>(table, stride, size, k, derivative, predicted, hGammaK, y);
+}
+
+void ShiftDifferences(double* table, std::size_t stride, std::size_t size, int order, const double* f, int k,
+                      double* sum)
+{
+    RunWidest<ShiftKernel>(table, stride, size, order, f, k, sum);
 }
 
 // predicted = y + h sum, from the sums the last shift gave.
@@ -304,15 +378,6 @@ void PredictFromSums(std::size_t size, const double* __restrict y, double h, con
                      double* __restrict predicted)
 {
     for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
-}
-
-// Enters f into the table up to `order`; with `sum`, the sums of the next
-// prediction over rows 0 .. k - 1 of the new table.
-KELVANE_VECTOR_CLONES
-void ShiftDifferences(double* table, std::size_t stride, std::size_t size, int order, const double* f, int k,
-                      double* sum)
-{
-    KELVANE_FOR_GROUPS(ShiftGroup, table, stride, i, order, f, k, sum);
 }
 
 } // namespace

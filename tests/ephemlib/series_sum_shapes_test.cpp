@@ -22,7 +22,7 @@ using SineKernel = void (*)(const SineColumns&, double, double&, double*);
 
 struct WidthCase {
     const char* name;
-    int level;  // the least SeriesVectorLevel that runs it
+    int level;  // the least ephemlib::VectorLevel that runs it
     CosineKernel vectorCosines, loopCosines;
     SineKernel vectorSines, loopSines;
 };
@@ -46,7 +46,7 @@ class SeriesSumShapes : public ::testing::TestWithParam<WidthCase> {};
 TEST_P(SeriesSumShapes, GiveTheSameBits)
 {
     const WidthCase& width = GetParam();
-    if (SeriesVectorLevel() < width.level)
+    if (ephemlib::VectorLevel() < width.level)
         GTEST_SKIP() << "the machine has not this vector width";
     for (int series = 0; series <= 8; ++series) {
         const SeriesColumns& columns = series == 0 ? ElpMpp02Columns() : Vsop87Columns(series);

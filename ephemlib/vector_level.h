@@ -1,0 +1,23 @@
+// The widest vector unit of this machine, for the kernels that are built
+// once per width and pick theirs at load time: 2 for AVX-512
+// (x86-64-v4), 1 for AVX2 (x86-64-v3), 0 for neither (the base x86-64,
+// SSE2). Told by the levels' features, which GCC and Clang both name.
+#pragma once
+
+namespace ephemlib {
+
+inline int VectorLevel()
+{
+    __builtin_cpu_init();
+    const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") &&
+                      __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+                      __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("sse4.2");
+    if (!avx2)
+        return 0;
+    const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                        __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512dq") &&
+                        __builtin_cpu_supports("avx512cd");
+    return avx512 ? 2 : 1;
+}
+
+}  // namespace ephemlib
