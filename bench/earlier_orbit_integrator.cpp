@@ -18,9 +18,9 @@ namespace {
 #define KELVANE_ALWAYS_INLINE inline __attribute__((always_inline))
 
 KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const double* __restrict y,
-                                          const double* __restrict z, double* __restrict ax, double* __restrict ay,
-                                          double* __restrict az, std::size_t n, const double (*positions)[3],
-                                          const double* gm, int count)
+                                          const double* __restrict z, double* __restrict ax,
+                                          double* __restrict ay, double* __restrict az, std::size_t n,
+                                          const double (*positions)[3], const double* gm, int count)
 {
     for (int j = 0; j < count; ++j) {
         const double px = positions[j][0], py = positions[j][1], pz = positions[j][2], mu = gm[j];
@@ -40,8 +40,8 @@ KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const doub
 // All bodies at once, their positions taken into columns of a buffer made
 // for the call.
 KELVANE_VECTOR_CLONES
-void AddAttractions(const double* y, double* f, int count_of_bodies, const double (*positions)[3], const double* gm,
-                    int count)
+void AddAttractions(const double* y, double* f, int count_of_bodies, const double (*positions)[3],
+                    const double* gm, int count)
 {
     const std::size_t n = static_cast<std::size_t>(count_of_bodies);
     std::vector<double> columns(6 * n, 0.0);
@@ -72,28 +72,35 @@ void AddAttractions(const double* y, double* f, int count_of_bodies, const doubl
 // Row j of `table` holds the j-th backward differences of all `size`
 // components.
 KELVANE_VECTOR_CLONES
-void PredictStates(const double* __restrict table, std::size_t size, int k, const double* __restrict y, double h,
-                   double* __restrict sum, double* __restrict predicted)
+void PredictStates(const double* __restrict table, std::size_t size, int k, const double* __restrict y,
+                   double h, double* __restrict sum, double* __restrict predicted)
 {
-    for (std::size_t i = 0; i < size; ++i) sum[i] = 0.0;
+    for (std::size_t i = 0; i < size; ++i)
+        sum[i] = 0.0;
     for (int j = 0; j < k; ++j) {
         const double gamma = AdamsCoefficient(j);
         const double* __restrict row = table + static_cast<std::size_t>(j) * size;
-        for (std::size_t i = 0; i < size; ++i) sum[i] += gamma * row[i];
+        for (std::size_t i = 0; i < size; ++i)
+            sum[i] += gamma * row[i];
     }
-    for (std::size_t i = 0; i < size; ++i) predicted[i] = y[i] + h * sum[i];
+    for (std::size_t i = 0; i < size; ++i)
+        predicted[i] = y[i] + h * sum[i];
 }
 
 KELVANE_VECTOR_CLONES
-void CorrectStates(const double* __restrict table, std::size_t size, int k, const double* __restrict derivative,
-                   const double* __restrict predicted, double hGammaK, double* __restrict kth, double* __restrict y)
+void CorrectStates(const double* __restrict table, std::size_t size, int k,
+                   const double* __restrict derivative, const double* __restrict predicted, double hGammaK,
+                   double* __restrict kth, double* __restrict y)
 {
-    for (std::size_t i = 0; i < size; ++i) kth[i] = derivative[i];
+    for (std::size_t i = 0; i < size; ++i)
+        kth[i] = derivative[i];
     for (int j = 0; j < k; ++j) {
         const double* __restrict row = table + static_cast<std::size_t>(j) * size;
-        for (std::size_t i = 0; i < size; ++i) kth[i] -= row[i];
+        for (std::size_t i = 0; i < size; ++i)
+            kth[i] -= row[i];
     }
-    for (std::size_t i = 0; i < size; ++i) y[i] = predicted[i] + hGammaK * kth[i];
+    for (std::size_t i = 0; i < size; ++i)
+        y[i] = predicted[i] + hGammaK * kth[i];
 }
 
 KELVANE_VECTOR_CLONES
@@ -133,7 +140,7 @@ bool AllBodyForces(OrbitForceSource& source, double t, const Matrix& y, Matrix& 
 
 class Integrator {
 public:
-    explicit Integrator(OrbitDerivatives derivatives) : derivatives_(std::move(derivatives)) {}
+    explicit Integrator(OrbitDerivatives derivatives) : derivatives_(std::move(derivatives)) { }
 
     bool Start(const Matrix& y, double h, double t0)
     {
@@ -158,21 +165,22 @@ public:
         if (steps_ < k_ + 1) {
             const double half = 0.5 * h_;
             const double middle = from + half;
-            if (RungeKuttaStep(y, derivatives_, from, half) || derivatives_(middle, y, derivative_) ||
-                RungeKuttaStep(y, derivatives_, middle, half) || derivatives_(to, y, derivative_))
+            if (RungeKuttaStep(y, derivatives_, from, half) || derivatives_(middle, y, derivative_)
+                || RungeKuttaStep(y, derivatives_, middle, half) || derivatives_(to, y, derivative_))
                 return true;
-            ShiftDifferences(differences_.data(), components_, static_cast<int>(steps_ + 1), derivative_.data.data(),
-                             scratch_.data());
+            ShiftDifferences(differences_.data(), components_, static_cast<int>(steps_ + 1),
+                             derivative_.data.data(), scratch_.data());
         } else {
             PredictStates(differences_.data(), components_, k_, y.data.data(), h_, scratch_.data(),
                           predicted_.data.data());
             if (derivatives_(to, predicted_, derivative_))
                 return true;
-            CorrectStates(differences_.data(), components_, k_, derivative_.data.data(), predicted_.data.data(),
-                          hGammaK_, scratch_.data(), y.data.data());
+            CorrectStates(differences_.data(), components_, k_, derivative_.data.data(),
+                          predicted_.data.data(), hGammaK_, scratch_.data(), y.data.data());
             if (derivatives_(to, y, derivative_))
                 return true;
-            ShiftDifferences(differences_.data(), components_, k_ + 1, derivative_.data.data(), scratch_.data());
+            ShiftDifferences(differences_.data(), components_, k_ + 1, derivative_.data.data(),
+                             scratch_.data());
         }
         ++steps_;
         t = to;
@@ -195,7 +203,7 @@ private:
 
 constexpr int RowsPerBlock = 5;
 
-}  // namespace
+} // namespace
 
 double AnalyticOrbitPerturbers::PerturberGM(int index) const
 {
@@ -264,7 +272,8 @@ bool IntegrateForward(MinorPlanetSet& set, int blocks, double stepDays, OrbitFor
     }
     if (forces.SetUpBlock(true, t0))
         return finish(false);
-    Integrator integrator([&](double t, const Matrix& states, Matrix& f) { return AllBodyForces(forces, t, states, f); });
+    Integrator integrator(
+        [&](double t, const Matrix& states, Matrix& f) { return AllBodyForces(forces, t, states, f); });
     const double h = MinorPlanetRowStepDays / perRow;
     if (integrator.Start(y, h, t0))
         return finish(false);
@@ -294,4 +303,4 @@ bool IntegrateForward(MinorPlanetSet& set, int blocks, double stepDays, OrbitFor
     return finish(true);
 }
 
-}  // namespace earlier_shape
+} // namespace earlier_shape

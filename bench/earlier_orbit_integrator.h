@@ -33,4 +33,4 @@ private:
 // stepDays, on the calling thread. False when a step failed.
 bool IntegrateForward(MinorPlanetSet& set, int blocks, double stepDays, OrbitForceSource& forces);
 
-}  // namespace earlier_shape
+} // namespace earlier_shape
