@@ -6,7 +6,12 @@
 
 namespace ephemlib {
 
-inline int VectorLevel()
+// For code the loader runs while it relocates the program (ifunc
+// resolvers), before the sanitizers' runtime is set up: no
+// instrumentation, which would touch memory the runtime has not mapped yet.
+#define KELVANE_RUN_BY_THE_LOADER __attribute__((no_sanitize("address", "undefined")))
+
+KELVANE_RUN_BY_THE_LOADER inline int VectorLevel()
 {
     __builtin_cpu_init();
     const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")

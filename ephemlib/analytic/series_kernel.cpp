@@ -29,14 +29,14 @@ extern "C" {
 CosineKernel* KelvaneResolveSumCosineColumns();
 SineKernel* KelvaneResolveSumSineColumns();
 
-CosineKernel* KelvaneResolveSumCosineColumns()
+KELVANE_RUN_BY_THE_LOADER CosineKernel* KelvaneResolveSumCosineColumns()
 {
     const int level = VectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, CosineColumns>
            : level == 1 ? &SumsAvx2<LaneLoops, CosineColumns>
                         : &SumsBase<VectorLanes, CosineColumns>;
 }
-SineKernel* KelvaneResolveSumSineColumns()
+KELVANE_RUN_BY_THE_LOADER SineKernel* KelvaneResolveSumSineColumns()
 {
     const int level = VectorLevel();
     return level == 2   ? &SumsAvx512<VectorLanes, SineColumns>
