@@ -1,5 +1,6 @@
 #include "bench/earlier_orbit_integrator.h"
 
+#include "minorplanets/integration/attraction_sums.h"
 #include "minorplanets/integration/integrate_states.h"
 #include "minorplanets/integration/orbit_integrator.h"
 #include "minorplanets/positions/minor_planet_positions.h"
@@ -15,35 +16,14 @@ namespace earlier_shape {
 namespace {
 
 #define KELVANE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-#define KELVANE_ALWAYS_INLINE inline __attribute__((always_inline))
-
-KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const double* __restrict y,
-                                          const double* __restrict z, double* __restrict ax,
-                                          double* __restrict ay, double* __restrict az, std::size_t n,
-                                          const double (*positions)[3], const double* gm, int count)
-{
-    for (int j = 0; j < count; ++j) {
-        const double px = positions[j][0], py = positions[j][1], pz = positions[j][2], mu = gm[j];
-        for (std::size_t b = 0; b < n; ++b) {
-            const double dx = px - x[b];
-            const double dy = py - y[b];
-            const double dz = pz - z[b];
-            const double d2 = dx * dx + dy * dy + dz * dz;
-            const double scale = mu / (d2 * std::sqrt(d2));
-            ax[b] += scale * dx;
-            ay[b] += scale * dy;
-            az[b] += scale * dz;
-        }
-    }
-}
 
 // All bodies at once, their positions taken into columns of a buffer made
 // for the call.
 KELVANE_VECTOR_CLONES
-void AddAttractions(const double* y, double* f, int count_of_bodies, const double (*positions)[3],
-                    const double* gm, int count)
+void AddAttractions(const double* y, double* f, int bodies, const double (*positions)[3], const double* gm,
+                    int count)
 {
-    const std::size_t n = static_cast<std::size_t>(count_of_bodies);
+    const std::size_t n = static_cast<std::size_t>(bodies);
     std::vector<double> columns(6 * n, 0.0);
     double* x = columns.data();
     double* yy = x + n;

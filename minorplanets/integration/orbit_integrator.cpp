@@ -1,6 +1,7 @@
 #include "minorplanets/integration/orbit_integrator.h"
 
 #include "minorplanets/integration/adams_coefficients.h"
+#include "minorplanets/integration/attraction_sums.h"
 #include "minorplanets/integration/body_sum_workers.h"
 #include "minorplanets/integration/difference_kernels.h"
 
@@ -90,26 +91,6 @@ bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, do
 namespace {
 
 #define KELVANE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-
-KELVANE_ALWAYS_INLINE void SumAttractions(const double* __restrict x, const double* __restrict y,
-                                          const double* __restrict z, double* __restrict ax, double* __restrict ay,
-                                          double* __restrict az, std::size_t n, const double (*positions)[3],
-                                          const double* gm, int count)
-{
-    for (int j = 0; j < count; ++j) {
-        const double px = positions[j][0], py = positions[j][1], pz = positions[j][2], mu = gm[j];
-        for (std::size_t b = 0; b < n; ++b) {
-            const double dx = px - x[b];
-            const double dy = py - y[b];
-            const double dz = pz - z[b];
-            const double d2 = dx * dx + dy * dy + dz * dz;
-            const double scale = mu / (d2 * std::sqrt(d2));
-            ax[b] += scale * dx;
-            ay[b] += scale * dy;
-            az[b] += scale * dz;
-        }
-    }
-}
 
 constexpr int BodiesPerChunk = OrbitBodiesPerChunk;
 

@@ -39,24 +39,9 @@ struct WidthCase {
 };
 
 const WidthCase kWidths[] = {
-    {"Avx512", 2,
-     &RunAvx512<PredictKernel, const double*, std::size_t, std::size_t, int, const double*, double, double*,
-                double*>,
-     &RunAvx512<CorrectKernel, const double*, std::size_t, std::size_t, int, const double*, const double*,
-                double, double*>,
-     &RunAvx512<ShiftKernel, double*, std::size_t, std::size_t, int, const double*, int, double*>},
-    {"Avx2", 1,
-     &RunAvx2<PredictKernel, const double*, std::size_t, std::size_t, int, const double*, double, double*,
-              double*>,
-     &RunAvx2<CorrectKernel, const double*, std::size_t, std::size_t, int, const double*, const double*,
-              double, double*>,
-     &RunAvx2<ShiftKernel, double*, std::size_t, std::size_t, int, const double*, int, double*>},
-    {"Base", 0,
-     &RunBase<PredictKernel, const double*, std::size_t, std::size_t, int, const double*, double, double*,
-              double*>,
-     &RunBase<CorrectKernel, const double*, std::size_t, std::size_t, int, const double*, const double*,
-              double, double*>,
-     &RunBase<ShiftKernel, double*, std::size_t, std::size_t, int, const double*, int, double*>},
+    {"Avx512", 2, &RunAvx512<PredictKernel>, &RunAvx512<CorrectKernel>, &RunAvx512<ShiftKernel>},
+    {"Avx2", 1, &RunAvx2<PredictKernel>, &RunAvx2<CorrectKernel>, &RunAvx2<ShiftKernel>},
+    {"Base", 0, &RunBase<PredictKernel>, &RunBase<CorrectKernel>, &RunBase<ShiftKernel>},
 };
 
 void PrintTo(const WidthCase& width, std::ostream* out)
