@@ -6,7 +6,6 @@
 #include "minorplanets/positions/minor_planet_positions.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>

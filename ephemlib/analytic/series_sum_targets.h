@@ -1,8 +1,8 @@
 // A shape of the series sums (VectorLanes, LaneLoops) built as a kernel for
 // one vector width: AVX-512 (x86-64-v4), AVX2 (x86-64-v3) or the base
-// x86-64 (SSE2). The kernels pick theirs at load time (VectorLevel); the tests and the
-// benchmark take every width the machine has. Include it only from a file
-// compiled as the kernels are (-O3, -ffp-contract=off).
+// x86-64 (SSE2). The kernels pick theirs at load time (VectorLevel); the
+// tests and the benchmark take every width the machine has. Include it
+// only from a file compiled as the kernels are (-O3, -ffp-contract=off).
 #pragma once
 
 #include "ephemlib/analytic/branch_free_cos_sin.h"

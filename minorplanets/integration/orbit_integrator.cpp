@@ -6,8 +6,6 @@
 #include "minorplanets/integration/difference_kernels.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstddef>
 #include <vector>
 
