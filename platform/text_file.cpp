@@ -29,6 +29,8 @@ FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QSt
         failure = write.Commit();
     if (failure == ReadOnlyTarget && error)
         *error = QString::fromStdString(ReadOnlyText(path.toStdString()));
+    else if (failure == ForeignLinkTarget && error)
+        *error = QString::fromStdString(ForeignLinkText(write.RefusedLink()));
     else if (failure == ELOOP && error)
         *error = QString::fromStdString(CannotOpenText(path.toStdString()));
     else if (failure != 0 && error)

@@ -13,6 +13,7 @@
 #include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/other_users_link.h"
 
 #include <QAction>
 #include <QDialog>
@@ -30,6 +31,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,6 +226,56 @@ private slots:
         QVERIFY(QFileInfo(folders.stationFile()).isSymLink() && QFileInfo(loop2).isSymLink());
         QFile::remove(folders.stationFile());
         QFile::remove(loop2);
+    }
+
+    // Started from a shared folder (mode 1777, as the system's temporary
+    // folder is), the program works there; another user's link named
+    // station.ini that leads to a file of this user is not written through
+    // at exit: the refusal is told, the exit status is 1, the file keeps
+    // its bytes and the link stays.
+    void anotherUsersLinkAsStationFileIsNotWrittenThrough()
+    {
+        if (!testing_support::CanActAsAnotherUser())
+            QSKIP("a link of another user can only be made as root");
+        QTemporaryDir victimFolder;
+        const QString victim = victimFolder.filePath("notes.txt");
+        const QByteArray notes = "[default__]\r\nHome\r\n[end]\r\nthe user's own notes\r\n";
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(notes);
+        }
+        const QByteArray work = QFile::encodeName(folders.work.path());
+        QCOMPARE(::chmod(work.constData(), 01777), 0);
+        QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
+                                                    QFile::encodeName(folders.stationFile()).toStdString()));
+        // Where the kernel's own protected links are turned on, it does not
+        // let the start read through the link either.
+        const int readable = ::open(QFile::encodeName(folders.stationFile()).constData(), O_RDONLY);
+        const bool kernelFollows = readable >= 0;
+        if (readable >= 0)
+            ::close(readable);
+        int exitCode = 0;
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            Stations["Greenwich"] = StationRecord {};
+            exitCode = app.exitInstance();
+        }
+        QCOMPARE(::chmod(work.constData(), 0700), 0);
+        QCOMPARE(exitCode, 1);
+        const QString refusal = QString("The stations could not be written to %1:\n%1 is a link owned by "
+                                        "another user; nothing was written.")
+                                    .arg(folders.stationFile());
+        if (kernelFollows)
+            QCOMPARE(folders.prompt.messages, QStringList {refusal});
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+        QCOMPARE(QFileInfo(folders.stationFile()).symLinkTarget(), victim);
+        QCOMPARE(QDir(folders.work.path()).entryList(QDir::Files | QDir::System),
+                 QStringList {"station.ini"});
+        QFile::remove(folders.stationFile());
     }
 
     // A save cut short (killed, crashed) leaves its temporary file beside

@@ -15,6 +15,7 @@
 #include "tests/shell/message_box_driver.h"
 #include "tests/shell/modal_driver.h"
 #include "tests/shell/pdf_text.h"
+#include "tests/support/other_users_link.h"
 
 #include "platform/print_service.h"
 #include "platform/profile_settings.h"
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +55,20 @@ private:
         MainFrame->command(Command::FilePrint)->trigger();
     }
 
+    // A worksheet of 40 rows, computed, to print with the default settings.
+    static void fillWorksheet()
+    {
+        CKelvaneDoc* doc = NewWorksheet();
+        WorksheetGrid& grid = *doc->worksheet;
+        grid.SetColumnCount(2, 0);
+        grid.SetRowCount(40, 0);
+        for (int row = 0; row < 40; ++row)
+            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
+        WorksheetComputed = 1;
+        MainFrame->refreshCommandStates();
+        WorksheetPrint = WorksheetPrintSettings {};
+    }
+
 private slots:
     void aFullDiskIsSaidAndTheNextPrintWorks()
     {
@@ -67,15 +84,7 @@ private slots:
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
         test_app::AppClosing closing{app};
-        CKelvaneDoc* doc = NewWorksheet();
-        WorksheetGrid& grid = *doc->worksheet;
-        grid.SetColumnCount(2, 0);
-        grid.SetRowCount(40, 0);
-        for (int row = 0; row < 40; ++row)
-            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
-        WorksheetComputed = 1;
-        MainFrame->refreshCommandStates();
-        WorksheetPrint = WorksheetPrintSettings{};
+        fillWorksheet();
 
         {
             FailingWriteStep full(WriteStep::Write, ENOSPC);
@@ -139,6 +148,45 @@ private slots:
         MainFrame->installEventFilter(&spy);
         QTest::keyClick(MainFrame, Qt::Key_A);
         QVERIFY2(spy.reached, "the main window takes no input after the print");
+    }
+
+    // Printed into a shared folder (mode 1777) onto a link that another
+    // user left under the chosen name, the pages do not replace the file
+    // the link names: the refusal is said, the file keeps its bytes and
+    // the link stays.
+    void aPrintOntoAnotherUsersLinkInASharedFolderIsRefused()
+    {
+        if (!testing_support::CanActAsAnotherUser())
+            QSKIP("a link of another user can only be made as root");
+        QTemporaryDir output;
+        const QString victim = output.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own notes");
+        }
+        const QString shared = output.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString link = shared + QStringLiteral("/sheet.pdf");
+        QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
+                                                    QFile::encodeName(link).toStdString()));
+        PdfPrintService printing(link);
+        ScopedPrintService scopedPrinting(printing);
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        test_app::AppClosing closing {app};
+        fillWorksheet();
+        folders.prompt.messages.clear();
+        printFromTheMainWindow();
+        QCOMPARE(printing.printDialogs, 1);
+        QCOMPARE(folders.prompt.messages,
+                 QStringList {link + QStringLiteral(" could not be written:\n") + link
+                              + QStringLiteral(" is a link owned by another user; nothing was written.")});
+        QCOMPARE(FileBytes(victim), QByteArray("the user's own notes"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList {QStringLiteral("sheet.pdf")});
     }
 };
 
