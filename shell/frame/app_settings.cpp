@@ -5,14 +5,13 @@
 #include "core/engine/iers_model.h"
 #include "core/text/show_units.h"
 
+#include "platform/file_name_text.h"
 #include "platform/profile_settings.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -189,20 +188,31 @@ void WriteText(ProfileSettings& profile, std::string_view key, const std::string
                   QString::fromStdString(value));
 }
 
+// The folder the program was started in, as the bytes of its name.
+std::string CurrentFolder()
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string(".") : current.string();
+}
+
+// The working folder is kept as the bytes of its name, whether or not they
+// are valid UTF-8 (see FileNameText), and stored so that they read back.
 void ReadWorkingFolder(ProfileSettings& profile)
 {
-    const std::string stored = ReadText(profile, "working", "");
-    const QString current = QDir::currentPath();
+    const std::string stored =
+        FileNameBytes(profile.readString(Group(), QStringLiteral("working"), QString()));
     if (stored.empty()) {
-        WorkingFolder = current.toStdString();
-        WriteText(profile, "working", WorkingFolder);
+        WorkingFolder = CurrentFolder();
+        profile.write(Group(), QStringLiteral("working"), FileNameText(WorkingFolder));
         (void)profile.flush();
         return;
     }
     // A folder that is gone (or another system's path) leaves the stored
     // value alone for a later run but cannot serve this one.
-    const bool usable = QFileInfo(QString::fromStdString(stored)).isDir();
-    WorkingFolder = usable ? stored : current.toStdString();
+    std::error_code error;
+    const bool usable = std::filesystem::is_directory(stored, error);
+    WorkingFolder = usable ? stored : CurrentFolder();
 }
 
 } // namespace

@@ -3,10 +3,11 @@
 #include "shell/frame/app_settings.h"
 #include "shell/stations/station_text.h"
 
+#include "platform/bounded_file.h"
+#include "platform/file_name_text.h"
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFile>
 
 StationMap Stations;
 std::string CurrentStationName;
@@ -24,7 +25,7 @@ StationRecord& CurrentStation()
 
 QString StationFilePath()
 {
-    return QDir(QString::fromStdString(WorkingFolder)).filePath(QStringLiteral("station.ini"));
+    return QDir(FileNameText(WorkingFolder)).filePath(QStringLiteral("station.ini"));
 }
 
 QString StationBackupPath()
@@ -37,14 +38,14 @@ namespace {
 // The file's bytes as they are, beside it.
 FileResult KeepBackup(QString* error)
 {
-    QFile file(StationFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string refusal;
+    const std::optional<std::string> bytes = ReadRegularFile(FileNameBytes(StationFilePath()), &refusal);
+    if (!bytes) {
         if (error)
-            *error = file.errorString();
+            *error = FileNameText(refusal);
         return FileResult::Failed;
     }
-    const QByteArray bytes = file.readAll();
-    return WriteFileReplacing(StationBackupPath(), bytes.toStdString(), error);
+    return WriteFileReplacing(StationBackupPath(), *bytes, error);
 }
 
 } // namespace

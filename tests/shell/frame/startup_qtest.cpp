@@ -30,6 +30,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -440,6 +441,44 @@ private slots:
         QVERIFY(QFile::exists(folders.work.filePath("station.ini")));
         QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
                  QString("C:\\Kelvane"));
+    }
+
+    // A working folder whose name is not UTF-8 (Latin-1 "caf\xe9", as an
+    // older system names it) is kept as its bytes: the first start makes
+    // its station.ini there, and the stored folder names it again, so a
+    // later start from elsewhere reads there the stations the first one
+    // wrote.
+    void aWorkingFolderNamedInLatin1IsKeptAsItsBytes()
+    {
+        const std::string work = QFile::encodeName(folders.work.path()).toStdString();
+        const std::string latin1 = work + "/caf\xe9";
+        QCOMPARE(::mkdir(latin1.c_str(), 0700), 0);
+        QCOMPARE(::chdir(latin1.c_str()), 0);
+        int firstExit = -1;
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(WorkingFolder, latin1);
+            Stations["Greenwich"] = StationRecord {};
+            firstExit = app.exitInstance();
+        }
+        QCOMPARE(::chdir(work.c_str()), 0);
+        QCOMPARE(firstExit, 0);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        const std::string stationFile = latin1 + "/station.ini";
+        struct stat status { };
+        QCOMPARE(::stat(stationFile.c_str(), &status), 0);
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(WorkingFolder, latin1);
+            QVERIFY(Stations.count("Greenwich") == 1);
+            QCOMPARE(app.exitInstance(), 0);
+        }
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY(!QFile::exists(folders.stationFile()));
+        QCOMPARE(::unlink(stationFile.c_str()), 0);
+        QCOMPARE(::rmdir(latin1.c_str()), 0);
     }
 };
 
