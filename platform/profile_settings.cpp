@@ -2,6 +2,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/ini_text.h"
+#include "platform/scratch_folder.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ IniGroups ReadIniFile(const QString& path)
     IniGroups groups;
     if (!QFileInfo::exists(path))
         return groups;
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(ScratchFolderTemplate());
     QString readPath = path;
     if (const std::optional<QByteArray> text = VariantsAsText(path); text && scratch.isValid()) {
         readPath = scratch.filePath(QStringLiteral("settings.ini"));

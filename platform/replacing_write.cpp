@@ -174,11 +174,6 @@ pid_t TemporaryOwner(const std::string& name)
     return value > 0 ? static_cast<pid_t>(value) : 0;
 }
 
-bool ProcessAlive(pid_t pid)
-{
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
-}
-
 // Removes the folder's temporary files whose process has ended: all of
 // them, or only those of the target named `targetName` when it is given.
 int RemoveEndedTemporaries(const std::string& folder, const std::string* targetName)
@@ -192,7 +187,7 @@ int RemoveEndedTemporaries(const std::string& folder, const std::string* targetN
             continue;
         const pid_t owner = TemporaryOwner(name);
         std::error_code ignored;
-        if (owner == 0 || ProcessAlive(owner) || !entry->is_regular_file(ignored))
+        if (owner == 0 || !ProcessHasEnded(owner) || !entry->is_regular_file(ignored))
             continue;
         if (std::filesystem::remove(entry->path(), ignored))
             ++removed;
@@ -240,6 +235,11 @@ std::string SystemErrorText(int error)
     if (error == ForeignLinkTarget)
         return "It is a link owned by another user";
     return std::strerror(error);
+}
+
+bool ProcessHasEnded(pid_t pid)
+{
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 int RemoveStaleTemporaries(const std::string& folder)

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 // The steps of a replacing write, for tests that make one of them fail.
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 
@@ -63,6 +65,10 @@ std::string ForeignLinkText(const std::string& link);
 
 // The system's text of an errno, such as "No space left on device".
 std::string SystemErrorText(int error);
+
+// Whether no process of that id is alive any more (one of another user
+// that is alive counts as alive).
+bool ProcessHasEnded(pid_t pid);
 
 // Removes from the folder the temporary files that replacing writes left
 // when their process ended before finishing (killed, crashed, stopped at

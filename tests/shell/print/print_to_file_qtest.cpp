@@ -18,6 +18,7 @@
 #include "tests/support/other_users_link.h"
 
 #include "platform/print_service.h"
+#include "platform/printed_file.h"
 #include "platform/profile_settings.h"
 #include "platform/replacing_write.h"
 
@@ -30,8 +31,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,95 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The folders in `folder`.
+QStringList Folders(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// TMPDIR names another folder for the lifetime of a scope.
+class ScopedTemporaryFolder {
+public:
+    explicit ScopedTemporaryFolder(const QString& folder) : previous_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (previous_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous_);
+    }
+    ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+    ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+// A print in a process of its own, into a PDF file: the process is killed
+// (kill -9) while the pages go to the scratch folder, or, when `running`
+// is given, holds there until told to go on and is then left running
+// (another instance still printing). The scratch folder it made is
+// returned.
+class PrintInAChild {
+public:
+    PrintInAChild(QPrinter& printer, const QString& temporary, bool killed) : temporary_(temporary)
+    {
+        const QStringList before = Folders(temporary);
+        int started[2];
+        QVERIFY(::pipe(started) == 0 && ::pipe(goOn_) == 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(started[0]);
+            ::close(goOn_[1]);
+            (void)PrintReplacingFile(printer, [&](QPrinter&) {
+                if (killed)
+                    ::raise(SIGKILL);
+                char byte = 0;
+                (void)!::write(started[1], &byte, 1);
+                (void)!::read(goOn_[0], &byte, 1);
+                return false;
+            });
+            ::_exit(0);
+        }
+        ::close(started[1]);
+        ::close(goOn_[0]);
+        if (killed) {
+            int status = 0;
+            QCOMPARE(::waitpid(pid_, &status, 0), pid_);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            pid_ = -1;
+        } else {
+            char byte = 0;
+            QCOMPARE(::read(started[0], &byte, 1), ssize_t(1));
+        }
+        ::close(started[0]);
+        QStringList made = Folders(temporary);
+        for (const QString& name : before)
+            made.removeOne(name);
+        QCOMPARE(made.size(), 1);
+        folder_ = made.front();
+    }
+    ~PrintInAChild()
+    {
+        ::close(goOn_[1]);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    PrintInAChild(const PrintInAChild&) = delete;
+    PrintInAChild& operator=(const PrintInAChild&) = delete;
+
+    QString folder() const { return temporary_ + QLatin1Char('/') + folder_; }
+
+private:
+    QString temporary_;
+    QString folder_;
+    pid_t pid_ = -1;
+    int goOn_[2] = {-1, -1};
+};
 
 } // namespace
 
@@ -187,6 +280,48 @@ private slots:
         QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
         QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList {QStringLiteral("sheet.pdf")});
+    }
+
+    // A print killed (kill -9) while its pages went to its scratch folder
+    // leaves that folder in the system's temporary folder (TMPDIR). The
+    // next start removes it, and only what is its own and ended: the
+    // scratch folder of another instance still printing stays, and so does
+    // another user's.
+    void theScratchFolderOfAKilledPrintGoesAtTheNextStart()
+    {
+        QTemporaryDir temporary; // the system's temporary folder, for this test
+        QTemporaryDir output;
+        ScopedTemporaryFolder scopedTemporary(temporary.path());
+        PdfPrintService printing(output.filePath(QStringLiteral("sheet.pdf")));
+        QString killedFolder;
+        QString otherUsersFolder;
+        {
+            PrintInAChild killed(printing.printer(), temporary.path(), true);
+            killedFolder = killed.folder();
+        }
+        if (testing_support::CanActAsAnotherUser()) {
+            PrintInAChild killed(printing.printer(), temporary.path(), true);
+            otherUsersFolder = killed.folder();
+            QCOMPARE(::chown(QFile::encodeName(otherUsersFolder).constData(), testing_support::OtherUser,
+                             testing_support::OtherUser),
+                     0);
+        }
+        {
+            PrintInAChild running(printing.printer(), temporary.path(), false);
+            QVERIFY(QFileInfo(killedFolder).isDir());
+            {
+                KelvaneApp app(OpenUserProfile());
+                QVERIFY(app.initInstance());
+                test_app::AppClosing closing {app};
+            }
+            QVERIFY(!QFileInfo::exists(killedFolder));
+            QVERIFY(QFileInfo(running.folder()).isDir());
+            if (!otherUsersFolder.isEmpty())
+                QVERIFY(QFileInfo(otherUsersFolder).isDir());
+        }
+        if (!otherUsersFolder.isEmpty())
+            QDir(otherUsersFolder).removeRecursively();
+        QCOMPARE(Folders(temporary.path()), QStringList());
     }
 };
 
