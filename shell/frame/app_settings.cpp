@@ -188,6 +188,20 @@ void WriteText(ProfileSettings& profile, std::string_view key, const std::string
                   QString::fromStdString(value));
 }
 
+// A setting that names a file or a folder: the bytes of its name, whether
+// or not they are valid UTF-8 (see FileNameText), stored so that they read
+// back as they were.
+std::string ReadFileName(const ProfileSettings& profile, const char* key, const char* fallback)
+{
+    return FileNameBytes(profile.readString(Group(), QString::fromLatin1(key), QString::fromUtf8(fallback)));
+}
+
+void WriteFileName(ProfileSettings& profile, std::string_view key, const std::string& name)
+{
+    profile.write(Group(), QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
+                  FileNameText(name));
+}
+
 // The folder the program was started in, as the bytes of its name.
 std::string CurrentFolder()
 {
@@ -196,15 +210,12 @@ std::string CurrentFolder()
     return error ? std::string(".") : current.string();
 }
 
-// The working folder is kept as the bytes of its name, whether or not they
-// are valid UTF-8 (see FileNameText), and stored so that they read back.
 void ReadWorkingFolder(ProfileSettings& profile)
 {
-    const std::string stored =
-        FileNameBytes(profile.readString(Group(), QStringLiteral("working"), QString()));
+    const std::string stored = ReadFileName(profile, "working", "");
     if (stored.empty()) {
         WorkingFolder = CurrentFolder();
-        profile.write(Group(), QStringLiteral("working"), FileNameText(WorkingFolder));
+        WriteFileName(profile, "working", WorkingFolder);
         (void)profile.flush();
         return;
     }
@@ -236,9 +247,9 @@ void ReadSettingsBeforeStations(ProfileSettings& profile)
 
 void ReadSettingsAfterStations(ProfileSettings& profile)
 {
-    DefaultMinorPlanetFilePath = ReadText(profile, "astero", DefaultMinorPlanetFile);
+    DefaultMinorPlanetFilePath = ReadFileName(profile, "astero", DefaultMinorPlanetFile);
     StartDateText = ReadText(profile, "DateStart", "");
-    JplFilePath = ReadText(profile, "JPLpath", "");
+    JplFilePath = ReadFileName(profile, "JPLpath", "");
     for (const NumberSetting& setting : NumberSettings()) {
         int value = profile.readInt(Group(), QString::fromLatin1(setting.key), setting.defaultValue);
         if (setting.flag && value != 0)
@@ -253,11 +264,11 @@ void WriteSettings(ProfileSettings& profile)
         if (key == "DefaultStation") {
             WriteText(profile, key, DefaultStationName);
         } else if (key == "astero") {
-            WriteText(profile, key, DefaultMinorPlanetFilePath);
+            WriteFileName(profile, key, DefaultMinorPlanetFilePath);
         } else if (key == "DateStart") {
             WriteText(profile, key, StartDateText);
         } else if (key == "JPLpath") {
-            WriteText(profile, key, JplFilePath);
+            WriteFileName(profile, key, JplFilePath);
         } else {
             for (const NumberSetting& setting : NumberSettings()) {
                 if (key == setting.key) {

@@ -447,7 +447,7 @@ private slots:
     // older system names it) is kept as its bytes: the first start makes
     // its station.ini there, and the stored folder names it again, so a
     // later start from elsewhere reads there the stations the first one
-    // wrote.
+    // wrote. A file named in it, the JPL file's, is stored as its bytes too.
     void aWorkingFolderNamedInLatin1IsKeptAsItsBytes()
     {
         const std::string work = QFile::encodeName(folders.work.path()).toStdString();
@@ -460,6 +460,7 @@ private slots:
             QVERIFY(app.initInstance());
             QCOMPARE(WorkingFolder, latin1);
             Stations["Greenwich"] = StationRecord {};
+            JplFilePath = latin1 + "/de405.bin";
             firstExit = app.exitInstance();
         }
         QCOMPARE(::chdir(work.c_str()), 0);
@@ -473,6 +474,7 @@ private slots:
             QVERIFY(app.initInstance());
             QCOMPARE(WorkingFolder, latin1);
             QVERIFY(Stations.count("Greenwich") == 1);
+            QCOMPARE(JplFilePath, latin1 + "/de405.bin");
             QCOMPARE(app.exitInstance(), 0);
         }
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
