@@ -86,7 +86,7 @@ void ReportMoonOrbitalEvents(WorksheetWriter& writer, const std::vector<Instant>
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 6, n + 3);
-    SetTitleLine(writer, "<<>> MOON - Orbital Events - TT", 0);
+    SetTitleLine(writer, "<<>> MOON - Orbital Events (nodes on the ecliptic of date) - TT", 0);
     WritePairedHeadings(writer, {"Perigee", "Apogee", "Node"},
                         {"Date", " Distance  ", "Date", " Distance  ", "Ascending", "Descending"});
     if (n == 0)
@@ -129,7 +129,7 @@ void ReportMoonDeclination(WorksheetWriter& writer, const std::vector<Instant>& 
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 4, n + 3);
-    SetTitleLine(writer, "<<>> MOON - Declination - TT", 0);
+    SetTitleLine(writer, "<<>> MOON - Declination (true equator of date) - TT", 0);
     WritePairedHeadings(writer, {"Minima", "Maxima"}, {"Date", "  Value   ", "Date", "  Value   "});
     if (n == 0)
         return;
