@@ -5,6 +5,8 @@
 #include "ephemeris/phenomena/satellite_event_search.h"
 #include "ephemeris/phenomena/satellite_events.h"
 
+#include "ephemeris/positions/theory_coverage.h"
+
 #include "core/bodies/body_id.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
@@ -274,12 +276,45 @@ TEST(SatellitePieceRun, PiecesAndTheirCodes)
     EXPECT_EQ(run.count, 3);
     EXPECT_DOUBLE_EQ(run.length, 150.0);
     double out[3];
-    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 1e-6, out), -1);
-    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.0 + 1e-6, out), 1);
+    // The first and the last piece reach half a day beyond the run.
+    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 0.5 - 1e-6, out), -1);
+    ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 0.5, out), 0);
+    EXPECT_NEAR(out[0], -0.5, 1e-9);
+    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.5 + 1e-6, out), 1);
     ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.0, out), 0);  // the last piece
     EXPECT_NEAR(out[0], 450.0, 1e-9);
+    ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.5, out), 0);
+    EXPECT_NEAR(out[0], 450.5, 1e-9);
     ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 151.0, out), 0);
     EXPECT_NEAR(out[0], 151.0, 1e-9);
+}
+
+// A run that ends on the last day the theory in use serves is fitted up to
+// that day and no further: no fit asks for a place past it.
+TEST(SatellitePieceRun, StopsAtTheEndsOfTheServedSpan)
+{
+    const JdSpan served = TheorySpan();
+    std::vector<double> asked;
+    const BodyStateSource line = [&asked](const Instant& t, int, int, const char*, double out[8]) {
+        std::fill(out, out + 8, 0.0);
+        asked.push_back(InstantToTTJD(t));
+        out[0] = InstantToTTJD(t) - kJD0;
+        return false;
+    };
+    const char frame[4] = {'0', '0', '0', '0'};
+    for (const auto& [t0, t1] :
+         {std::pair {served.last - 10.0, served.last}, std::pair {served.first, served.first + 10.0}}) {
+        SatellitePieceRun run;
+        asked.clear();
+        SatellitePieceRunInit(run, frame, JupiterId, SunId, 10, 30.0, t0, t1, line);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_GE(*std::min_element(asked.begin(), asked.end()), served.first);
+        EXPECT_LE(*std::max_element(asked.begin(), asked.end()), served.last);
+        double out[3];
+        EXPECT_EQ(SatellitePieceRunEvaluate(run, t0, out), 0);
+        EXPECT_EQ(SatellitePieceRunEvaluate(run, t1, out), 0);
+        EXPECT_NE(SatellitePieceRunEvaluate(run, t0 == served.first ? t0 - 1e-6 : t1 + 1e-6, out), 0);
+    }
 }
 
 } // namespace
