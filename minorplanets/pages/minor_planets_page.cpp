@@ -18,6 +18,7 @@
 #include "core/time/calendar.h"
 #include "core/time/date_range.h"
 #include "ephemeris/positions/ephemeris_run.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/positions/theory_coverage.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
@@ -45,8 +46,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,15 @@ const char* const StepSizes[] = {"0.125", "0.250", "0.500", "1.000", "2.000", "5
 bool ReadWhole(const QLineEdit* edit, int& value)
 {
     return ReadWholeNumberField(edit->text(), value);
+}
+
+std::vector<MinorPlanetEntry> EntriesOf(const MinorPlanetSet& set)
+{
+    std::vector<MinorPlanetEntry> entries;
+    entries.reserve(set.records.size());
+    for (const MinorPlanetRecord& record : set.records)
+        entries.push_back({record.number, record.name});
+    return entries;
 }
 
 MinorPlanetSet& LoadedSet()
@@ -317,12 +329,21 @@ void MinorPlanetsPage::loadBinaryFile()
 void MinorPlanetsPage::loadFile(const std::string& path)
 {
     WaitCursor wait;
+    const std::vector<MinorPlanetEntry> before = EntriesOf(LoadedSet());
     if (LoadMinorPlanetFile(LoadedSet(), path))
         return;
     MinorPlanetFilePath = path;
     if (DefaultMinorPlanetFilePath.empty())
         DefaultMinorPlanetFilePath = MinorPlanetFilePath;
     showLoadedSet();
+    // The chosen bodies of "3-Ephemeris" name the same bodies in the new set.
+    const SelectionAfterLoad kept = SelectionInLoadedSet(SelectedBodies, before, EntriesOf(LoadedSet()));
+    SelectedBodies = kept.bodies;
+    MinorPlanetChosen =
+        std::any_of(SelectedBodies.begin(), SelectedBodies.end(), IsLoadedMinorPlanet) ? 1 : 0;
+    wait.End();
+    if (kept.removed)
+        Prompt().inform(QString::fromLatin1(BodiesRemovedMessage));
 }
 
 void MinorPlanetsPage::setAsDefault()
