@@ -90,10 +90,10 @@ double LeastDistanceToEarthOrbit(const double elements[4])
     const double e = elements[1];
     const double i = elements[2];
     const double w = elements[3];
-    if (!std::isfinite(a) || !std::isfinite(e) || !std::isfinite(i) || !std::isfinite(w) || a <= 0.0 ||
-        e < 0.0 || e >= 1.0)
+    if (!std::isfinite(a) || !std::isfinite(e) || !std::isfinite(i) || !std::isfinite(w) || a <= 0.0
+        || e < 0.0 || e >= 1.0)
         return DBL_MAX;
-    const DistanceToEarthOrbit distance{a * (1.0 - e * e), e, std::cos(i), std::sin(i), w};
+    const DistanceToEarthOrbit distance {a * (1.0 - e * e), e, std::cos(i), std::sin(i), w};
     // Every minimum of a scan in half degrees of true anomaly is refined
     // between its two neighbours.
     constexpr int steps = 720;

@@ -8,7 +8,6 @@
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 
-
 namespace {
 
 // The Gaussian gravitational constant: k / n is the period in years of

@@ -165,8 +165,9 @@ TEST(LeastDistanceToEarthOrbit, WorkedCircles)
 
 TEST(LeastDistanceToEarthOrbit, RefusesWhatIsNoEllipse)
 {
-    for (const auto& elements : {std::array<double, 4>{1.0, 1.0, 0.1, 0.1}, std::array<double, 4>{-1.0, 0.1, 0.1, 0.1},
-                                 std::array<double, 4>{NAN, 0.1, 0.1, 0.1}})
+    for (const auto& elements :
+         {std::array<double, 4> {1.0, 1.0, 0.1, 0.1}, std::array<double, 4> {-1.0, 0.1, 0.1, 0.1},
+          std::array<double, 4> {NAN, 0.1, 0.1, 0.1}})
         EXPECT_EQ(LeastDistanceToEarthOrbit(elements.data()), DBL_MAX);
 }
 
@@ -174,8 +175,8 @@ TEST(ClosestApproach, PassesOrbitsThatComeNearTheEarthsAwayFromTheirNodes)
 {
     for (const ApproachOrbit& orbit : OrbitsNearTheEarthsAwayFromTheirNodes) {
         CatalogueBody body;
-        const double el[7] = {orbit.a, orbit.e, orbit.iDegrees * Degree, 40.0 * Degree, orbit.wDegrees * Degree,
-                              0.0, 0.0};
+        const double el[7] = {
+            orbit.a, orbit.e, orbit.iDegrees * Degree, 40.0 * Degree, orbit.wDegrees * Degree, 0.0, 0.0};
         std::copy(el, el + 7, body.elements);
         EXPECT_TRUE(PassesClosestApproach(body, 0.3)) << orbit.a;
         EXPECT_FALSE(PassesClosestApproach(body, orbit.least - 0.002)) << orbit.a;

@@ -166,11 +166,13 @@ MinorPlanetSet NumberedSet(int count)
 TEST(MinorPlanetApproaches, ABodyWithinThreeTenthsOfTheEarthsOrbitIsListedAndOneBeyondIsNot)
 {
     const MinorPlanetSet set = NumberedSet(2);
-    const std::vector<ApproachCandidate> candidates = {CircleCandidate(0, 1.2999999), CircleCandidate(1, 1.3000001)};
+    const std::vector<ApproachCandidate> candidates = {CircleCandidate(0, 1.2999999),
+                                                       CircleCandidate(1, 1.3000001)};
     RecordingWorksheetWriter writer;
     WriteApproachesSheet(set, candidates, 2451545.0, "f", writer);
-    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"     1", "body 1", "------", "------", "0.3000", "0.3000",
-                                                            "0.3000"}));
+    EXPECT_EQ(
+        writer.RowTexts(2),
+        (std::vector<std::string> {"     1", "body 1", "------", "------", "0.3000", "0.3000", "0.3000"}));
     EXPECT_EQ(writer.rows, 3);
     EXPECT_TRUE(writer.Text(1, 3).empty());
 }
@@ -207,7 +209,7 @@ TEST(MinorPlanetApproaches, TheLeastDistanceListsOrbitsThatComeNearTheEarthsAway
         const std::vector<std::string> row = writer.RowTexts(2 + k);
         EXPECT_EQ(row[0], PrintfText("%6d", k + 1));
         EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 6),
-                  (std::vector<std::string>{"------", "------", "------", "------"}))
+                  (std::vector<std::string> {"------", "------", "------", "------"}))
             << k;
         EXPECT_EQ(row[6].substr(0, 5), orbits[k].least) << k;
     }
