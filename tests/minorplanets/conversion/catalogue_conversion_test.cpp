@@ -372,8 +372,9 @@ TEST(CatalogueConversion, QAtLeastIsBitSixteenAndBit15IsUnused)
 TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
 {
     // Apollo (1862) crosses the Earth's orbit close to it; Ganymed's q is
-    // 1.24 AU, its orbit never reaches 1 AU and its descending node lies
-    // 0.405 AU outside it; Astraea's q is over 1.3 AU, whatever the limit.
+    // 1.24 AU, its orbit never reaches 1 AU, its descending node lies
+    // 0.405 AU outside it and its nearest point 0.343 AU; Astraea's q is
+    // over 1.3 AU, whatever the limit.
     ScratchFolder folder;
     BodyText apollo = Body("1862", "Apollo");
     apollo.a = "1.4701";
@@ -396,9 +397,9 @@ TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
     options.limits[0] = 10.0;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
     EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{1862, 1036}));
-    options.limits[0] = 0.41;
+    options.limits[0] = 0.35;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
-    options.limits[0] = 0.40;
+    options.limits[0] = 0.34;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
     EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{1862});
     options.limits[0] = 0.05;
