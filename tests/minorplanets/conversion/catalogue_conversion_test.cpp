@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -91,10 +92,14 @@ int ExitCodeWithBoundedMemory(std::size_t headroom, const std::function<int()>& 
     }
     const pid_t child = fork();
     if (child == 0) {
+        // A bound set already lower (a CI's ulimit -v) stays.
         rlimit bound {};
-        bound.rlim_cur = bound.rlim_max =
+        const rlim_t wanted =
             static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
-        if (pages <= 0 || setrlimit(RLIMIT_AS, &bound) != 0)
+        if (pages <= 0 || getrlimit(RLIMIT_AS, &bound) != 0)
+            _exit(2);
+        bound.rlim_cur = std::min(bound.rlim_cur, wanted);
+        if (setrlimit(RLIMIT_AS, &bound) != 0)
             _exit(2);
         _exit(body());
     }
