@@ -226,6 +226,35 @@ TEST(SatelliteEventSearch, AnEventInTheLastHourOfTheWindowIsFound)
     EXPECT_NEAR(found->JD, reappear, 2e-5);
 }
 
+// The ends of a window on the geometric system, 4 AU from the Earth (33
+// minutes of light): a window starting 10 minutes before each
+// reappearance or egress, which happened before the window starts, lists
+// it at its date; one ending 10 minutes after each disappearance or
+// ingress lists it though its pair ends after the window, and nothing seen
+// after the end.
+TEST(SatelliteEventSearch, EventsTenMinutesInsideEitherEndOfTheWindowAreFound)
+{
+    const SyntheticSystem system;
+    constexpr double TenMinutes = 10.0 / 1440.0;
+    for (int kind = EclipseDisappear; kind <= EclipseReappear; ++kind) {
+        const double date = system.Expected(kind, 1);
+        const bool second = kind >= ShadowEgress;
+        const double JD0 = second ? date - TenMinutes : date + TenMinutes - 1.0;
+        const double JD1 = JD0 + 1.0;
+        SCOPED_TRACE(SatelliteEventNames[static_cast<std::size_t>(kind)]);
+        EXPECT_TRUE(FindSatelliteEvents(JD0, JD1, 0, nullptr, system.Model()));
+        const auto found = std::find_if(SatelliteEventList.begin(), SatelliteEventList.end(),
+                                        [&](const SatelliteEvent& e) { return e.kind == kind; });
+        if (found == SatelliteEventList.end()) {
+            ADD_FAILURE() << "not found";
+            continue;
+        }
+        EXPECT_NEAR(found->JD, date, 2e-5);
+        for (const SatelliteEvent& e : SatelliteEventList)
+            EXPECT_LE(e.JD, JD1);
+    }
+}
+
 TEST(SatelliteEventSearch, AnEmptyWindowAsksOnceAndMovesOnUntilEventsAreFound)
 {
     SyntheticSystem system;
@@ -261,6 +290,23 @@ TEST(SatelliteEventSearch, ASatelliteThatNeverPassesStopsAtTheLimitWithAMessage)
     EXPECT_FALSE(FindSatelliteEvents(kJD0, kJD0 + 200.0, 0, [&] { return ++asked, true; }, system.Model()));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(notes.Messages(), std::vector<std::string>{NoSatelliteEventInLimitMessage});
+}
+
+// Near the end of the span the theory in use serves, the windows after a
+// Yes stop where the next one would leave the span, with the span's
+// message, rather than searching days the theory has no place for.
+TEST(SatelliteEventSearch, TheWindowsAfterAYesStopAtTheEndOfTheSpan)
+{
+    SyntheticSystem system;
+    system.lift = 5.0 * system.a;
+    system.liftUntil = 1e9;
+    const double last = TheorySpan().last;
+    testing_support::NotifyCapture notes;
+    int asked = 0;
+    EXPECT_FALSE(FindSatelliteEvents(
+        last - 350.0, last - 250.0, 0, [&] { return ++asked, true; }, system.Model()));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(notes.Messages(), std::vector<std::string> {*TheorySpanRefusal(last - 50.0, last + 50.0)});
 }
 
 TEST(SatellitePieceRun, PiecesAndTheirCodes)
