@@ -100,6 +100,16 @@ std::string FormatAngle(const char* code, Angle angle)
     return text;
 }
 
+std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full)
+{
+    std::string text = FormatAngle(code, angle);
+    if (text == FormatAngle(code, full))
+        text = FormatAngle(code, 0);
+    else
+        FormatAngle(code, angle); // leaves DecomposedAngle as the angle's
+    return text;
+}
+
 std::string FormatAngleDms(Angle angle, int n)
 {
     const std::string code = n == 0 ? "dms" : "dms." + std::to_string(n);

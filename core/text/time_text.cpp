@@ -11,6 +11,16 @@ std::string FormatDuration(Duration span, const char* code)
                              d.second, d.microsecond);
 }
 
+std::string FormatDurationOnCircle(Duration span, const char* code, Duration full)
+{
+    std::string text = FormatDuration(span, code);
+    if (text == FormatDuration(full, code))
+        text = FormatDuration(0, code);
+    else
+        FormatDuration(span, code); // leaves DecomposedDate as the span's
+    return text;
+}
+
 std::string FormatTimeOfDay(Instant t, const char* code)
 {
     DecomposeInstant(t);
