@@ -283,7 +283,15 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double subEarthLatitude = PlanetographicLatitude(Dot(e, n), g);
     const double equatorialSD = radii.equatorial / lightDistance * ArcsecondsPerKmAtAU;
     const double sinLatitude = std::sin(subEarthLatitude);
-    const double polarSD = (1.0 - (1.0 - sinLatitude * sinLatitude) * f) * equatorialSD;
+    // The outline of the spheroid seen from the Earth, whose line of sight
+    // makes the planetocentric angle B with the equator plane (sin B = e . n):
+    // its polar semi-diameter is sqrt(sin^2 B + (1 - f)^2 cos^2 B) of the
+    // equatorial one, and the pole itself lies (1 - f) cos B of it from the
+    // centre.
+    const double sinB = Dot(e, n);
+    const double flattened = (1.0 - f) * (1.0 - f);
+    const double polarSD = std::sqrt(sinB * sinB + flattened * (1.0 - sinB * sinB)) * equatorialSD;
+    const double polarRadiusSD = (1.0 - f) * equatorialSD;
 
     // The sky axes at the planet: east and north, of unit length.
     const double celestialPole[3] = {0.0, 0.0, 1.0};
@@ -294,7 +302,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     Cross(east, e, north);
     const double poleX = Dot(east, n);
     const double poleY = Dot(north, n);
-    const double poleDistance = std::hypot(poleX, poleY) * Sign(Dot(e, n)) * polarSD;
+    const double poleDistance = std::hypot(poleX, poleY) * Sign(sinB) * polarRadiusSD;
     const double polePositionAngle = RadiansInFullTurn(std::atan2(poleX, poleY));
 
     const double subSolarLongitude = RadiansInFullTurn(std::atan2(sigma * Dot(c, s), Dot(q, s)));

@@ -162,6 +162,25 @@ TEST_F(PlanetPhysicalTest, SaturnMagnitudeCarriesTheRingTerm)
     EXPECT_NEAR(saturn.illumination[IllumMagnitude], expected, 1e-9);
 }
 
+TEST_F(PlanetPhysicalTest, SaturnsPolarDiameterAndPoleOf1992Dec16)
+{
+    // 1992 Dec 16, 0h TD (Meeus' example 45.a): the Earth B = 16.442 deg
+    // from Saturn's equator plane, a planetocentric angle. The outline of
+    // the spheroid (radii 60268 and 54364 km) seen at B has a polar radius
+    // sqrt(sin^2 B + (Rp / Re)^2 cos^2 B) of the equatorial one, and the
+    // pole lies Rp cos B from the centre: a polar diameter of 14.457" and
+    // the pole 6.870" from the centre.
+    const Physical saturn = Compute(SaturnId, InstantFromJD(TimeScaleTT, 2448972.5));
+    const double flattening = 54364.0 / 60268.0;
+    const double sinB = std::sin(16.442 * Degree), cosB = std::cos(16.442 * Degree);
+    const double equatorialSD = saturn.illumination[IllumEquatorialSemiDiameter];
+    EXPECT_NEAR(saturn.illumination[IllumPolarSemiDiameter] / equatorialSD,
+                std::sqrt(sinB * sinB + flattening * flattening * cosB * cosB), 2e-5);
+    EXPECT_NEAR(saturn.rotation[RotPoleDistance] / equatorialSD, flattening * cosB, 2e-5);
+    EXPECT_NEAR(2.0 * saturn.illumination[IllumPolarSemiDiameter], 14.457, 0.001);
+    EXPECT_NEAR(saturn.rotation[RotPoleDistance], 6.870, 0.001);
+}
+
 // Mallama and Hilton (2018), Astronomy and Computing 25, 10, Mercury's
 // magnitude at r Delta = 1 AU^2 over the whole range of phase angles, as
 // skyfield 1.45's magnitudelib computes it (_mercury_magnitude(1, 1, a)).
