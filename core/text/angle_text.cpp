@@ -102,12 +102,14 @@ std::string FormatAngle(const char* code, Angle angle)
 
 std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full)
 {
-    std::string text = FormatAngle(code, angle);
-    if (text == FormatAngle(code, full))
-        text = FormatAngle(code, 0);
-    else
-        FormatAngle(code, angle); // leaves DecomposedAngle as the angle's
-    return text;
+    const std::string text = FormatAngle(code, angle);
+    if (angle <= full / 2) // too far from the full turn to round up to it
+        return text;
+    if (text != FormatAngle(code, full)) {
+        FormatAngle(code, angle); // DecomposedAngle back to the angle's
+        return text;
+    }
+    return FormatAngle(code, 0);
 }
 
 std::string FormatAngleDms(Angle angle, int n)
