@@ -177,8 +177,10 @@ std::string BiasRefusal(std::string_view biasText)
 
 std::string SwitchHourRefusal(std::string_view hourText)
 {
-    return HourMinuteRefusal(hourText, 0, 23 * 60 + 59, true,
-                             "The hour of a daylight-saving switch must be between 0:00 and 23:59.");
+    // 24:00 is the end of the switch's weekday (Santiago switches on the
+    // first Saturday of April at 24:00).
+    return HourMinuteRefusal(hourText, 0, 24 * 60, true,
+                             "The hour of a daylight-saving switch must be between 0:00 and 24:00.");
 }
 
 void ComputeStationAngles(StationRecord& station)

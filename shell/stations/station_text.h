@@ -40,7 +40,8 @@ std::optional<int> ReadHourMinuteText(std::string_view text);
 
 // Why an offset from GMT, a daylight bias or the hour of a daylight-saving
 // switch cannot be taken: it holds no hours and minutes, or lies outside
-// -12:00 to +14:00, 0:00 to 2:00, 0:00 to 23:59. Empty when it can. An
+// -12:00 to +14:00, 0:00 to 2:00, 0:00 to 24:00 (the end of the switch's
+// weekday). Empty when it can. An
 // empty bias or switch hour (as "Reset" leaves them) is 0:00.
 std::string OffsetRefusal(std::string_view offsetText);
 std::string BiasRefusal(std::string_view biasText);

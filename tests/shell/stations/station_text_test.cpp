@@ -172,7 +172,7 @@ TEST(HourMinuteText, RefusesWhatHoldsNoNumberOrLiesOutsideItsRange)
 {
     const std::string offset = "The offset from GMT must be between -12:00 and +14:00.";
     const std::string bias = "The daylight bias must be between 0:00 and 2:00.";
-    const std::string hour = "The hour of a daylight-saving switch must be between 0:00 and 23:59.";
+    const std::string hour = "The hour of a daylight-saving switch must be between 0:00 and 24:00.";
     for (const char* text : {"nan", "1e308", "", "14:01", "-12:01", "60", "-13", "1:60"})
         EXPECT_EQ(OffsetRefusal(text), offset) << text;
     for (const char* text : {"-12:00", "+14:00", "-4.-30", "5:45", "02 00", "0"})
@@ -181,8 +181,8 @@ TEST(HourMinuteText, RefusesWhatHoldsNoNumberOrLiesOutsideItsRange)
         EXPECT_EQ(BiasRefusal(text), bias) << text;
     for (const char* text : {"", "0:00", "1.00", "01:00", "2:00", "0 30"})
         EXPECT_EQ(BiasRefusal(text), "") << text;
-    for (const char* text : {"nan", "24:00", "-1:00", "23:60", "1e308", "25"})
+    for (const char* text : {"nan", "24:01", "-1:00", "23:60", "1e308", "25", "24:59"})
         EXPECT_EQ(SwitchHourRefusal(text), hour) << text;
-    for (const char* text : {"", "0:00", "2:00", "23:59", "02:30", "3", "01 00"})
+    for (const char* text : {"", "0:00", "2:00", "23:59", "02:30", "3", "01 00", "24:00", "24"})
         EXPECT_EQ(SwitchHourRefusal(text), "") << text;
 }
