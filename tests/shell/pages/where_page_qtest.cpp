@@ -80,6 +80,8 @@ const QString LatitudeMessage = "The latitude must be between 90\u00b0S and 90\u
 const QString LongitudeMessage = "The longitude must be between 180\u00b0W and 180\u00b0E.";
 const QString OffsetMessage = "The offset from GMT must be between -12:00 and +14:00.";
 const QString BiasMessage = "The daylight bias must be between 0:00 and 2:00.";
+const QString AltitudeRangeMessage = "The altitude must be between -500 m and 10000 m.";
+const QString AltitudeNumberMessage = "Please enter the altitude as a whole number of meters.";
 const QString SwitchHourMessage = "The hour of a daylight-saving switch must be between 0:00 and 24:00.";
 
 // A text typed into a field and the message that refuses it.
@@ -148,6 +150,7 @@ private slots:
     void init()
     {
         prompt = RecordingPrompt();
+        sound.played.clear();
         QFile::remove(folders.stationFile());
         app = std::make_unique<KelvaneApp>(OpenUserProfile());
         QVERIFY(app->initInstance());
@@ -277,6 +280,55 @@ private slots:
         QCOMPARE(Stations.at("Date line").longitudeDegrees, -180.0);
         page->selectStation("Date line");
         click("Delete");
+        stop();
+        QCOMPARE(stationFileBytes(), before);
+        startOnTheWherePage();
+    }
+
+    // An altitude below -500 m or above 10000 m (no place on the Earth's
+    // surface) or that is no whole number of metres: Insert, Update and
+    // Enter refuse it, the text stays as typed, and the station and
+    // station.ini stay as they were.
+    void anAltitudeOffTheEarthIsRefused()
+    {
+        const QByteArray before = stationFileBytes();
+        const std::pair<const char*, QString> refused[] = {
+            {"-99999", AltitudeRangeMessage}, {"-501", AltitudeRangeMessage},
+            {"10001", AltitudeRangeMessage},  {"2147483648", AltitudeRangeMessage},
+            {"abc", AltitudeNumberMessage},   {"1.5", AltitudeNumberMessage},
+        };
+        for (const auto& [text, message] : refused) {
+            for (const char* command : {"Insert", "Update", "Enter"}) {
+                prompt = RecordingPrompt();
+                page->stationList()->setEditText(
+                    QString::fromLatin1(command) == "Insert" ? "High" : "Paris Observatory");
+                EnterEdit* altitude = page->altitudeEdit();
+                altitude->setFocus();
+                altitude->setText(QString::fromLatin1(text));
+                if (QString::fromLatin1(command) == "Enter")
+                    QTest::keyClick(altitude, Qt::Key_Return);
+                else
+                    click(command);
+                QCOMPARE(prompt.messages, QStringList {message});
+                QCOMPARE(altitude->text(), QString::fromLatin1(text));
+                if (QString::fromLatin1(command) == "Enter")
+                    QCOMPARE(page->focusWidget(), altitude);
+                click("Cancel");
+            }
+        }
+        QVERIFY(!Stations.count("High"));
+        QCOMPARE(Stations.at("Paris Observatory").altitude, 67);
+        // The ends of the range, and an empty field (0), are taken.
+        for (const auto& [text, metres] :
+             {std::pair {"-500", -500}, {"10000", 10000}, {" +250 ", 250}, {"", 0}}) {
+            prompt = RecordingPrompt();
+            page->altitudeEdit()->setText(QString::fromLatin1(text));
+            click("Update");
+            QCOMPARE(prompt.messages, QStringList());
+            QCOMPARE(Stations.at("Paris Observatory").altitude, metres);
+        }
+        page->altitudeEdit()->setText("67");
+        click("Update");
         stop();
         QCOMPARE(stationFileBytes(), before);
         startOnTheWherePage();
