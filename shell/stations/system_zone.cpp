@@ -80,7 +80,7 @@ int OffsetMinutesAt(const QTimeZone& zone, const QDateTime& utc)
 }
 
 // The first second after `before` (whose offset is `offsetBefore`) at which
-// the offset differs, given that it does by `after`.
+// the offset differs, given that it differs at `after`.
 QDateTime ChangeBetween(const QTimeZone& zone, QDateTime before, QDateTime after, int offsetBefore)
 {
     while (before.secsTo(after) > 1) {
