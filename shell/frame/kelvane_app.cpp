@@ -47,8 +47,8 @@ QString SkippedSectionsMessage(const std::vector<std::string>& sections, const Q
     for (const std::string& section : sections)
         lines << QString::fromStdString(section);
     QString text = QStringLiteral("These sections of %1 were skipped, since their names cannot "
-                                  "be written back or their latitude or longitude holds no "
-                                  "number:\n%2\n")
+                                  "be written back, their latitude or longitude holds no "
+                                  "number, or their daylight bias is negative:\n%2\n")
                        .arg(StationFilePath(), lines.join(QLatin1Char('\n')));
     if (backupError.isEmpty())
         text += QStringLiteral("The file as it was is kept in %1.").arg(StationBackupPath());
