@@ -107,6 +107,10 @@ bool KelvaneApp::initInstance()
     if (LoadStations(&stationError, &skippedSections, &backupError) == FileResult::Failed)
         Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
                             .arg(StationFilePath(), stationError));
+    if (const QString unread = UnreadStationFileRefusal(); !unread.isEmpty())
+        Prompt().inform(QStringLiteral("The stations could not be read from %1:\n%2\nThe program works with "
+                                       "the default station, %3, and leaves the file as it is.")
+                            .arg(StationFilePath(), unread, QString::fromStdString(DefaultStationName)));
     if (!skippedSections.empty())
         Prompt().inform(SkippedSectionsMessage(skippedSections, backupError));
     InstallCurrentStationForCore();

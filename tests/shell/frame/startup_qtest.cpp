@@ -13,6 +13,7 @@
 #include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/ordinary_user_file_rights.h"
 
 #include <QAction>
 #include <QDialog>
@@ -29,7 +30,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +165,57 @@ private slots:
         QFile file(folders.stationFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), stations);
+    }
+
+    // A station.ini the user may write but not read is the user's file all
+    // the same: the start says it could not be read and works with the
+    // default station, and the exit leaves the file as it was, with status
+    // 1. The run takes an ordinary user's rights, since root reads any file.
+    void unreadableStationFileIsToldAndLeftAsItWas()
+    {
+        const QByteArray stations = "[default__]\r\nHome\r\n[Home]\r\n45 30 N\r\n7 15 E\r\nMy house\r\n"
+                                    "250\r\n60\r\n0\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n[end]\r\n";
+        {
+            QFile file(folders.stationFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stations);
+        }
+        const QByteArray path = QFile::encodeName(folders.stationFile());
+        if (::geteuid() == 0) {
+            // The ordinary user owns the folders and what is in them.
+            for (const QString& folder : {folders.work.path(), folders.config.path()}) {
+                const std::filesystem::path top(QFile::encodeName(folder).toStdString());
+                QCOMPARE(::lchown(top.c_str(), 65534, 65534), 0);
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+                    QCOMPARE(::lchown(entry.path().c_str(), 65534, 65534), 0);
+            }
+        }
+        QCOMPARE(::chmod(path.constData(), 0200), 0);
+        int exitStatus = -1;
+        {
+            testing_support::OrdinaryUserFileRights ordinary;
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(CurrentStationName, std::string("Paris Observatory"));
+            QCOMPARE(CurrentStationRecord().altitude, 67);
+            Stations["Greenwich"] = StationRecord {};
+            exitStatus = app.exitInstance();
+        }
+        QCOMPARE(::chmod(path.constData(), 0600), 0);
+        QCOMPARE(exitStatus, 1);
+        const QString file = folders.stationFile();
+        QCOMPARE(folders.prompt.messages,
+                 (QStringList {QString("The stations could not be read from %1:\n%1 cannot be opened.\n"
+                                       "The program works with the default station, Paris Observatory, "
+                                       "and leaves the file as it is.")
+                                   .arg(file),
+                               QString("The stations could not be written to %1:\n%1 could not be read at "
+                                       "start; it is left as it was.")
+                                   .arg(file)}));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), stations);
+        QCOMPARE(QDir(folders.work.path()).entryList(QDir::Files), QStringList {"station.ini"});
     }
 
     // A full disk at exit: station.ini and the settings keep their bytes,
