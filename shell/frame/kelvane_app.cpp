@@ -96,6 +96,10 @@ bool KelvaneApp::initInstance()
     // The settings and the stations, in the order the stations need.
     ResetSettingsToDefaults();
     ReadSettingsBeforeStations(*profile_);
+    if (const QString unread = profile_->readRefusal(); !unread.isEmpty())
+        Prompt().inform(QStringLiteral("The settings could not be read from %1:\n%2\nThe program starts with "
+                                       "the default settings and leaves the file as it is.")
+                            .arg(profile_->location(), unread));
     // Saves that an earlier run did not finish (killed, crashed) left their
     // temporary files beside the station file and the settings.
     RemoveStaleTemporaries(WorkingFolder);

@@ -3,6 +3,7 @@
 #include "shell/frame/app_settings.h"
 #include "shell/stations/station_text.h"
 
+#include "platform/bounded_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -41,14 +42,15 @@ QString UnreadFileRefusal;
 // The file's bytes as they are, beside it.
 FileResult KeepBackup(QString* error)
 {
-    QFile file(StationFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string refusal;
+    const std::optional<std::string> bytes =
+        ReadRegularFile(QFile::encodeName(StationFilePath()).toStdString(), LargestStationFile, &refusal);
+    if (!bytes) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromStdString(refusal);
         return FileResult::Failed;
     }
-    const QByteArray bytes = file.readAll();
-    return WriteFileReplacing(StationBackupPath(), bytes.toStdString(), error);
+    return WriteFileReplacing(StationBackupPath(), *bytes, error);
 }
 
 } // namespace
@@ -57,7 +59,7 @@ FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QStri
 {
     UnreadFileRefusal.clear();
     QString refusal;
-    const std::optional<std::string> text = ReadTextFile(StationFilePath(), &refusal);
+    const std::optional<std::string> text = ReadTextFile(StationFilePath(), LargestStationFile, &refusal);
     if (!text) {
         DefaultStationName = std::string(ParisObservatoryName);
         CurrentStationName = DefaultStationName;

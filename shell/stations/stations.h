@@ -7,8 +7,12 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The most bytes station.ini may hold: a larger file is not read.
+inline constexpr std::uint64_t LargestStationFile = std::uint64_t {4} << 20;
 
 extern StationMap Stations;
 extern std::string CurrentStationName;  // the station of every computation
@@ -39,7 +43,8 @@ FileResult LoadStations(QString* error = nullptr, std::vector<std::string>* skip
 QString StationBackupPath();
 
 // Why the last LoadStations could not read the station.ini that is there
-// (it cannot be opened, or is no regular file); empty when it read the
+// (it cannot be opened, is no regular file, or is larger than
+// LargestStationFile); empty when it read the
 // file or there was none. The file is the user's, and SaveStations leaves
 // it as it is.
 QString UnreadStationFileRefusal();
