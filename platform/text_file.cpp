@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
-std::optional<std::string> ReadTextFile(const QString& path, QString* refusal)
+std::optional<std::string> ReadTextFile(const QString& path, std::uint64_t largest, QString* refusal)
 {
     std::string why;
-    const std::optional<std::string> bytes = ReadRegularFile(FileNameBytes(path), &why);
+    const std::optional<std::string> bytes = ReadRegularFile(FileNameBytes(path), largest, &why);
     if (!bytes) {
         if (refusal)
             *refusal = FileNameText(why);
@@ -21,19 +21,24 @@ std::optional<std::string> ReadTextFile(const QString& path, QString* refusal)
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error)
 {
     ReplacingWrite write;
-    const std::string name = FileNameBytes(path);
-    int failure = write.Begin(name);
+    int failure = write.Begin(FileNameBytes(path));
     if (failure == 0)
         failure = write.Write(bytes);
     if (failure == 0)
         failure = write.Commit();
-    if (failure == ReadOnlyTarget && error)
-        *error = FileNameText(ReadOnlyText(name));
-    else if (failure == ForeignLinkTarget && error)
-        *error = FileNameText(ForeignLinkText(write.RefusedLink()));
-    else if (failure == ELOOP && error)
-        *error = FileNameText(CannotOpenText(name));
-    else if (failure != 0 && error)
-        *error = QString::fromLocal8Bit(SystemErrorText(failure).c_str());
+    if (failure != 0 && error)
+        *error = ReplacingWriteFailureText(path, write);
     return failure == 0 ? FileResult::Done : FileResult::Failed;
+}
+
+QString ReplacingWriteFailureText(const QString& path, const ReplacingWrite& write)
+{
+    const int failure = write.Failure();
+    if (failure == ReadOnlyTarget)
+        return FileNameText(ReadOnlyText(FileNameBytes(path)));
+    if (failure == ForeignLinkTarget)
+        return FileNameText(ForeignLinkText(write.RefusedLink()));
+    if (failure == ELOOP)
+        return FileNameText(CannotOpenText(FileNameBytes(path)));
+    return QString::fromLocal8Bit(SystemErrorText(failure).c_str());
 }

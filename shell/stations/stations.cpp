@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <filesystem>
+
 StationMap Stations;
 std::string CurrentStationName;
 std::string DefaultStationName;
@@ -35,11 +37,15 @@ QString StationBackupPath()
 
 namespace {
 
+// Why the last LoadStations could not read the station.ini that is there.
+QString UnreadFileRefusal;
+
 // The file's bytes as they are, beside it.
 FileResult KeepBackup(QString* error)
 {
     std::string refusal;
-    const std::optional<std::string> bytes = ReadRegularFile(FileNameBytes(StationFilePath()), &refusal);
+    const std::optional<std::string> bytes =
+        ReadRegularFile(FileNameBytes(StationFilePath()), LargestStationFile, &refusal);
     if (!bytes) {
         if (error)
             *error = FileNameText(refusal);
@@ -52,11 +58,20 @@ FileResult KeepBackup(QString* error)
 
 FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QString* backupError)
 {
-    const std::optional<std::string> text = ReadTextFile(StationFilePath());
+    UnreadFileRefusal.clear();
+    QString refusal;
+    const std::optional<std::string> text = ReadTextFile(StationFilePath(), LargestStationFile, &refusal);
     if (!text) {
         DefaultStationName = std::string(ParisObservatoryName);
         CurrentStationName = DefaultStationName;
         Stations[DefaultStationName] = ParisObservatory();
+        // A file that is there but cannot be read holds the user's stations
+        // all the same: it is not taken for a missing one and replaced.
+        std::error_code unknown;
+        if (std::filesystem::exists(FileNameBytes(StationFilePath()), unknown)) {
+            UnreadFileRefusal = refusal;
+            return FileResult::Done;
+        }
         return SaveStations(error);
     }
     StationFileContents contents = ParseStationFile(*text);
@@ -76,8 +91,19 @@ FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QStri
     return FileResult::Done;
 }
 
+QString UnreadStationFileRefusal()
+{
+    return UnreadFileRefusal;
+}
+
 FileResult SaveStations(QString* error)
 {
+    if (!UnreadFileRefusal.isEmpty()) {
+        if (error)
+            *error =
+                QStringLiteral("%1 could not be read at start; it is left as it was.").arg(StationFilePath());
+        return FileResult::Failed;
+    }
     return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
 }
 
