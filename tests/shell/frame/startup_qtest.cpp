@@ -397,7 +397,10 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(notes);
         }
+        // The shared folder is this user's, as the system's temporary
+        // folder is root's.
         const QByteArray work = QFile::encodeName(folders.work.path());
+        QCOMPARE(::chown(work.constData(), ::geteuid(), ::getegid()), 0);
         QCOMPARE(::chmod(work.constData(), 01777), 0);
         QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
                                                     QFile::encodeName(folders.stationFile()).toStdString()));
