@@ -73,8 +73,16 @@ WalkedPath WalkLinks(const std::filesystem::path& path)
         }
         const fs::path next = resolved / part;
         struct stat link { };
-        if (::lstat(next.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-            resolved = next; // a file, a folder, or nothing there yet
+        if (::lstat(next.c_str(), &link) != 0) {
+            // Nothing there yet: what follows holds no link, and the
+            // system says what is wrong with it when the file is made.
+            resolved = next;
+            for (const fs::path& later : rest)
+                resolved /= later;
+            return walked;
+        }
+        if (!S_ISLNK(link.st_mode)) {
+            resolved = next; // a file or a folder
             continue;
         }
         if (++links > MostLinks) {
