@@ -61,6 +61,18 @@ TEST(ReplacingWrite, ReasonOfARealFailure)
     EXPECT_EQ(error, QStringLiteral("No such file or directory"));
 }
 
+// A folder of the path that is not there is not stepped over by its "..":
+// the system's path has no file there, and the write says so.
+TEST(ReplacingWrite, AFolderThatIsNotThereIsNotSteppedOver)
+{
+    QTemporaryDir folder;
+    QString error;
+    EXPECT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("gone/../a.txt")), "x", &error),
+              FileResult::Failed);
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST(ReplacingWrite, LinkStaysALinkAndRightsAreKept)
 {
     QTemporaryDir folder;
