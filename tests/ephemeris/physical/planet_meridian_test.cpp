@@ -22,6 +22,7 @@
 //   Neptune  299.36 + 0.70 sin N, 43.46 - 0.51 cos N,
 //            253.18 + 536.3128492 d - 0.48 sin N, N = 357.85 + 52.316 T
 //            (2000 and 2009)
+//   Pluto    313.02, 9.09, 236.77 - 56.3623195 d (the 2000 report)
 #include "ephemeris/physical/planet_physical.h"
 
 #include "core/engine/iers_model.h"
@@ -54,9 +55,12 @@ constexpr IauElements Elements[] = {
     {UranusId, 257.311, 0.0, -15.175, 0.0, 203.81, -501.1600928},
     {NeptuneId, 299.36, 0.0, 43.46, 0.0, 253.18, 536.3128492},
 };
+constexpr IauElements Pluto = {PlutoId, 313.02, 0.0, 9.09, 0.0, 236.77, -56.3623195};
 
-// 1600 January 1, 2000 January 1 12h and 2400 January 1, TT.
+// 1600 January 1, 2000 January 1 12h and 2400 January 1, TT; Pluto's
+// theory holds from 1700 to 2100 (January 2, 1700 and January 1, 2100).
 constexpr double Dates[] = {2305447.5, 2451545.0, 2597641.5};
+constexpr double PlutoDates[] = {2341973.5, 2451545.0, 2488069.5};
 
 // Light time for one AU, in days.
 constexpr double LightDaysPerAU = ERFA_AULT / ERFA_DAYSEC;
@@ -155,21 +159,24 @@ protected:
     testing_support::TimeGlobalsGuard time;
 };
 
+void ExpectIauLongitudes(const IauElements& el, double jd)
+{
+    const Longitudes expected = IauLongitudes(el, jd);
+    const Longitudes shown = ProgramLongitudes(el.body, jd);
+    EXPECT_LT(Apart(shown.subEarth, expected.subEarth), 0.01)
+        << "body " << el.body << " JD " << jd << ": " << shown.subEarth << " for " << expected.subEarth;
+    EXPECT_LT(Apart(shown.subSolar, expected.subSolar), 0.01)
+        << "body " << el.body << " JD " << jd << ": " << shown.subSolar << " for " << expected.subSolar;
+}
+
 TEST_P(PlanetMeridianTest, LongitudesFollowTheIauDefinitionInJ2000From1600To2400)
 {
     IersModelFlag = static_cast<std::uint8_t>(GetParam());
-    for (const IauElements& el : Elements) {
-        for (double jd : Dates) {
-            const Longitudes expected = IauLongitudes(el, jd);
-            const Longitudes shown = ProgramLongitudes(el.body, jd);
-            EXPECT_LT(Apart(shown.subEarth, expected.subEarth), 0.01)
-                << "body " << el.body << " JD " << jd << ": " << shown.subEarth << " for "
-                << expected.subEarth;
-            EXPECT_LT(Apart(shown.subSolar, expected.subSolar), 0.01)
-                << "body " << el.body << " JD " << jd << ": " << shown.subSolar << " for "
-                << expected.subSolar;
-        }
-    }
+    for (const IauElements& el : Elements)
+        for (double jd : Dates)
+            ExpectIauLongitudes(el, jd);
+    for (double jd : PlutoDates)
+        ExpectIauLongitudes(Pluto, jd);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModels, PlanetMeridianTest, ::testing::Values(1, 0),
