@@ -13,9 +13,10 @@
 //            (Seidelmann et al. 2002, the IAU/WGCCRE 2000 report)
 //   Venus    272.76, 67.16, 160.20 - 1.4813688 d (2000 and 2009 reports)
 //   Mars     317.681 - 0.108 T, 52.886 - 0.061 T, 176.901 + 350.8919830 d
-//            (Davies et al. 1992, the IAU/WGCCRE 1991 report)
+//            (the IAU/WGCCRE reports before 2000: Davies et al. 1992, 1996)
 //   Jupiter  268.05 - 0.009 T, 64.49 + 0.003 T, 284.95 + 870.5360000 d
-//            (System III; Archinal et al. 2011, the 2009 report)
+//            (the pole of the 2000 report; System III at the rate of the
+//            2006 and 2009 reports, Archinal et al. 2011)
 //   Saturn   40.589 - 0.036 T, 83.537 - 0.004 T, 38.90 + 810.7939024 d
 //            (2000 and 2009 reports)
 //   Uranus   257.311, -15.175, 203.81 - 501.1600928 d (2000 and 2009)
