@@ -110,15 +110,45 @@ TEST_F(HeliocentricPhenomenaTest, ColumnOrderFollowsTheQuadrantOfOmega)
 }
 
 // Mars on 2013 January 1 is 23 days before its perihelion and past its
-// greatest southern latitude: the first row would be all blank, so the
-// rows are written again from the perihelion.
-TEST_F(HeliocentricPhenomenaTest, AllBlankFirstRowIsWrittenAgain)
+// greatest southern latitude: the first row would be all blank, so it is
+// dropped and the table starts at the perihelion.
+TEST_F(HeliocentricPhenomenaTest, AllBlankFirstRowIsDropped)
 {
     Write(MarsId, 2013, 1);
     EXPECT_EQ(sheet.rows, 4);
     EXPECT_NEAR(Jd(0, 3), DateJd(2013, 1, 24), 2.0);
     for (int col = 1; col < 6; ++col)
         EXPECT_NE(sheet.Text(col, 3), BlankEventText) << col;
+}
+
+// A dropped blank first row leaves the requested revolutions, the first
+// of them the first passages after the first date, whatever their count.
+// Saturn's perihelia after 1911 January 1 and Venus' after 1600 January 1
+// by Astronomy Engine 2.1.19 (SearchPlanetApsis, the least distance from
+// the Sun; the table's apsides are those of the osculating orbit, days
+// apart for Saturn, hours for Venus).
+TEST_F(HeliocentricPhenomenaTest, EachRevolutionAskedForAddsARowAfterTheFirstDate)
+{
+    const double saturnPerihelia[4] = {2420547.852, 2431341.813, 2442055.363, 2452848.053};
+    for (int count = 1; count <= 4; ++count) {
+        sheet = RecordingWorksheetWriter();
+        Write(SaturnId, 1911, count);
+        ASSERT_EQ(sheet.rows, count + 3) << count;
+        for (int row = 0; row < count; ++row)
+            EXPECT_NEAR(Jd(0, 3 + row), saturnPerihelia[row], 4.0) << count << " revolutions, row " << row;
+    }
+    EXPECT_EQ(sheet.Text(0, 3).substr(0, 11), "1915 Feb 21");
+    EXPECT_EQ(sheet.Text(0, 6).substr(0, 11), "2003 Jul 26");
+
+    const double venusPerihelia[2] = {2305457.943, 2305682.556};
+    sheet = RecordingWorksheetWriter();
+    Write(VenusId, 1600, 2);
+    ASSERT_EQ(sheet.rows, 5);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NEAR(Jd(0, 3 + row), venusPerihelia[row], 1.0) << row;
+        for (int col = 1; col < 6; ++col)
+            EXPECT_LT(Jd(col - 1, 3 + row), Jd(col, 3 + row)) << row << " " << col;
+    }
 }
 
 TEST_F(HeliocentricPhenomenaTest, NodesAreRefinedBeyondMarsAndLatitudesBeyondVenus)
