@@ -289,6 +289,11 @@ HeliocentricPassages FindHeliocentricPassages(int firstYear, int count)
         }
     }
     out.cells = rows.Cells();
+    // The dates shown belong to the reach too, computed or not.
+    for (double jd : out.cells) {
+        if (jd != 0.0)
+            reach.Consulted(jd, false);
+    }
     if (TakesStateFromTheory(PhenomenaBody))
         out.reach = JdSpan {reach.first, reach.last};
     return out;

@@ -44,9 +44,10 @@ double ApsisOrAnglePassage(bool afterAphelion, double apsisJd, const OrbitalElem
 void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& row, double jd);
 
 // The passages of a table, row by row, six a row in the columns' kinds (0
-// for a blank cell), and the days the search consulted the position engine
-// on (nothing for Pluto's built-in rows and for the loaded minor planets,
-// whose orbits need no theory). A day without positions ends the search.
+// for a blank cell), and its reach: from the first to the last day the
+// search consulted the position engine on or shows (nothing for Pluto's
+// built-in rows and for the loaded minor planets, whose orbits need no
+// theory). A day without positions ends the search.
 struct HeliocentricPassages {
     std::vector<int> kinds;
     std::vector<double> cells;

@@ -7,6 +7,8 @@
 
 #include "ephemeris/positions/ephemeris_selection.h"
 
+#include "core/bodies/body_id.h"
+#include "core/engine/analytic_theory.h"
 #include "core/engine/position_engine.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -149,6 +151,32 @@ TEST_F(HeliocentricPhenomenaTest, EachRevolutionAskedForAddsARowAfterTheFirstDat
         for (int col = 1; col < 6; ++col)
             EXPECT_LT(Jd(col - 1, 3 + row), Jd(col, 3 + row)) << row << " " << col;
     }
+}
+
+// Near the end of the analytic theories' span: Mars' revolution from 7999
+// keeps inside it (its aphelion of 7999 February 14, JD 4642680.118 TT by
+// Astronomy Engine 2.1.19), its second one leaves it, and the search stops
+// at the first day without positions.
+TEST_F(HeliocentricPhenomenaTest, TheReachOfASearchNearTheSpansEnd)
+{
+    PhenomenaBody = MarsId;
+    const HeliocentricPassages one = FindHeliocentricPassages(7999, 1);
+    ASSERT_TRUE(one.reach);
+    EXPECT_LT(one.reach->first, DateJd(7999, 1, 1));
+    EXPECT_LE(one.reach->last, AnalyticTheoryLastJd);
+    ASSERT_EQ(one.cells.size(), 6u);
+    EXPECT_NEAR(one.cells[3], 4642680.118, 3.0);
+    for (double jd : one.cells) {
+        if (jd != 0.0) {
+            EXPECT_LE(jd, one.reach->last);
+        }
+    }
+    const HeliocentricPassages two = FindHeliocentricPassages(7999, 2);
+    ASSERT_TRUE(two.reach);
+    EXPECT_GT(two.reach->last, AnalyticTheoryLastJd);
+    // The loaded minor planets' orbits need no theory.
+    PhenomenaBody = LoadedMinorPlanetId(0);
+    EXPECT_FALSE(FindHeliocentricPassages(7999, 1).reach);
 }
 
 TEST_F(HeliocentricPhenomenaTest, NodesAreRefinedBeyondMarsAndLatitudesBeyondVenus)

@@ -224,6 +224,20 @@ TEST_F(OuterPhenomenaTest, LoadedOrbitsStationInRightAscensionAndNearEarthOpposi
     EXPECT_NE(FindKind(list, 2, 2460396.989, 0.1), nullptr);
 }
 
+// The last year of the analytic theories' span, whose fits reach to its
+// end and no further: Jupiter's conjunction, station and opposition of
+// 8000 by PyEphem 4.1.4 (geocentric longitudes of date and right ascension
+// as above; its UT dates brought to TT with its own dT, 122,210 s).
+TEST_F(OuterPhenomenaTest, JupiterInTheLastYearOfTheSpan)
+{
+    PhenomenaBody = JupiterId;
+    const OuterEventList list = FindOuterPhenomena(8000, 1);
+    ASSERT_EQ(list.events.size(), 3u);
+    EXPECT_NE(FindKind(list, 1, 4643132.984, 0.02), nullptr);
+    EXPECT_NE(FindKind(list, 3, 4643276.205, 0.02), nullptr);
+    EXPECT_NE(FindKind(list, 2, 4643335.974, 0.02), nullptr);
+}
+
 TEST_F(OuterPhenomenaTest, MagnitudeAtZeroPhaseIsTheLawsConstantPlusDistances)
 {
     // The body 1.5 AU beyond the Earth, straight away from the Sun at 1 AU.
