@@ -35,6 +35,26 @@ const PlanetMagnitudeRow PlanetMagnitudeCoefficients[9] = {
     {-7.19, 0.28, 0.0, 0.0},  {-6.87, 0.0, 0.0, 0.0},    {-1.01, 4.1, 0.0, 0.0},
 };
 
+double PlanetMagnitude(BodyId body, double phaseDegrees, double rDelta)
+{
+    const double distances = 5.0 * std::log10(rDelta);
+    if (body == MercuryId) {
+        // Mallama and Hilton (2018), "Computing apparent planetary
+        // magnitudes for The Astronomical Almanac", Astronomy and Computing
+        // 25, 10: the coefficients of a, a^2, ... a^6 as published, the phase
+        // angle a in degrees.
+        constexpr double phaseCoefficients[6] = {6.3280e-02,  -1.6336e-03, 3.3644e-05,
+                                                 -3.4265e-07, 1.6893e-09,  -3.0334e-12};
+        double phaseTerm = 0.0;
+        for (int k = 5; k >= 0; --k)
+            phaseTerm = (phaseTerm + phaseCoefficients[k]) * phaseDegrees;
+        return -0.613 + phaseTerm + distances;
+    }
+    const PlanetMagnitudeRow& law = PlanetMagnitudeCoefficients[body / 100 - 1];
+    const double x = phaseDegrees / 100.0;
+    return law.A0 + x * (law.A1 + x * (law.A2 + x * law.A3)) + distances;
+}
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -263,7 +283,15 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double subEarthLatitude = PlanetographicLatitude(Dot(e, n), g);
     const double equatorialSD = radii.equatorial / lightDistance * ArcsecondsPerKmAtAU;
     const double sinLatitude = std::sin(subEarthLatitude);
-    const double polarSD = (1.0 - (1.0 - sinLatitude * sinLatitude) * f) * equatorialSD;
+    // The outline of the spheroid seen from the Earth, whose line of sight
+    // makes the planetocentric angle B with the equator plane (sin B = e . n):
+    // its polar semi-diameter is sqrt(sin^2 B + (1 - f)^2 cos^2 B) of the
+    // equatorial one, and the pole itself lies (1 - f) cos B of it from the
+    // centre.
+    const double sinB = Dot(e, n);
+    const double flattened = (1.0 - f) * (1.0 - f);
+    const double polarSD = std::sqrt(sinB * sinB + flattened * (1.0 - sinB * sinB)) * equatorialSD;
+    const double polarRadiusSD = (1.0 - f) * equatorialSD;
 
     // The sky axes at the planet: east and north, of unit length.
     const double celestialPole[3] = {0.0, 0.0, 1.0};
@@ -274,7 +302,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     Cross(east, e, north);
     const double poleX = Dot(east, n);
     const double poleY = Dot(north, n);
-    const double poleDistance = std::hypot(poleX, poleY) * Sign(Dot(e, n)) * polarSD;
+    const double poleDistance = std::hypot(poleX, poleY) * Sign(sinB) * polarRadiusSD;
     const double polePositionAngle = RadiansInFullTurn(std::atan2(poleX, poleY));
 
     const double subSolarLongitude = RadiansInFullTurn(std::atan2(sigma * Dot(c, s), Dot(q, s)));
@@ -305,9 +333,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
 
     const double k = (1.0 + std::cos(phase)) / 2.0;
     const double phaseDegrees = phase * DegreesPerRadian;
-    const double x = phaseDegrees / 100.0;
-    const PlanetMagnitudeRow& law = PlanetMagnitudeCoefficients[row];
-    double magnitude = law.A0 + x * (law.A1 + x * (law.A2 + x * law.A3)) + 5.0 * std::log10(r * Delta);
+    double magnitude = PlanetMagnitude(body, phaseDegrees, r * Delta);
     if (body == SaturnId) {
         double rings[RingValueCount];
         if (!SaturnRingGeometry(tt, rings)) {

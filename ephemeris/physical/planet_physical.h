@@ -29,6 +29,14 @@ struct PlanetMagnitudeRow {
 };
 extern const PlanetMagnitudeRow PlanetMagnitudeCoefficients[9];
 
+// The visual magnitude of a planet at the phase angle (degrees) and the
+// product of its distances from the Sun and the Earth (AU^2), Saturn's
+// rings left out: Mercury by the law of Mallama and Hilton (2018) over its
+// whole range, whose cubic in the table would make it up to 1.5 mag too
+// bright near inferior conjunction; every other planet by its row of
+// PlanetMagnitudeCoefficients.
+double PlanetMagnitude(BodyId body, double phaseDegrees, double rDelta);
+
 // The orientation of a planet: its north pole (J2000, degrees) and its
 // prime meridian W (radians, in (0, 2 pi]), `days` TT days after J2000 and
 // seen `lightDays` later (the light time).

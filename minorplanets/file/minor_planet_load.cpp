@@ -76,3 +76,24 @@ std::string LocateMinorPlanetFile(const std::string& name, const std::string& wo
         return beside.lexically_normal().string();
     return inWorking.lexically_normal().string();
 }
+
+std::string MinorPlanetWritePath(const std::string& path, const std::string& workingFolder,
+                                 const std::string& programFolder)
+{
+    if (path.empty() || programFolder.empty() || workingFolder.empty())
+        return path;
+    const auto sameFolder = [](const fs::path& one, const fs::path& other) {
+        std::error_code error;
+        return fs::equivalent(one, other, error) && !error;
+    };
+    const fs::path given = fs::absolute(fs::path(path));
+    const fs::path working = fs::absolute(fs::path(workingFolder));
+    if (!sameFolder(given.parent_path(), programFolder) || sameFolder(working, programFolder))
+        return path;
+    const fs::path name = given.filename();
+    fs::path copy = working / name;
+    std::error_code error;
+    for (int n = 1; fs::exists(copy, error); ++n)
+        copy = working / (name.stem().string() + "-" + std::to_string(n) + name.extension().string());
+    return copy.lexically_normal().string();
+}

@@ -41,6 +41,10 @@ extern int MinorPlanetCount;
 // Absolute path of the current minor-planet file, the one integration and
 // reset rewrite.
 extern std::string MinorPlanetFilePath;
+// The folder of the program's executable, which holds the set installed
+// with the program: the program reads from it and never writes into it.
+// Empty when not known.
+extern std::string MinorPlanetProgramFolder;
 
 // Creates the empty set (when there is none); destroys it, which leaves no
 // records to count.

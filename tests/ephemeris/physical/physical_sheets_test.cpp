@@ -112,6 +112,17 @@ TEST_F(PhysicalSheetsTest, RotationSheetHeadingsAndJoins)
     ASSERT_EQ(writer.textTable.rows, 3);
 }
 
+TEST_F(PhysicalSheetsTest, ALongitudeOrPositionAngleJustShortOfTheFullTurnShowsAsZero)
+{
+    // 359.9999 degrees is 0.00 to two decimals, never 360.00.
+    const double nearlyTurn = 2.0 * 3.14159265358979323846 - 1e-6;
+    const double v[8] = {nearlyTurn, 0.1, nearlyTurn, 0.1, 1.0, nearlyTurn, 1.0, nearlyTurn};
+    const std::vector<std::string> texts = RotationRowTexts(v);
+    for (int k : {RotSubEarthLongitude, RotSubSolarLongitude, RotSubSolarPositionAngle, RotPolePositionAngle})
+        EXPECT_EQ(texts[k], "0.00") << k;
+    EXPECT_EQ(texts[RotSubEarthLatitude], "5.73");
+}
+
 TEST_F(PhysicalSheetsTest, DateCountIsCappedByTheList)
 {
     writer.dateCount = 10;

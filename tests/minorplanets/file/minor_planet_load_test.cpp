@@ -277,6 +277,35 @@ TEST_F(MinorPlanetLoadTest, ARelativeNameIsLookedForInTheWorkingFolderThenBeside
     EXPECT_EQ(LocateMinorPlanetFile("/elsewhere/set.bin", working.string(), program.string()), "/elsewhere/set.bin");
 }
 
+// The program's own folder is never written: a set meant for a file there
+// goes to the working folder, under a free name when that one is taken; a
+// file elsewhere, or a working folder that is the program's, as it stands.
+TEST_F(MinorPlanetLoadTest, ASetMeantForTheProgramsFolderIsWrittenToTheWorkingFolder)
+{
+    const fs::path working = folder / "work";
+    const fs::path program = folder / "program";
+    fs::create_directories(working);
+    fs::create_directories(program);
+    const std::string shipped = (program / "LargestAsteroids.bin").string();
+    std::ofstream(shipped) << "x";
+
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), program.string()),
+              (working / "LargestAsteroids.bin").string());
+    // Through another spelling of the program's folder.
+    EXPECT_EQ(MinorPlanetWritePath((program / ".." / "program" / "LargestAsteroids.bin").string(),
+                                   working.string(), program.string()),
+              (working / "LargestAsteroids.bin").string());
+    std::ofstream((working / "LargestAsteroids.bin").string()) << "earlier";
+    std::ofstream((working / "LargestAsteroids-1.bin").string()) << "earlier";
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), program.string()),
+              (working / "LargestAsteroids-2.bin").string());
+
+    const std::string elsewhere = (folder / "set.bin").string();
+    EXPECT_EQ(MinorPlanetWritePath(elsewhere, working.string(), program.string()), elsewhere);
+    EXPECT_EQ(MinorPlanetWritePath(shipped, program.string(), program.string()), shipped);
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), ""), shipped);
+}
+
 // A pipe given as the minor-planet file used to block the load for ever,
 // and /dev/zero has no end: both are refused at once by name, the set
 // loaded before staying as it was.
