@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -150,6 +151,26 @@ TEST_F(HeliocentricPhenomenaTest, EachRevolutionAskedForAddsARowAfterTheFirstDat
         EXPECT_NEAR(Jd(0, 3 + row), venusPerihelia[row], 1.0) << row;
         for (int col = 1; col < 6; ++col)
             EXPECT_LT(Jd(col - 1, 3 + row), Jd(col, 3 + row)) << row << " " << col;
+    }
+}
+
+// For every first year from 1900 to 2100 the table of one revolution is the
+// first row of the table of two: asking for more revolutions adds rows and
+// moves none, and the first row always holds a passage.
+TEST_F(HeliocentricPhenomenaTest, MoreRevolutionsAddRowsAndMoveNone)
+{
+    for (BodyId body : {SaturnId, VenusId}) {
+        for (int year = 1900; year <= 2100; ++year) {
+            sheet = RecordingWorksheetWriter();
+            Write(body, year, 1);
+            const std::vector<std::string> one = sheet.RowTexts(3);
+            sheet = RecordingWorksheetWriter();
+            Write(body, year, 2);
+            EXPECT_EQ(sheet.RowTexts(3), one) << body << " from " << year;
+            EXPECT_TRUE(std::any_of(one.begin(), one.end(),
+                                    [](const std::string& text) { return text != BlankEventText; }))
+                << body << " from " << year;
+        }
     }
 }
 
