@@ -31,7 +31,7 @@ bool Fail(std::string* reason, const std::string& text)
 
 bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
 {
-    BoundedFileStream file(path);
+    BoundedFileStream file(path, LargestMinorPlanetFile);
     if (!file.IsOpen()) {
         TellBadFile(file.Refusal());
         return true;

@@ -6,11 +6,16 @@
 
 #include "core/math/matrix.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // Days between two rows of an integrated set.
 inline constexpr double MinorPlanetRowStepDays = 20.0;
+
+// The most bytes the state tables of a set may take: an integration stops
+// short of more, and a file whose tables would take more is not read.
+inline constexpr std::int64_t MaxIntegratedTableBytes = std::int64_t {2} << 30;
 
 // Characters of a name that the set keeps.
 inline constexpr std::size_t MinorPlanetNameCharacters = 19;

@@ -5,17 +5,21 @@
 
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/sparse_file.h"
 
 #include "platform/replacing_write.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -325,6 +329,44 @@ TEST_F(MinorPlanetLoadTest, WhatIsNotARegularFileIsRefusedByName)
             << notes.Messages()[0];
         EXPECT_EQ(set.records.size(), 2u);
         EXPECT_EQ(MinorPlanetCount, 2);
+    }
+}
+
+// A file whose header counts as many bodies as its size lets through is
+// refused by name before anything is allocated for them: one larger than
+// any set the tables' bound (2 GB) allows, and one within that size whose
+// bodies' states would pass the bound. The set loaded before stays.
+TEST_F(MinorPlanetLoadTest, FilesPastTheTablesBoundAreRefusedBeforeAnythingIsAllocated)
+{
+    const std::string loaded = Save("set.bin", TwoBodies());
+    struct Case {
+        std::string path;
+        std::uint64_t size;
+        std::int32_t count;
+        std::string refusal;
+    };
+    const std::uint64_t withinBytes = std::uint64_t {7} << 30;
+    const auto withinCount = static_cast<std::int32_t>(withinBytes / 88);
+    const std::vector<Case> cases = {
+        {PathOf("huge.bin"), testing_support::MoreThanTheMemoryBytes(), INT32_MAX,
+         PathOf("huge.bin") + " is too large to be read (more than 8 GB)."},
+        {PathOf("within.bin"), withinBytes, withinCount,
+         PathOf("within.bin") + ": its " + std::to_string(withinCount)
+             + " bodies of 1 row each would hold more than 2 GB of states."},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream header;
+        ASSERT_FALSE(WriteMinorPlanetHeader(header, TwoBodies(), c.count));
+        ASSERT_TRUE(testing_support::MakeSparseFile(c.path, c.size, header.str()));
+        MinorPlanetSet set;
+        ASSERT_FALSE(LoadMinorPlanetFile(set, loaded));
+        NotifyCapture notes;
+        EXPECT_TRUE(LoadMinorPlanetFile(set, c.path)) << c.path;
+        ASSERT_EQ(notes.Messages().size(), 1u);
+        EXPECT_NE(notes.Messages()[0].find(c.refusal), std::string::npos) << notes.Messages()[0];
+        EXPECT_EQ(set.records.size(), 2u);
+        EXPECT_EQ(MinorPlanetCount, 2);
+        EXPECT_EQ(fs::file_size(c.path), c.size);
     }
 }
 
