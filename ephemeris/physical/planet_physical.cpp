@@ -22,8 +22,8 @@ const PlanetRotationRow PlanetRotationElements[9] = {
     {272.76, 0.0, 67.16, 0.0, 160.2, -1.4813688},
     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {317.681, -0.108, 52.886, -0.061, 176.901, 350.891983},
-    {268.05, -0.009, 64.49, 0.003, 284.95, 870.5360345},
-    {40.589, -0.036, 83.537, -0.004, 38.9, 810.7938148},
+    {268.05, -0.009, 64.49, 0.003, 284.95, 870.5360000},
+    {40.589, -0.036, 83.537, -0.004, 38.9, 810.7939024},
     {257.311, 0.0, -15.175, 0.0, 203.81, -501.1600928},
     {299.36, 0.0, 43.46, 0.0, 253.18, 536.3128492},
     {313.02, 0.0, 9.09, 0.0, 236.77, -56.3623195},
@@ -100,20 +100,30 @@ bool IsPhysicalPlanet(BodyId body)
     return body % 100 == 0 && body >= MercuryId && body <= PlutoId && body != EarthId;
 }
 
-// The pole of the planet at the date, on the true equator and equinox of
-// the date (unit vector), from its J2000 right ascension and declination.
-void PoleOfDate(Instant tt, double alpha0, double delta0, double n[3])
+// The north pole n and the prime meridian q of the planet on the true
+// equator and equinox of the date (unit vectors). The elements count W from
+// the ascending node of the planet's equator on the J2000 equator, so both
+// are built there and turned to the date together.
+void PlanetAxesOfDate(Instant tt, double alpha0, double delta0, double W, double n[3], double q[3])
 {
-    double j2000[3];
-    UnitFromAngles(alpha0, delta0, j2000);
+    double pole[3];
+    UnitFromAngles(alpha0, delta0, pole);
+    const double node[3] = {-std::sin(alpha0), std::cos(alpha0), 0.0};
+    double quarter[3];
+    Cross(pole, node, quarter);
+    double meridian[3];
+    for (int k = 0; k < 3; ++k)
+        meridian[k] = std::cos(W) * node[k] + std::sin(W) * quarter[k];
     double precession[9];
     double nutation[9];
     double both[9];
     EquatorPrecessionByModel(tt, J2000Instant, precession);
     NutationMatrixByModel(tt, nutation);
     MultiplyMatrices3(precession, nutation, both);
-    MatrixTimesVector3(both, j2000, n);
+    MatrixTimesVector3(both, pole, n);
+    MatrixTimesVector3(both, meridian, q);
     Scale(n, 1.0 / Length(n));
+    Scale(q, 1.0 / Length(q));
 }
 
 // A 3 x 3 rotation of the axes about `axis` by `angle`, as a matrix.
@@ -254,11 +264,10 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double elongation = LastElongation;
 
     const PlanetOrientation orientation = PlanetOrientationAt(body, days, lightDistance * LightDaysPerAU);
-    const double W = orientation.W;
     double n[3];
-    PoleOfDate(tt, orientation.alpha0 * RadiansPerDegree, orientation.delta0 * RadiansPerDegree, n);
-    const double alphaP = RadiansInFullTurn(std::atan2(n[1], n[0]));
-    const double deltaP = std::asin(n[2]);
+    double q[3];
+    PlanetAxesOfDate(tt, orientation.alpha0 * RadiansPerDegree, orientation.delta0 * RadiansPerDegree,
+                     orientation.W, n, q);
 
     // Towards the Sun (s) and towards the Earth (e) from the planet.
     double s[3];
@@ -270,11 +279,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     for (int k = 0; k < 3; ++k)
         e[k] = -planet[k] / Delta;
 
-    // The prime meridian q and the axis c = q x n that completes the frame.
-    double q[3];
-    UnitFromAngles(alphaP + Pi / 2.0 +
-                       RadiansInFullTurn(std::atan2(std::sin(deltaP) * std::sin(W), std::cos(W))),
-                   std::asin(std::cos(deltaP) * std::sin(W)), q);
+    // The axis c = q x n completes the planet's frame.
     double c[3];
     Cross(q, n, c);
     const double sigma = Sign(spin.W1);

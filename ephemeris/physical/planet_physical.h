@@ -16,7 +16,8 @@ extern const PlanetRadiusRow PlanetRadii[9];
 
 // The north pole alpha0 = A + A' T, delta0 = D + D' T (degrees, T in Julian
 // centuries from J2000) and the prime meridian W = W0 + W1 d (degrees, d in
-// days from J2000), one row per planet.
+// days from J2000, counted along the planet's equator from its ascending
+// node on the J2000 equator), one row per planet.
 struct PlanetRotationRow {
     double A, dA, D, dD, W0, W1;
 };
