@@ -1,5 +1,6 @@
 #include "core/text/angle_text.h"
 
+#include "core/text/circle_text.h"
 #include "core/text/sexagesimal_format.h"
 #include "core/text/show_units.h"
 
@@ -102,14 +103,7 @@ std::string FormatAngle(const char* code, Angle angle)
 
 std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full)
 {
-    const std::string text = FormatAngle(code, angle);
-    if (angle <= full / 2) // too far from the full turn to round up to it
-        return text;
-    if (text != FormatAngle(code, full)) {
-        FormatAngle(code, angle); // DecomposedAngle back to the angle's
-        return text;
-    }
-    return FormatAngle(code, 0);
+    return TextOnCircle(angle, full, [code](Angle a) { return FormatAngle(code, a); });
 }
 
 std::string FormatAngleDms(Angle angle, int n)

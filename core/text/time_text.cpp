@@ -1,5 +1,6 @@
 #include "core/text/time_text.h"
 
+#include "core/text/circle_text.h"
 #include "core/time/calendar.h"
 #include "core/text/sexagesimal_format.h"
 
@@ -13,14 +14,7 @@ std::string FormatDuration(Duration span, const char* code)
 
 std::string FormatDurationOnCircle(Duration span, const char* code, Duration full)
 {
-    const std::string text = FormatDuration(span, code);
-    if (span <= full / 2) // too far from the full turn to round up to it
-        return text;
-    if (text != FormatDuration(full, code)) {
-        FormatDuration(span, code); // DecomposedDate back to the span's
-        return text;
-    }
-    return FormatDuration(0, code);
+    return TextOnCircle(span, full, [code](Duration d) { return FormatDuration(d, code); });
 }
 
 std::string FormatTimeOfDay(Instant t, const char* code)
