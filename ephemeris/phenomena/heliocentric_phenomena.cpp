@@ -236,6 +236,9 @@ void WriteHeliocentricPhenomena(WorksheetWriter& writer, int firstYear, int coun
             // Each round: the rest of a revolution from its perihelion (or
             // from the aphelion the first time), then the next perihelion.
             for (int rounds = 0; rounds < 4 * (count + 2); ++rounds) {
+                // Cancelled: the revolutions written so far.
+                if (!RunGoesOn(writer, table.row - FirstDataRow, count))
+                    break;
                 if (!afterAphelion) {
                     table.WriteFrom(ApsisOrAnglePassage(false, Tp, el, order[1]), jd0);
                     table.WriteFrom(ApsisOrAnglePassage(false, Tp, el, order[2]), jd0);

@@ -140,7 +140,8 @@ ValuePair OuterPhenomenaPairFunction(double jd)
     return {std::sin(lambdaE - lambdaP), x * vy - y * vx};
 }
 
-OuterEventList FindOuterPhenomena(int firstYear, int yearCount)
+OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
+                                  const std::function<bool(double done, double days)>& goesOn)
 {
     OuterEventList list;
     const double JDs = NewYearJdTT(firstYear);
@@ -162,6 +163,8 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount)
     double u = JDs;
     bool ended = false;
     while (!ended && u <= JDe) {
+        if (goesOn && !goesOn(u - JDs, JDe - JDs))
+            break;
         pair.a = u - 10.0;
         pair.b = u + v + 10.0;
         PairFit(pair);
@@ -202,7 +205,17 @@ bool WriteOuterPhenomena(WorksheetWriter& writer, int firstYear, int yearCount)
 {
     if (PhenomenaBody == PlutoId && !(firstYear >= 1700 && firstYear + yearCount < 2100))
         return false;
-    const OuterEventList list = FindOuterPhenomena(firstYear, yearCount);
+    double reached = 0.0;
+    OuterEventList list =
+        FindOuterPhenomena(firstYear, yearCount, [&writer, &reached](double done, double days) {
+            reached = done;
+            return RunGoesOn(writer, static_cast<std::int64_t>(done), static_cast<std::int64_t>(days));
+        });
+    // Cancelled: the years searched to their end, the last ones left out.
+    if (writer.RunCancelled())
+        for (auto& [year, count] : list.yearCounts)
+            if (NewYearJdTT(year + 1) > NewYearJdTT(firstYear) + reached)
+                count = 0;
     int maxCount = 0;
     int years = 0;
     for (const auto& [year, count] : list.yearCounts) {
