@@ -190,4 +190,19 @@ TEST_F(HeliocentricPhenomenaTest, NeptuneTableOfApsides)
     EXPECT_EQ(sheet.ExtraText(0, 15), "2406494.5");  // 1876 Aug 28, Gregorian
 }
 
+// Cancelled once its first row is written, a table of six revolutions
+// stops at the next round: its first rows are those of the whole table,
+// and it is shorter.
+TEST_F(HeliocentricPhenomenaTest, ACancelledTableKeepsTheRevolutionsWrittenSoFar)
+{
+    Write(MarsId, 2020, 6);
+    const RecordingWorksheetWriter whole = sheet;
+    sheet = RecordingWorksheetWriter();
+    sheet.cancelAtProgress = 2;
+    Write(MarsId, 2020, 6);
+    EXPECT_LT(sheet.rows, whole.rows);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(sheet.RowTexts(row), whole.RowTexts(row)) << row;
+}
+
 }  // namespace
