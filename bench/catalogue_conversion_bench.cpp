@@ -1,7 +1,9 @@
 // The catalogue conversion of 100,000 ASTORB-layout lines (made at build
 // time from kstars-data's JPL elements, five-digit numbers), without
-// filters and with the magnitude-at-opposition and range filters.
+// filters, with the magnitude-at-opposition and range filters, and with the
+// closest-approach filter.
 #include "minorplanets/conversion/catalogue_conversion.h"
+#include "minorplanets/conversion/conversion_filters.h"
 
 #include "core/engine/notify.h"
 
@@ -31,6 +33,7 @@ void Convert(benchmark::State& state, std::uint32_t flags)
     options.format = CatalogueFormat::Astorb;
     options.flags = flags;
     options.limits[1] = 14.0;
+    options.limits[0] = 0.3;
     options.limits[6] = 0.3;
     int count = 0;
     for (auto _ : state)
@@ -47,7 +50,13 @@ void BM_ConvertAstorb100000Filtered(benchmark::State& state)
     Convert(state, ConvertOppositionMagnitude | ConvertEccentricityAtMost);
 }
 
+void BM_ConvertAstorb100000ClosestApproach(benchmark::State& state)
+{
+    Convert(state, ConvertClosestApproach);
+}
+
 BENCHMARK(BM_ConvertAstorb100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertAstorb100000Filtered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertAstorb100000ClosestApproach)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "bench/earlier_orbit_integrator.h"
 
+#include "ephemlib/vector_level.h"
+
 #include "minorplanets/integration/attraction_sums.h"
 #include "minorplanets/integration/integrate_states.h"
 #include "minorplanets/integration/orbit_integrator.h"
@@ -13,8 +15,6 @@
 namespace earlier_shape {
 
 namespace {
-
-#define KELVANE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
 
 // All bodies at once, their positions taken into columns of a buffer made
 // for the call.

@@ -5,6 +5,9 @@
 #   KELVANE_FUZZ      with clang: the fuzz harnesses of tests/fuzz also built
 #                     as libFuzzer programs (<harness>_libfuzzer), the code
 #                     instrumented for them; implies the sanitizers.
+# A thread-sanitizer build needs no option: configure with -fsanitize=thread
+# in the compiler and linker flags (CONTRIBUTING.md). The code tells the
+# sanitizer itself; here the tests get its suppressions of Qt's own threads.
 option(KELVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KELVANE_FUZZ "Build the fuzz harnesses with clang's libFuzzer" OFF)
 
@@ -25,4 +28,9 @@ if(KELVANE_SANITIZE)
         "LSAN_OPTIONS=${KELVANE_LSAN_OPTIONS}"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "ASAN_OPTIONS=detect_stack_use_after_return=0")
+endif()
+
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+    list(APPEND KELVANE_TEST_ENVIRONMENT
+        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:die_after_fork=0")
 endif()

@@ -8,6 +8,7 @@
 
 #include "ephemlib/analytic/branch_free_cos_sin.h"
 #include "ephemlib/nutation_2000a_terms.h"
+#include "ephemlib/vector_level.h"
 
 #include <cmath>
 
@@ -57,8 +58,7 @@ struct Sums {
 };
 
 // Arguments l, l', F, D, Om.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) Sums
-SumLuniSolar(const Argument a[5], double t)
+KELVANE_VECTOR_CLONES Sums SumLuniSolar(const Argument a[5], double t)
 {
     double psi[kCosSinLanes] = {}, eps[kCosSinLanes] = {};
     double psiRate[kCosSinLanes] = {}, epsRate[kCosSinLanes] = {};
@@ -83,8 +83,7 @@ SumLuniSolar(const Argument a[5], double t)
 }
 
 // Arguments l, F, D, Om, Mercury to Neptune, pA.
-__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) Sums
-SumPlanetary(const Argument a[13])
+KELVANE_VECTOR_CLONES Sums SumPlanetary(const Argument a[13])
 {
     const double* const n[13] = {kPlanetaryL,         kPlanetaryF,      kPlanetaryD,      kPlanetaryOmega,
                                  kPlanetaryMercury,   kPlanetaryVenus,  kPlanetaryEarth,  kPlanetaryMars,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,13 +35,25 @@ std::string NotRegularFileText(const std::string& path)
     return path + " is not a regular file; only a file that ends can be read.";
 }
 
+std::string TooLargeFileText(const std::string& path, std::uint64_t largest)
+{
+    const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    std::size_t unit = 0;
+    std::uint64_t amount = largest;
+    while (unit + 1 < std::size(units) && amount >= 1024 && amount % 1024 == 0) {
+        amount /= 1024;
+        ++unit;
+    }
+    return path + " is too large to be read (more than " + std::to_string(amount) + " " + units[unit] + ").";
+}
+
 BoundedFileBuffer::~BoundedFileBuffer()
 {
     if (fd_ >= 0)
         ::close(fd_);
 }
 
-std::optional<std::string> BoundedFileBuffer::Open(const std::string& path)
+std::optional<std::string> BoundedFileBuffer::Open(const std::string& path, std::uint64_t largest)
 {
     // Without O_NONBLOCK opening a pipe waits for a writer: it is looked at
     // before anything is read.
@@ -51,6 +64,10 @@ std::optional<std::string> BoundedFileBuffer::Open(const std::string& path)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
         ::close(fd);
         return NotRegularFileText(path);
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > largest) {
+        ::close(fd);
+        return TooLargeFileText(path, largest);
     }
     if (fd_ >= 0)
         ::close(fd_);
@@ -143,9 +160,9 @@ BoundedFileBuffer::pos_type BoundedFileBuffer::seekpos(pos_type position, std::i
     return seekoff(off_type(position), std::ios_base::beg, mode);
 }
 
-BoundedFileStream::BoundedFileStream(const std::string& path) : std::istream(nullptr)
+BoundedFileStream::BoundedFileStream(const std::string& path, std::uint64_t largest) : std::istream(nullptr)
 {
-    if (std::optional<std::string> refusal = buffer_.Open(path)) {
+    if (std::optional<std::string> refusal = buffer_.Open(path, largest)) {
         refusal_ = std::move(*refusal);
         setstate(std::ios_base::failbit);
         return;
@@ -153,10 +170,11 @@ BoundedFileStream::BoundedFileStream(const std::string& path) : std::istream(nul
     rdbuf(&buffer_);
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::string* refusal)
+std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_t largest,
+                                           std::string* refusal)
 {
     BoundedFileBuffer buffer;
-    if (std::optional<std::string> why = buffer.Open(path)) {
+    if (std::optional<std::string> why = buffer.Open(path, largest)) {
         if (refusal)
             *refusal = std::move(*why);
         return std::nullopt;

@@ -17,10 +17,18 @@
 std::string CannotOpenText(const std::string& path);
 // "<path> is not a regular file; only a file that ends can be read."
 std::string NotRegularFileText(const std::string& path);
+// "<path> is too large to be read (more than 4 MB)."
+std::string TooLargeFileText(const std::string& path, std::uint64_t largest);
+
+// No bound on the size of a file read as a stream.
+inline constexpr std::uint64_t AnySize = UINT64_MAX;
 
 // The bytes of a regular file up to its size when opened, or nothing with
-// the refusal in `refusal` (when given).
-[[nodiscard]] std::optional<std::string> ReadRegularFile(const std::string& path, std::string* refusal = nullptr);
+// the refusal in `refusal` (when given). Each reader gives the most bytes
+// its file may hold: a larger file is refused (TooLargeFileText) before
+// anything is allocated for it.
+[[nodiscard]] std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_t largest,
+                                                         std::string* refusal = nullptr);
 
 // The stream's buffer: reads with pread, at most to the size of the file
 // when opened, and seeks within it.
@@ -31,9 +39,10 @@ public:
     BoundedFileBuffer& operator=(const BoundedFileBuffer&) = delete;
     ~BoundedFileBuffer() override;
 
-    // Opens the file; on failure the refusal to show (CannotOpenText or
-    // NotRegularFileText).
-    [[nodiscard]] std::optional<std::string> Open(const std::string& path);
+    // Opens the file; on failure the refusal to show (CannotOpenText,
+    // NotRegularFileText, or TooLargeFileText for a file of more than
+    // `largest` bytes).
+    [[nodiscard]] std::optional<std::string> Open(const std::string& path, std::uint64_t largest = AnySize);
     std::uint64_t Size() const { return size_; }
 
 protected:
@@ -52,11 +61,12 @@ private:
     std::vector<char> buffer_;
 };
 
-// A stream over a regular file, bounded as above. When it could not be
-// opened it is in a failed state and Refusal() says why.
+// A stream over a regular file, bounded as above, of at most `largest`
+// bytes. When it could not be opened it is in a failed state and Refusal()
+// says why.
 class BoundedFileStream : public std::istream {
 public:
-    explicit BoundedFileStream(const std::string& path);
+    explicit BoundedFileStream(const std::string& path, std::uint64_t largest = AnySize);
 
     bool IsOpen() const { return refusal_.empty(); }
     const std::string& Refusal() const { return refusal_; }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -19,25 +20,22 @@ QString PathOf(const QString& group, const QString& key)
     return group + QLatin1Char('/') + key;
 }
 
+// Where QSettings keeps the user's INI file of the program. Asking a
+// QSettings for its file name would read the file, whatever it is.
 QString DefaultProfilePath()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelvane8"),
-                     QStringLiteral("Kelvane"))
-        .fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Kelvane8/Kelvane.ini");
 }
 
 // QSettings decodes a value "@Variant(...)" from the bytes it holds, and a
 // corrupted one asks for gigabytes. The program writes only texts (a
 // leading '@' doubled), so each "@Variant(" that starts a value, a quoted
 // value or an item of a list gets its '@' doubled: QSettings then reads it
-// as the text it is. Nothing when the file holds none.
-std::optional<QByteArray> VariantsAsText(const QString& path)
+// as the text it is.
+QByteArray VariantsAsText(QByteArray text)
 {
-    const std::optional<std::string> bytes = ReadRegularFile(QFile::encodeName(path).toStdString());
     static const QByteArray variant = QByteArrayLiteral("@Variant(");
-    if (!bytes || bytes->find(variant.constData()) == std::string::npos)
-        return std::nullopt;
-    QByteArray text = QByteArray::fromStdString(*bytes);
     for (qsizetype at = text.indexOf(variant); at >= 0; at = text.indexOf(variant, at + variant.size() + 1)) {
         qsizetype before = at - 1;
         while (before >= 0 && (text[before] == ' ' || text[before] == '\t'))
@@ -49,18 +47,29 @@ std::optional<QByteArray> VariantsAsText(const QString& path)
 }
 
 // Every value of the file, as QSettings reads it, data of variants as text.
-IniGroups ReadIniFile(const QString& path)
+// A file that is there but cannot be read (see ReadRegularFile) gives no
+// values and the refusal. QSettings reads a copy of the bytes read, so it
+// does not open what the path names by itself: a pipe there would block it.
+IniGroups ReadIniFile(const QString& path, QString& refusal)
 {
     IniGroups groups;
     if (!QFileInfo::exists(path))
         return groups;
+    std::string why;
+    const std::optional<std::string> bytes =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), LargestSettingsFile, &why);
+    if (!bytes) {
+        refusal = QString::fromStdString(why);
+        return groups;
+    }
+    // Without room for the copy, the file itself, a regular one a moment ago.
     QTemporaryDir scratch;
     QString readPath = path;
-    if (const std::optional<QByteArray> text = VariantsAsText(path); text && scratch.isValid()) {
-        readPath = scratch.filePath(QStringLiteral("settings.ini"));
-        QFile copy(readPath);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(*text) != text->size())
-            return groups;
+    if (scratch.isValid()) {
+        const QByteArray text = VariantsAsText(QByteArray::fromStdString(*bytes));
+        QFile copy(scratch.filePath(QStringLiteral("settings.ini")));
+        if (copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size())
+            readPath = copy.fileName();
     }
     const QSettings settings(readPath, QSettings::IniFormat);
     for (const QString& fullKey : settings.allKeys()) {
@@ -78,7 +87,10 @@ IniGroups ReadIniFile(const QString& path)
 
 class IniProfileSettings : public ProfileSettings {
 public:
-    explicit IniProfileSettings(QString path) : fileName_(std::move(path)), groups_(ReadIniFile(fileName_)) {}
+    explicit IniProfileSettings(QString path)
+        : fileName_(std::move(path)), groups_(ReadIniFile(fileName_, readRefusal_))
+    {
+    }
 
     std::optional<QString> read(const QString& group, const QString& key) const override
     {
@@ -104,6 +116,10 @@ public:
             error_ = QStringLiteral("The settings were removed.");
             return FileResult::Failed;
         }
+        if (!readRefusal_.isEmpty()) {
+            error_ = QStringLiteral("%1 could not be read at start; it is left as it was.").arg(fileName_);
+            return FileResult::Failed;
+        }
         const QString folder = QFileInfo(fileName_).absolutePath();
         if (!QDir().mkpath(folder)) {
             error_ = QStringLiteral("The folder %1 cannot be created.").arg(folder);
@@ -122,9 +138,11 @@ public:
     }
 
     QString location() const override { return fileName_; }
+    QString readRefusal() const override { return readRefusal_; }
 
 private:
     QString fileName_;
+    QString readRefusal_;
     IniGroups groups_;
     QString error_;
     bool removed_ = false;

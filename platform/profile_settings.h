@@ -10,10 +10,14 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+// The most bytes a settings file may hold: a larger one is not read.
+inline constexpr std::uint64_t LargestSettingsFile = std::uint64_t {4} << 20;
 
 class ProfileSettings {
 public:
@@ -30,6 +34,11 @@ public:
     virtual FileResult removeAll() = 0;
     // Where the values live, for messages.
     virtual QString location() const = 0;
+    // Why the stored values could not be read (the file is there but cannot
+    // be opened, is no regular file, or is larger than LargestSettingsFile);
+    // empty when they were read or there were none. The profile then starts
+    // empty, and flush() leaves the file as it is.
+    virtual QString readRefusal() const { return {}; }
 
     QString readString(const QString& group, const QString& key, const QString& fallback) const;
     // A value that is absent or not a whole number gives the fallback.

@@ -7,10 +7,11 @@
 
 #include <cerrno>
 
-std::optional<std::string> ReadTextFile(const QString& path, QString* refusal)
+std::optional<std::string> ReadTextFile(const QString& path, std::uint64_t largest, QString* refusal)
 {
     std::string why;
-    const std::optional<std::string> bytes = ReadRegularFile(QFile::encodeName(path).toStdString(), &why);
+    const std::optional<std::string> bytes =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), largest, &why);
     if (!bytes) {
         if (refusal)
             *refusal = QString::fromStdString(why);
@@ -27,11 +28,16 @@ FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QSt
         failure = write.Write(bytes);
     if (failure == 0)
         failure = write.Commit();
-    if (failure == ReadOnlyTarget && error)
-        *error = QString::fromStdString(ReadOnlyText(path.toStdString()));
-    else if (failure == ELOOP && error)
-        *error = QString::fromStdString(CannotOpenText(path.toStdString()));
-    else if (failure != 0 && error)
-        *error = QString::fromLocal8Bit(SystemErrorText(failure).c_str());
+    if (failure != 0 && error)
+        *error = ReplacingWriteFailureText(path, failure);
     return failure == 0 ? FileResult::Done : FileResult::Failed;
+}
+
+QString ReplacingWriteFailureText(const QString& path, int failure)
+{
+    if (failure == ReadOnlyTarget)
+        return QString::fromStdString(ReadOnlyText(path.toStdString()));
+    if (failure == ELOOP)
+        return QString::fromStdString(CannotOpenText(path.toStdString()));
+    return QString::fromLocal8Bit(SystemErrorText(failure).c_str());
 }

@@ -6,14 +6,17 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 // The file's text as UTF-8 (see FileBytesToUtf8), read to the size it had
-// when opened, or nothing when it cannot be opened for reading or is not a
-// regular file (a pipe, a device: see platform/bounded_file.h); the
-// refusal, naming the file, in `refusal` when given.
-[[nodiscard]] std::optional<std::string> ReadTextFile(const QString& path, QString* refusal = nullptr);
+// when opened, or nothing when it cannot be opened for reading, is not a
+// regular file (a pipe, a device: see platform/bounded_file.h) or is larger
+// than `largest` bytes (refused before it is read); the refusal, naming the
+// file, in `refusal` when given.
+[[nodiscard]] std::optional<std::string> ReadTextFile(const QString& path, std::uint64_t largest,
+                                                      QString* refusal = nullptr);
 
 // Writes the bytes to a temporary file beside the target and renames it over
 // the target once complete (flushed to the disk, with the rights of the file
@@ -25,3 +28,7 @@
 // the system's reason taken at the step that failed (such as "No space left
 // on device").
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);
+
+// The reason WriteFileReplacing gives for a replacing write of the path
+// that failed with `failure` (see ReplacingWrite).
+QString ReplacingWriteFailureText(const QString& path, int failure);

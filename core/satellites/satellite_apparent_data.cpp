@@ -51,8 +51,12 @@ bool SatelliteApparentData(BodyId id, const char code[4], double out[8], const I
     double data[5];
     data[0] = xi;
     data[1] = eta;
-    data[2] = xi / cosBp + xi * eta * std::tan(eta) / std::cos(eta);
-    data[3] = eta - xi * xi * std::tan(eta) / 2.0;
+    // The standard coordinates taken back to the sphere exactly: the
+    // differences of longitude and latitude from the planet's, however far
+    // the satellite lies from it.
+    const double towardPole = cosBp - eta * sinBp;
+    data[2] = std::atan2(xi, towardPole);
+    data[3] = std::atan((eta * cosBp + sinBp) / std::hypot(xi, towardPole)) - p.latitude;
     data[4] = 2.0 * std::asin(std::sqrt((1.0 - std::cos(s.latitude - p.latitude) + (1.0 - cosDl) * cosBp * cosBs) / 2.0));
     for (int k = 0; k < 5; ++k)
         out[k] = data[k] * ArcsecondsPerRadian;

@@ -100,6 +100,18 @@ std::string FormatAngle(const char* code, Angle angle)
     return text;
 }
 
+std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full)
+{
+    const std::string text = FormatAngle(code, angle);
+    if (angle <= full / 2) // too far from the full turn to round up to it
+        return text;
+    if (text != FormatAngle(code, full)) {
+        FormatAngle(code, angle); // DecomposedAngle back to the angle's
+        return text;
+    }
+    return FormatAngle(code, 0);
+}
+
 std::string FormatAngleDms(Angle angle, int n)
 {
     const std::string code = n == 0 ? "dms" : "dms." + std::to_string(n);

@@ -16,6 +16,12 @@
 std::string FormatAngle(const char* code, Angle angle);
 inline std::string FormatAngle(Angle angle) { return FormatAngle("dms", angle); }
 
+// FormatAngle of an angle that lives in [0, full): 360 degrees, or 24 hours
+// for hours held as an Angle. One that rounds up to full in the code shows
+// as 0 (359°59'59".6 with "dms" is 00°00'00").
+constexpr Angle FullTurnAngle = 360LL * 3600 * 1'000'000;
+std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full = FullTurnAngle);
+
 // FormatAngle with "dms.N", or "dms" when n is 0.
 std::string FormatAngleDms(Angle angle, int n);
 

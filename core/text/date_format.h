@@ -2,7 +2,8 @@
 // sequences below is replaced once, at its first occurrence, and everything
 // else is kept as typed.
 //   %Y      the year ("-" in front of a negative year)
-//   %Y.N    the decimal year (signed year + day of year / 365.25), N decimals
+//   %Y.N    the decimal year (DecimalYear: the part of the year gone, the
+//           time of day included), N decimals
 //   %M %D   month and day of the month, two digits
 //   %D.N    the day with its fraction, N decimals
 //   %h.. %m.. %s..  the time of day in the sexagesimal code that follows the

@@ -53,12 +53,13 @@ std::string WholeFields(const std::string& letters, char sep, std::int64_t a, in
     const std::int64_t wholeSeconds = seconds % 60;
 
     switch (letters.back()) {
-    case 'h':
-        if (wholeSeconds >= 30)
-            ++minutes;
-        if (minutes >= 30)
-            ++first;
-        return TwoDigits(first);
+    case 'h': {
+        // The hours round once, from the whole time past the hour: 10:29:59
+        // is nearer 10 h than 11 h.
+        const std::int64_t pastTheHour = (static_cast<std::int64_t>(b) * 60 + c) * 1'000'000 + micro;
+        constexpr std::int64_t hour = 3'600'000'000;
+        return TwoDigits(a + pastTheHour / hour + (pastTheHour % hour >= hour / 2 ? 1 : 0));
+    }
     case 'm':
         if (wholeSeconds >= 30)
             ++minutes;

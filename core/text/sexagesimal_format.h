@@ -10,7 +10,8 @@
 // Fields a (first: degrees or hours), b (minutes), c (seconds) and micro
 // (microseconds), all magnitudes; sign -1 puts "-" in front. Seconds and
 // minutes are rounded for the code and carried into the fields before
-// them, so 10 h 59 min 59.6 s with "hms" gives 11:00:00. Fields are
+// them, so 10 h 59 min 59.6 s with "hms" gives 11:00:00; "h" rounds the
+// whole time once, so 10:29:59 gives 10 and 10:30:00 gives 11. Fields are
 // separated by ':' when ShowUnitsFlag is on, else by a blank. An unknown
 // code gives the sign prefix alone.
 std::string FormatSexagesimal(const char* code, int sign, std::int64_t a, int b, int c, int micro);

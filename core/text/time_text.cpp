@@ -11,6 +11,18 @@ std::string FormatDuration(Duration span, const char* code)
                              d.second, d.microsecond);
 }
 
+std::string FormatDurationOnCircle(Duration span, const char* code, Duration full)
+{
+    const std::string text = FormatDuration(span, code);
+    if (span <= full / 2) // too far from the full turn to round up to it
+        return text;
+    if (text != FormatDuration(full, code)) {
+        FormatDuration(span, code); // DecomposedDate back to the span's
+        return text;
+    }
+    return FormatDuration(0, code);
+}
+
 std::string FormatTimeOfDay(Instant t, const char* code)
 {
     DecomposeInstant(t);

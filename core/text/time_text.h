@@ -11,6 +11,11 @@
 // Writes DecomposedDate.
 std::string FormatDuration(Duration span, const char* code);
 
+// FormatDuration of a span that lives in [0, full), such as a right
+// ascension or a sidereal time of at most 24 h: one that rounds up to full
+// in the code shows as 0 (23:59:59.9996 with "hms.3" is 00:00:00.000).
+std::string FormatDurationOnCircle(Duration span, const char* code, Duration full);
+
 // The time of day of t. Writes DecomposedDate. A time that rounds up to
 // midnight shows as 24:00:00 here; FormatDate carries it into the next day.
 std::string FormatTimeOfDay(Instant t, const char* code);

@@ -223,7 +223,11 @@ int DayOfYear(Instant t)
 double DecimalYear(Instant t)
 {
     const int year = SignedYear(CalendarFieldsOf(t));
-    return year + DayOfYear(t) * 0.0027378507871321013;
+    const std::int64_t yearStart = DayNumber(1, year, 1);
+    const auto daysInYear = std::max(static_cast<double>(DayNumber(1, year + 1, 1) - yearStart), 1.0);
+    const double daysGone = static_cast<double>(DayNumberOfInstant(t) - yearStart)
+        + static_cast<double>(saturating::FloorModulo(t.value, MicrosecondsPerDay)) / MicrosecondsPerDay;
+    return year + daysGone / daysInYear;
 }
 
 int CalendarComponent(Instant t, char letter)

@@ -78,7 +78,8 @@ void AddMonths(Instant& t, int n);
 
 // 1 for 1 January.
 int DayOfYear(Instant t);
-// The signed year plus DayOfYear / 365.25.
+// The signed year plus the part of it gone: the days since 1 January 0h,
+// the time of day included, over the days of that year (355 in 1582).
 double DecimalYear(Instant t);
 // 'D' day, 'M' month, 'h' hour, 'm' minute, 's' second; any other letter
 // the year (absolute value).

@@ -133,34 +133,51 @@ std::optional<double> ObserverZetaAt(SolarEclipse& e, double t)
     return o->zeta;
 }
 
+namespace {
+
+// The maximum and the contacts are followed on until their step falls
+// below a tenth of a second.
+constexpr double SettledStep = 0.1 / 86400.0; // days
+constexpr int SettlingStepLimit = 50;
+
+} // namespace
+
 void ContactTime(int k, SolarEclipse& e, LocalEclipseCircumstances& lc, double t)
 {
-    const std::optional<LocalEclipseState> first = LocalStateAt(e, t);
-    if (!first)
+    // The angles are those of the state the last step was taken from.
+    std::optional<LocalEclipseState> state = LocalStateAt(e, t);
+    if (!state)
         return;
-    const std::optional<double> t1 = NextContactEstimate(k, *first, t);
-    if (!t1)
+    std::optional<double> next = NextContactEstimate(k, *state, t);
+    if (!next)
         return;
-    const std::optional<LocalEclipseState> second = LocalStateAt(e, *t1);
-    if (!second)
-        return;
-    const std::optional<double> t2 = NextContactEstimate(k, *second, *t1);
-    if (!t2)
-        return;
-    const LocalEclipseState& s = *second;
+    for (int round = 1; round < SettlingStepLimit; ++round) {
+        const std::optional<LocalEclipseState> there = LocalStateAt(e, *next);
+        if (!there)
+            return;
+        const std::optional<double> further = NextContactEstimate(k, *there, *next);
+        if (!further) {
+            // Past the second step, a step that misses the edge keeps the
+            // estimate it was taken from.
+            if (round == 1)
+                return;
+            break;
+        }
+        state = there;
+        const bool settled = std::fabs(*further - *next) < SettledStep;
+        next = further;
+        if (settled)
+            break;
+    }
+    const LocalEclipseState& s = *state;
     const double pole = DegreesIntoTurn(std::atan2(s[U], s[V]) * DegreesPerRadian);
     const int slot = FirstSlotOf(k);
-    lc[slot + ContactTimeOffset] = *t2;
+    lc[slot + ContactTimeOffset] = *next;
     lc[slot + ContactPoleAngleOffset] = pole;
     lc[slot + ContactZenithAngleOffset] = DegreesIntoTurn(pole - s[ObserverAngle] * DegreesPerRadian);
 }
 
 namespace {
-
-// A maximum that is followed on stops when its step falls below a
-// millisecond.
-constexpr double MaximumTolerance = 1e-8; // days
-constexpr int MaximumStepLimit = 10;
 
 // One step from t toward the observer's least distance from the shadow's
 // axis; empty when the state cannot be had.
@@ -189,15 +206,15 @@ void OuterContact(int k, SolarEclipse& e, LocalEclipseCircumstances& lc, double 
 }
 
 // The maximum followed on from an estimate until its step falls below a
-// millisecond; empty when a state cannot be had.
+// tenth of a second; empty when a state cannot be had.
 std::optional<double> SettledMaximum(SolarEclipse& e, double estimate)
 {
     double t = estimate;
-    for (int round = 0; round < MaximumStepLimit; ++round) {
+    for (int round = 0; round < SettlingStepLimit; ++round) {
         const std::optional<double> next = StepTowardMaximum(e, t);
         if (!next)
             return std::nullopt;
-        const bool settled = std::fabs(*next - t) < MaximumTolerance;
+        const bool settled = std::fabs(*next - t) < SettledStep;
         t = *next;
         if (settled)
             break;
@@ -205,46 +222,24 @@ std::optional<double> SettledMaximum(SolarEclipse& e, double estimate)
     return t;
 }
 
-// Whether t lies after the first and before the last of the contacts present
-// in the given slots.
-bool BetweenContacts(const LocalEclipseCircumstances& lc, int before, int after, double t)
-{
-    return (!ContactPresent(lc, before) || lc[before] < t) && (!ContactPresent(lc, after) || t < lc[after]);
-}
-
 // The circumstances by the shadow alone, wherever the Sun stands.
 void ShadowCircumstances(SolarEclipse& e, LocalEclipseCircumstances& lc, int& type)
 {
     lc.fill(DBL_MAX);
     type = NoEclipse;
-    // The maximum is two steps from greatest eclipse, and the contacts'
-    // iterations start from it.
-    double estimate = e.tGreatest;
-    for (int round = 0; round < 2; ++round) {
-        const std::optional<double> next = StepTowardMaximum(e, estimate);
-        if (!next)
-            return;
-        estimate = *next;
-    }
-    lc[MaximumSlot] = estimate;
-    OuterContact(FirstContact, e, lc, estimate - 1.0 / 24.0, estimate);
-    OuterContact(FourthContact, e, lc, estimate + 1.0 / 24.0, estimate);
+    // The maximum is followed on from greatest eclipse until it settles,
+    // and the contacts' iterations start from it.
+    const std::optional<double> maximum = SettledMaximum(e, e.tGreatest);
+    if (!maximum)
+        return;
+    const double t = *maximum;
+    lc[MaximumSlot] = t;
+    OuterContact(FirstContact, e, lc, t - 1.0 / 24.0, t);
+    OuterContact(FourthContact, e, lc, t + 1.0 / 24.0, t);
     if (!ContactPresent(lc, FirstContactSlot) && !ContactPresent(lc, FourthContactSlot))
         return;
-    ContactTime(SecondContact, e, lc, estimate);
-    ContactTime(ThirdContact, e, lc, estimate);
-    // Far from greatest eclipse two steps can leave the maximum seconds off,
-    // more than a short central phase lasts: where it falls outside its
-    // contacts, it is followed on until it settles.
-    double t = estimate;
-    if (!BetweenContacts(lc, FirstContactSlot, FourthContactSlot, t) ||
-        !BetweenContacts(lc, SecondContactSlot, ThirdContactSlot, t)) {
-        const std::optional<double> settled = SettledMaximum(e, estimate);
-        if (!settled)
-            return;
-        t = *settled;
-    }
-    lc[MaximumSlot] = t;
+    ContactTime(SecondContact, e, lc, t);
+    ContactTime(ThirdContact, e, lc, t);
     const std::optional<LocalEclipseState> atMaximum = LocalStateAt(e, t);
     if (!atMaximum)
         return;

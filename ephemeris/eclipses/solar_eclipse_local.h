@@ -48,16 +48,17 @@ using LocalEclipseState = std::array<double, 7>;
 // the Sun below the horizon. Empty outside the fitted window.
 [[nodiscard]] std::optional<double> ObserverZetaAt(SolarEclipse& eclipse, double t);
 
-// Contact k (penumbra for 0 and 4, umbra for 1 and 3) found by two
-// iterations from t, into its three slots; nothing stored when the
-// observer never reaches that edge of the shadow.
+// Contact k (penumbra for 0 and 4, umbra for 1 and 3) followed on from t
+// until its step falls below a tenth of a second, into its three slots;
+// nothing stored when the first two steps find the observer never reaching
+// that edge of the shadow.
 void ContactTime(int k, SolarEclipse& eclipse, LocalEclipseCircumstances& lc, double t);
 
 // The circumstances for the observer stored in the eclipse; type 0 none,
 // 1 partial, 4 annular, 5 total. The maximum is the observer's least
-// distance from the shadow's axis, two steps from greatest eclipse, or
-// followed on until it settles where those two steps leave it outside its
-// contacts (a short central phase far from greatest eclipse). An outer contact is sought from an hour
+// distance from the shadow's axis, followed on from greatest eclipse until
+// its step falls below a tenth of a second; the magnitude is the one
+// there. An outer contact is sought from an hour
 // before or after the maximum, and from the maximum itself where that
 // search misses the penumbra or ends on the wrong side of the maximum (a
 // short grazing eclipse). A place that reaches only one of the

@@ -44,13 +44,13 @@ double MoonDistanceAt(double jdTT)
 double MoonEclipticLatitudeAt(double jdTT)
 {
     double state[8];
-    return MoonState(jdTT, "0E00", state) ? LatitudeOfState(state) : 0.0;
+    return MoonState(jdTT, "0EN0", state) ? LatitudeOfState(state) : 0.0;
 }
 
 double MoonDeclinationAt(double jdTT)
 {
     double state[8];
-    return MoonState(jdTT, "0000", state) ? LatitudeOfState(state) : 0.0;
+    return MoonState(jdTT, "00N0", state) ? LatitudeOfState(state) : 0.0;
 }
 
 RefinedMoonEvent RefineMoonApsis(int perigee, double k)
@@ -60,10 +60,9 @@ RefinedMoonEvent RefineMoonApsis(int perigee, double k)
 
 RefinedMoonEvent RefineMoonNode(double k)
 {
-    // The series gives the node on the ecliptic of the date; the zero of
-    // the latitude on the J2000 ecliptic drifts from it by about 15 minutes
-    // a century. Where the first bracket holds no sign change it is doubled,
-    // up to NodeWidestHalfWindow, and the zero taken in the first that does.
+    // Where the first bracket about the series instant holds no sign change
+    // it is doubled, up to NodeWidestHalfWindow, and the zero taken in the
+    // first that does.
     const double t = MoonNodeInstant(k);
     for (double half = NodeFirstHalfWindow;; half = std::min(2.0 * half, NodeWidestHalfWindow)) {
         const double at = Interpolate3Zero(MoonEclipticLatitudeAt, t - half, t + half);

@@ -9,9 +9,10 @@ struct RefinedMoonEvent {
     double value;
 };
 
-// Geocentric Moon at a JD in TT from the position engine: distance (AU,
-// J2000 equator), latitude on the J2000 ecliptic and declination on the
-// J2000 equator (radians). 0 when the engine has no position.
+// Geocentric Moon at a JD in TT from the position engine (geometric):
+// distance (AU), latitude on the ecliptic of the date and declination on
+// the true equator of the date (radians), the planes on which the series
+// give the nodes and the extremes. 0 when the engine has no position.
 double MoonDistanceAt(double jdTT);
 double MoonEclipticLatitudeAt(double jdTT);
 double MoonDeclinationAt(double jdTT);
@@ -25,7 +26,7 @@ RefinedMoonEvent RefineMoonApsis(int perigee, double k);
 inline constexpr double NodeFirstHalfWindow = 0.01;
 inline constexpr double NodeWidestHalfWindow = 0.1;
 
-// Node passage: the zero of the latitude on the J2000 ecliptic within
+// Node passage: the zero of the latitude on the ecliptic of date within
 // NodeFirstHalfWindow of the series instant, or else within the first
 // doubled bracket (at most NodeWidestHalfWindow) that holds one; value 0.
 RefinedMoonEvent RefineMoonNode(double k);

@@ -19,6 +19,16 @@
 
 namespace {
 
+// The year the index of a series is first guessed from: the signed year
+// plus the day of the year (1 January is 1) over 365.25, the measure the
+// offsets of the guesses were fitted to; the index is then lowered to the
+// first date.
+double IndexGuessYear(Instant tt)
+{
+    const DecomposedDateFields f = CalendarFieldsOf(tt);
+    return f.sign * f.year + DayOfYear(tt) / 365.25;
+}
+
 enum PredictionKind { Perigee, Apogee, AscendingNode, DescendingNode, SouthernExtreme, NorthernExtreme };
 
 // Kept from one orbital events worksheet to the declination worksheets
@@ -86,14 +96,14 @@ void ReportMoonOrbitalEvents(WorksheetWriter& writer, const std::vector<Instant>
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 6, n + 3);
-    SetTitleLine(writer, "<<>> MOON - Orbital Events - TT", 0);
+    SetTitleLine(writer, "<<>> MOON - Orbital Events (nodes on the ecliptic of date) - TT", 0);
     WritePairedHeadings(writer, {"Perigee", "Apogee", "Node"},
                         {"Date", " Distance  ", "Date", " Distance  ", "Ascending", "Descending"});
     if (n == 0)
         return;
 
     const double jd0 = InstantToTTJD(dates.front());
-    const double year = DecimalYear(ConvertToTT(dates.front()));
+    const double year = IndexGuessYear(ConvertToTT(dates.front()));
     int k = static_cast<int>(std::floor((year - 1999.97) * 13.2555));
     while (MeanMoonApsis(k) > jd0)
         --k;
@@ -134,13 +144,13 @@ void ReportMoonDeclination(WorksheetWriter& writer, const std::vector<Instant>& 
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 4, n + 3);
-    SetTitleLine(writer, "<<>> MOON - Declination - TT", 0);
+    SetTitleLine(writer, "<<>> MOON - Declination (true equator of date) - TT", 0);
     WritePairedHeadings(writer, {"Minima", "Maxima"}, {"Date", "  Value   ", "Date", "  Value   "});
     if (n == 0)
         return;
 
     const double jd0 = InstantToTTJD(dates.front());
-    const double year = DecimalYear(ConvertToTT(dates.front()));
+    const double year = IndexGuessYear(ConvertToTT(dates.front()));
     int k = static_cast<int>(std::floor((year - 2000.03) * 13.3686));
     while (MeanSouthernDeclinationExtreme(k) > jd0)
         --k;

@@ -280,6 +280,9 @@ void EphemerisPage::setActive()
         moonFromYear_ = fromYear_;
     }
     fillPlanetCombo();
+    // The chosen bodies as they now are: a load of another minor-planet
+    // set may have moved or removed some.
+    bodiesText_ = Text(BodiesText(SelectedBodies));
     writeControls();
 }
 

@@ -1,10 +1,12 @@
 #include "ephemeris/pages/position_dialog.h"
 
+#include "shell/stations/station_text.h"
+
 #include "core/engine/station.h"
+#include "platform/user_prompt.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,7 +29,6 @@ PosDlg::PosDlg(const ObserverPosition& start, QWidget* parent) : QDialog(parent)
     longitude_ = Edit(QStringLiteral("longitude"), start.longitudeText, this);
     latitude_ = Edit(QStringLiteral("latitude"), start.latitudeText, this);
     altitude_ = Edit(QStringLiteral("altitude"), std::to_string(start.altitude), this);
-    altitude_->setValidator(new QIntValidator(-100000, 100000, altitude_));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Longitude  (East +)"), longitude_);
@@ -43,14 +44,30 @@ PosDlg::PosDlg(const ObserverPosition& start, QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 }
 
+void PosDlg::accept()
+{
+    // Read as the "2-Where" page reads a station's place.
+    const std::pair<QLineEdit*, std::string> checks[] = {
+        {longitude_, LongitudeRefusal(longitude_->text().toStdString())},
+        {latitude_, LatitudeRefusal(latitude_->text().toStdString())},
+        {altitude_, AltitudeRefusal(altitude_->text().toStdString())},
+    };
+    for (const auto& [edit, refusal] : checks) {
+        if (!refusal.empty()) {
+            Prompt().inform(QString::fromStdString(refusal));
+            edit->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
 ObserverPosition PosDlg::position() const
 {
     ObserverPosition p;
     p.longitudeText = longitude_->text().toStdString();
     p.latitudeText = latitude_->text().toStdString();
-    bool ok = false;
-    const int altitude = altitude_->text().trimmed().toInt(&ok);
-    p.altitude = ok ? altitude : 0;
+    p.altitude = ReadAltitudeText(altitude_->text().toStdString()).value_or(0);
     return p;
 }
 

@@ -1,5 +1,6 @@
 // "Observer Position": the place for the local circumstances of a solar
-// eclipse, pre-filled with the current station.
+// eclipse, pre-filled with the current station, checked as the "2-Where"
+// page checks a station's.
 #pragma once
 
 #include "ephemeris/eclipses/observer_position.h"
@@ -21,6 +22,11 @@ public:
 
     // The texts as typed and the altitude (0 when it is no number).
     ObserverPosition position() const;
+
+    // OK takes a place the "2-Where" page would take; otherwise its message,
+    // the dialog stays up with the texts as typed and the focus in the
+    // field.
+    void accept() override;
 
 private:
     QLineEdit* longitude_ = nullptr;

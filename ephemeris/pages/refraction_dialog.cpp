@@ -159,8 +159,8 @@ void RefractionDlg::setConditions()
         (void)refuse(wavelength_, QStringLiteral("The wavelength must be at most 20000 nm."));
         return;
     }
-    if (!(c.altitude >= LowestRefractionAltitude && c.altitude <= HighestRefractionAltitude)) {
-        (void)refuse(altitude_, QStringLiteral("The altitude must be between -500 m and 10000 m."));
+    if (const std::string refusal = AltitudeRangeRefusal(c.altitude); !refusal.empty()) {
+        (void)refuse(altitude_, QString::fromStdString(refusal));
         return;
     }
     const std::string latitude = latitude_->text().toStdString();

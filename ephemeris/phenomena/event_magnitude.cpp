@@ -42,9 +42,7 @@ double EventMagnitude(const double P[8], const double S[8], double jd)
     const int row = body / 100 - 1;
     if (row < 0 || row >= 9)
         return 0.0;
-    const PlanetMagnitudeRow& c = PlanetMagnitudeCoefficients[row];
-    const double x = std::acos(cosPhase) * DegreesPerRadian / 100.0;
-    double magnitude = c.A0 + x * (c.A1 + x * (c.A2 + x * c.A3)) + 5.0 * std::log10(r * D);
+    double magnitude = PlanetMagnitude(body, std::acos(cosPhase) * DegreesPerRadian, r * D);
     if (body == SaturnId) {
         double ring[RingValueCount];
         if (!SaturnRingGeometry(InstantFromJD(TimeScaleTT, jd), ring)) {

@@ -5,6 +5,7 @@
 #include "core/satellites/satellite_state.h"
 #include "core/time/julian_day.h"
 #include "ephemeris/phenomena/satellite_events.h"
+#include "ephemeris/positions/theory_coverage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace {
 // from Saturn.
 constexpr double kEarthRunMargin = 0.1;
 constexpr int kRunOrder = 10;
+// Each piece is fitted half a day beyond its part of the run.
+constexpr double kPieceOverlap = 0.5;
 constexpr double kEarthPieceDays = 30.0;
 constexpr double kPlanetPieceDays = 200.0;
 
@@ -82,18 +85,31 @@ void SatellitePieceRunInit(SatellitePieceRun& run, const char frame[4], BodyId b
     run.t1 = t1;
     run.count = static_cast<int>(std::floor((t1 - t0) / length)) + 1;
     run.length = (t1 - t0) / run.count;
+    // Each piece is fitted only over days the theory in use serves, so that
+    // a window up to the first or the last of them is computed.
+    const JdSpan served = TheorySpan();
+    run.first = std::max(t0 - kPieceOverlap, served.first);
+    run.last = std::min(t1 + kPieceOverlap, served.last);
     ChebyshevPieceRun pieces;
-    BuildPieceRun(body, centre, frame, run.count, n, t0, t1, pieces, source);
+    DividePieceRun(run.count, t0, t1, pieces);
+    for (std::size_t j = 0; j < pieces.pieces.size(); ++j) {
+        ChebyshevPiece& piece = pieces.pieces[j];
+        piece.stateSource = source;
+        const double from = std::max(pieces.boundaries[j] - kPieceOverlap, served.first);
+        const double to = std::min(pieces.boundaries[j + 1] + kPieceOverlap, served.last);
+        if (from < to)
+            ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, from, to);
+    }
     run.pieces = std::move(pieces.pieces);
 }
 
 int SatellitePieceRunEvaluate(const SatellitePieceRun& run, double x, double out[3])
 {
-    if (x < run.t0)
+    if (x < run.first)
         return -1;
-    if (x > run.t1 || run.pieces.empty())
+    if (x > run.last || run.pieces.empty())
         return 1;
-    const int index = std::min(static_cast<int>((x - run.t0) / run.length), run.count - 1);
+    const int index = std::clamp(static_cast<int>(std::floor((x - run.t0) / run.length)), 0, run.count - 1);
     if (!ChebyshevEvaluate(run.pieces[static_cast<std::size_t>(index)], 0, out, false, x))
         return 1;
     return 0;

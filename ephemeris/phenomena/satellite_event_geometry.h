@@ -29,24 +29,30 @@ inline constexpr double LightDaysPerAU = 0.0057755183298927;
 // Saturn at the TT Julian Date jd (other planets: unchanged).
 void ToPlanetEquatorFrame(BodyId planet, double jd, double v[3]);
 
-// Consecutive Chebyshev pieces of one body over [t0, t1].
+// Consecutive Chebyshev pieces of one body over [t0, t1], fitted over
+// [first, last]: half a day more at each end, within the span the theory
+// in use serves.
 struct SatellitePieceRun {
     std::vector<ChebyshevPiece> pieces;
     int count = 0;
     double length = 0.0;
     double t0 = 0.0;
     double t1 = 0.0;
+    double first = 0.0;
+    double last = 0.0;
 };
 
 // count = the whole part of (t1 - t0) / length, plus 1; pieces of equal
 // length L = (t1 - t0) / count, piece j over [t0 + j L - 0.5, t0 + (j + 1) L + 0.5]
-// fitted with n coefficients (n = 0: not fitted).
+// cut to the span of the theory in use (the JPL file's or the analytic
+// theories'), fitted with n coefficients (n = 0: not fitted).
 void SatellitePieceRunInit(SatellitePieceRun& run, const char frame[4], BodyId body, BodyId centre, int n,
                            double length, double t0, double t1,
                            const BodyStateSource& source = &PositionEngineBodyState);
 
-// -1 before t0, +1 after t1 (or when the piece cannot be evaluated), else 0
-// with the three components at x.
+// -1 before first, +1 after last (or when the piece cannot be evaluated),
+// else 0 with the three components at x: from the piece of [t0, t1] that
+// holds x, the first or the last beyond them.
 [[nodiscard]] int SatellitePieceRunEvaluate(const SatellitePieceRun& run, double x, double out[3]);
 
 // The satellite relative to its planet (J2000 equator, AU) at a TT Julian
@@ -77,7 +83,8 @@ struct SatelliteEventGeometry {
 // The runs over [JD0 - 0.5, JD1] (the Earth's a little longer, so that the
 // light time to the Earth can be taken up to JD1), order 10, heliocentric
 // geometric J2000 equator: the Earth in pieces of at most 30 days, the
-// planet of at most 200.
+// planet of at most 200. Their half-day overlaps let the searches reach a
+// little past the window at both ends.
 void BuildSatelliteEventGeometry(SatelliteEventGeometry& geometry, int s, double JD0, double JD1,
                                  const SatelliteEventModel& model);
 

@@ -1,8 +1,10 @@
 #include "ephemeris/phenomena/satellite_event_search.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 
 double LineOfSightSearchStep(int s) { return s == 4 ? 0.02 : 0.04; }
 
@@ -46,22 +48,96 @@ bool AddLightTime(const SatelliteEventGeometry& geometry, bool lightTime, bool f
     return true;
 }
 
+// The largest value of the coarse test between two dates about a local
+// maximum of its samples, by golden section to a tenth of a second.
+struct Peak {
+    double t = 0.0;
+    double value = 0.0;
+};
+std::optional<Peak> CoarsePeak(const SatelliteEventGeometry& geometry, Test test, double a, double b)
+{
+    constexpr double Ratio = 0.6180339887498949;
+    constexpr double Tolerance = 1e-6; // day
+    Peak best {a, -DBL_MAX};
+    const auto value = [&](double t) -> std::optional<double> {
+        bool flag = false;
+        double v = 0.0;
+        if (test(geometry, CoarseMode, flag, v, t) != 0)
+            return std::nullopt;
+        if (v > best.value)
+            best = {t, v};
+        return v;
+    };
+    double c = b - Ratio * (b - a);
+    double d = a + Ratio * (b - a);
+    std::optional<double> vc = value(c);
+    std::optional<double> vd = value(d);
+    while (vc && vd && b - a > Tolerance) {
+        if (*vc > *vd) {
+            b = d;
+            d = c;
+            vd = vc;
+            c = b - Ratio * (b - a);
+            vc = value(c);
+        } else {
+            a = c;
+            c = d;
+            vc = vd;
+            d = a + Ratio * (b - a);
+            vd = value(d);
+        }
+    }
+    if (!vc || !vd)
+        return std::nullopt;
+    return best;
+}
+
+// How a pair whose last contact lies past the end of its walks is taken:
+// its first contact alone (the main search: it was seen in the window), or
+// not at all (the lead-in before the window, whose pairs reaching into it
+// the main search finds).
+enum class PastTheEnd {
+    FirstContactOnly,
+    Dropped
+};
+
 // One search: coarse steps until the test is positive, then the walks back
-// and forwards to the two contacts.
-std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s, double t, double t1, Test test,
-                                   double coarseStep, bool lightTime, int kindsSet[2], int kindsClear[2])
+// and forwards to the two contacts. Between samples that stay negative, a
+// local maximum of the samples is searched for a positive peak, so that a
+// passage shorter than the coarse step is not stepped over. The coarse
+// steps go on two steps past t1, so that a contact seen up to t1 is reached;
+// the walk forwards stops at t1. Contacts seen after t1 are for the caller
+// to drop.
+std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s, double t, double t1,
+                                   Test test, double coarseStep, bool lightTime, const int kindsSet[2],
+                                   const int kindsClear[2], PastTheEnd pastTheEnd)
 {
     std::vector<SatelliteEvent> events;
     const double period = SatellitePeriods[static_cast<std::size_t>(s)];
-    while (t < t1) {
+    const double scanEnd = t1 + 2.0 * coarseStep;
+    // The last two samples that were not positive, for the local maxima.
+    std::optional<Peak> older;
+    std::optional<Peak> last;
+    while (t < scanEnd) {
         bool flag = false;
         double value = 0.0;
         if (test(geometry, CoarseMode, flag, value, t) != 0)
             break;
         if (value <= 0.0) {
-            t += coarseStep;
-            continue;
+            std::optional<Peak> peak;
+            if (older && last && last->value > older->value && last->value >= value)
+                peak = CoarsePeak(geometry, test, older->t, t);
+            if (!peak || peak->value <= 0.0) {
+                older = last;
+                last = Peak {t, value};
+                t += coarseStep;
+                continue;
+            }
+            t = peak->t;
+            value = peak->value;
         }
+        older.reset();
+        last.reset();
         // Back to the first contact.
         double start = t;
         {
@@ -89,32 +165,47 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
             if (!stopped && !AddLightTime(geometry, lightTime, flag, start))
                 return events;
         }
+        const bool startFlag = flag;
         // Forwards to the last contact.
         double end = t;
+        bool ended = false;
         {
             double earlier = t;
             double earlierValue = value;
             while (true) {
                 const double later = earlier + ContactWalkStep;
                 if (later > t1)
-                    return events;
+                    break;
                 double v = 0.0;
                 if (test(geometry, ForwardMode, flag, v, later) != 0)
-                    return events;
+                    break;
                 if (v < 0.0 && later > start) {
                     end = Interpolated(earlier, earlierValue, later, v);
+                    ended = true;
                     break;
                 }
                 earlier = later;
                 earlierValue = v;
             }
-            if (!AddLightTime(geometry, lightTime, flag, end))
-                return events;
         }
+        if (!ended) {
+            // The last contact is past the walks' end: the first alone
+            // was seen, and the search ends.
+            if (pastTheEnd == PastTheEnd::FirstContactOnly)
+                events.push_back({start, (startFlag ? kindsSet : kindsClear)[0]});
+            return events;
+        }
+        if (!AddLightTime(geometry, lightTime, flag, end))
+            return events;
         const int* kinds = flag ? kindsSet : kindsClear;
         events.push_back({start, kinds[0]});
         events.push_back({end, kinds[1]});
         t = start + ResumeFraction * period;
+        // The sample before the resumed search, for a peak just after it.
+        double v = 0.0;
+        bool f = false;
+        if (test(geometry, CoarseMode, f, v, t - coarseStep) == 0 && v <= 0.0)
+            last = Peak {t - coarseStep, v};
     }
     return events;
 }
@@ -123,15 +214,44 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
 
 std::vector<SatelliteEvent> FindShadowEvents(const SatelliteEventGeometry& geometry, int s, double t, double t1)
 {
-    int eclipse[2] = {EclipseDisappear, EclipseReappear};
-    int shadow[2] = {ShadowIngress, ShadowEgress};
-    return Search(geometry, s, t, t1, &ShadowTest, ShadowSearchStep, true, eclipse, shadow);
+    const int eclipse[2] = {EclipseDisappear, EclipseReappear};
+    const int shadow[2] = {ShadowIngress, ShadowEgress};
+    // The shadow search runs on physical dates, which the light time to the
+    // Earth puts before the dates they are seen at: a pair that is over at
+    // t but whose end is seen after it lies within a light time before t.
+    // A lead-in over that time finds it; the pair going on at t (by the
+    // coarse test, as the main search sees it) is the main search's.
+    std::vector<SatelliteEvent> events;
+    const double lightTime = ShadowLightTime(geometry, false, t);
+    if (lightTime > 0.0) {
+        std::vector<SatelliteEvent> lead =
+            Search(geometry, s, t - lightTime - 2.0 * ShadowSearchStep, t, &ShadowTest, ShadowSearchStep,
+                   true, eclipse, shadow, PastTheEnd::Dropped);
+        bool flag = false;
+        double value = 0.0;
+        if (lead.size() >= 2 && ShadowTest(geometry, CoarseMode, flag, value, t) == 0 && value > 0.0)
+            lead.resize(lead.size() - 2);
+        for (std::size_t i = 0; i + 1 < lead.size(); i += 2)
+            if (lead[i + 1].JD >= t)
+                events.insert(events.end(), {lead[i], lead[i + 1]});
+    }
+    const std::vector<SatelliteEvent> main = Search(geometry, s, t, t1, &ShadowTest, ShadowSearchStep, true,
+                                                    eclipse, shadow, PastTheEnd::FirstContactOnly);
+    events.insert(events.end(), main.begin(), main.end());
+    std::stable_sort(events.begin(), events.end(),
+                     [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
+    return events;
 }
 
 std::vector<SatelliteEvent> FindOccultationEvents(const SatelliteEventGeometry& geometry, int s, double t,
                                                   double t1)
 {
-    int transit[2] = {TransitIngress, TransitEgress};
-    int occultation[2] = {OccultationDisappear, OccultationReappear};
-    return Search(geometry, s, t, t1, &LineOfSightTest, LineOfSightSearchStep(s), false, transit, occultation);
+    const int transit[2] = {TransitIngress, TransitEgress};
+    const int occultation[2] = {OccultationDisappear, OccultationReappear};
+    std::vector<SatelliteEvent> events =
+        Search(geometry, s, t, t1, &LineOfSightTest, LineOfSightSearchStep(s), false, transit, occultation,
+               PastTheEnd::FirstContactOnly);
+    std::stable_sort(events.begin(), events.end(),
+                     [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
+    return events;
 }

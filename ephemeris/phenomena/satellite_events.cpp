@@ -3,6 +3,7 @@
 #include "core/engine/notify.h"
 #include "ephemeris/phenomena/satellite_event_geometry.h"
 #include "ephemeris/phenomena/satellite_event_search.h"
+#include "ephemeris/positions/theory_coverage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -28,6 +29,11 @@ bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool
         BuildSatelliteEventGeometry(geometry, s, JD0, JD1, model);
         std::vector<SatelliteEvent> sight = FindOccultationEvents(geometry, s, JD0, JD1);
         std::vector<SatelliteEvent> shadow = FindShadowEvents(geometry, s, JD0, JD1);
+        // The searches reach a little past the window; what is seen after
+        // it belongs to the next one.
+        const auto seenAfter = [JD1](const SatelliteEvent& e) { return e.JD > JD1; };
+        std::erase_if(sight, seenAfter);
+        std::erase_if(shadow, seenAfter);
         if (!sight.empty() || !shadow.empty()) {
             SatelliteEventList.clear();
             std::merge(sight.begin(), sight.end(), shadow.begin(), shadow.end(),
@@ -46,5 +52,8 @@ bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool
         }
         JD0 = JD1;
         JD1 += length;
+        // The next window is computed only where the theory in use serves it.
+        if (RefuseOutsideTheorySpan(JdSpan {JD0, JD1}))
+            return false;
     }
 }

@@ -22,8 +22,8 @@ const PlanetRotationRow PlanetRotationElements[9] = {
     {272.76, 0.0, 67.16, 0.0, 160.2, -1.4813688},
     {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
     {317.681, -0.108, 52.886, -0.061, 176.901, 350.891983},
-    {268.05, -0.009, 64.49, 0.003, 284.95, 870.5360345},
-    {40.589, -0.036, 83.537, -0.004, 38.9, 810.7938148},
+    {268.05, -0.009, 64.49, 0.003, 284.95, 870.5360000},
+    {40.589, -0.036, 83.537, -0.004, 38.9, 810.7939024},
     {257.311, 0.0, -15.175, 0.0, 203.81, -501.1600928},
     {299.36, 0.0, 43.46, 0.0, 253.18, 536.3128492},
     {313.02, 0.0, 9.09, 0.0, 236.77, -56.3623195},
@@ -34,6 +34,26 @@ const PlanetMagnitudeRow PlanetMagnitudeCoefficients[9] = {
     {-1.52, 1.6, 0.0, 0.0},   {-9.4, 0.5, 0.0, 0.0},     {-8.88, 4.4, 0.0, 0.0},
     {-7.19, 0.28, 0.0, 0.0},  {-6.87, 0.0, 0.0, 0.0},    {-1.01, 4.1, 0.0, 0.0},
 };
+
+double PlanetMagnitude(BodyId body, double phaseDegrees, double rDelta)
+{
+    const double distances = 5.0 * std::log10(rDelta);
+    if (body == MercuryId) {
+        // Mallama and Hilton (2018), "Computing apparent planetary
+        // magnitudes for The Astronomical Almanac", Astronomy and Computing
+        // 25, 10: the coefficients of a, a^2, ... a^6 as published, the phase
+        // angle a in degrees.
+        constexpr double phaseCoefficients[6] = {6.3280e-02,  -1.6336e-03, 3.3644e-05,
+                                                 -3.4265e-07, 1.6893e-09,  -3.0334e-12};
+        double phaseTerm = 0.0;
+        for (int k = 5; k >= 0; --k)
+            phaseTerm = (phaseTerm + phaseCoefficients[k]) * phaseDegrees;
+        return -0.613 + phaseTerm + distances;
+    }
+    const PlanetMagnitudeRow& law = PlanetMagnitudeCoefficients[body / 100 - 1];
+    const double x = phaseDegrees / 100.0;
+    return law.A0 + x * (law.A1 + x * (law.A2 + x * law.A3)) + distances;
+}
 
 namespace {
 
@@ -80,20 +100,30 @@ bool IsPhysicalPlanet(BodyId body)
     return body % 100 == 0 && body >= MercuryId && body <= PlutoId && body != EarthId;
 }
 
-// The pole of the planet at the date, on the true equator and equinox of
-// the date (unit vector), from its J2000 right ascension and declination.
-void PoleOfDate(Instant tt, double alpha0, double delta0, double n[3])
+// The north pole n and the prime meridian q of the planet on the true
+// equator and equinox of the date (unit vectors). The elements count W from
+// the ascending node of the planet's equator on the J2000 equator, so both
+// are built there and turned to the date together.
+void PlanetAxesOfDate(Instant tt, double alpha0, double delta0, double W, double n[3], double q[3])
 {
-    double j2000[3];
-    UnitFromAngles(alpha0, delta0, j2000);
+    double pole[3];
+    UnitFromAngles(alpha0, delta0, pole);
+    const double node[3] = {-std::sin(alpha0), std::cos(alpha0), 0.0};
+    double quarter[3];
+    Cross(pole, node, quarter);
+    double meridian[3];
+    for (int k = 0; k < 3; ++k)
+        meridian[k] = std::cos(W) * node[k] + std::sin(W) * quarter[k];
     double precession[9];
     double nutation[9];
     double both[9];
     EquatorPrecessionByModel(tt, J2000Instant, precession);
     NutationMatrixByModel(tt, nutation);
     MultiplyMatrices3(precession, nutation, both);
-    MatrixTimesVector3(both, j2000, n);
+    MatrixTimesVector3(both, pole, n);
+    MatrixTimesVector3(both, meridian, q);
     Scale(n, 1.0 / Length(n));
+    Scale(q, 1.0 / Length(q));
 }
 
 // A 3 x 3 rotation of the axes about `axis` by `angle`, as a matrix.
@@ -234,11 +264,10 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double elongation = LastElongation;
 
     const PlanetOrientation orientation = PlanetOrientationAt(body, days, lightDistance * LightDaysPerAU);
-    const double W = orientation.W;
     double n[3];
-    PoleOfDate(tt, orientation.alpha0 * RadiansPerDegree, orientation.delta0 * RadiansPerDegree, n);
-    const double alphaP = RadiansInFullTurn(std::atan2(n[1], n[0]));
-    const double deltaP = std::asin(n[2]);
+    double q[3];
+    PlanetAxesOfDate(tt, orientation.alpha0 * RadiansPerDegree, orientation.delta0 * RadiansPerDegree,
+                     orientation.W, n, q);
 
     // Towards the Sun (s) and towards the Earth (e) from the planet.
     double s[3];
@@ -250,11 +279,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     for (int k = 0; k < 3; ++k)
         e[k] = -planet[k] / Delta;
 
-    // The prime meridian q and the axis c = q x n that completes the frame.
-    double q[3];
-    UnitFromAngles(alphaP + Pi / 2.0 +
-                       RadiansInFullTurn(std::atan2(std::sin(deltaP) * std::sin(W), std::cos(W))),
-                   std::asin(std::cos(deltaP) * std::sin(W)), q);
+    // The axis c = q x n completes the planet's frame.
     double c[3];
     Cross(q, n, c);
     const double sigma = Sign(spin.W1);
@@ -263,7 +288,15 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double subEarthLatitude = PlanetographicLatitude(Dot(e, n), g);
     const double equatorialSD = radii.equatorial / lightDistance * ArcsecondsPerKmAtAU;
     const double sinLatitude = std::sin(subEarthLatitude);
-    const double polarSD = (1.0 - (1.0 - sinLatitude * sinLatitude) * f) * equatorialSD;
+    // The outline of the spheroid seen from the Earth, whose line of sight
+    // makes the planetocentric angle B with the equator plane (sin B = e . n):
+    // its polar semi-diameter is sqrt(sin^2 B + (1 - f)^2 cos^2 B) of the
+    // equatorial one, and the pole itself lies (1 - f) cos B of it from the
+    // centre.
+    const double sinB = Dot(e, n);
+    const double flattened = (1.0 - f) * (1.0 - f);
+    const double polarSD = std::sqrt(sinB * sinB + flattened * (1.0 - sinB * sinB)) * equatorialSD;
+    const double polarRadiusSD = (1.0 - f) * equatorialSD;
 
     // The sky axes at the planet: east and north, of unit length.
     const double celestialPole[3] = {0.0, 0.0, 1.0};
@@ -274,7 +307,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     Cross(east, e, north);
     const double poleX = Dot(east, n);
     const double poleY = Dot(north, n);
-    const double poleDistance = std::hypot(poleX, poleY) * Sign(Dot(e, n)) * polarSD;
+    const double poleDistance = std::hypot(poleX, poleY) * Sign(sinB) * polarRadiusSD;
     const double polePositionAngle = RadiansInFullTurn(std::atan2(poleX, poleY));
 
     const double subSolarLongitude = RadiansInFullTurn(std::atan2(sigma * Dot(c, s), Dot(q, s)));
@@ -305,9 +338,7 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
 
     const double k = (1.0 + std::cos(phase)) / 2.0;
     const double phaseDegrees = phase * DegreesPerRadian;
-    const double x = phaseDegrees / 100.0;
-    const PlanetMagnitudeRow& law = PlanetMagnitudeCoefficients[row];
-    double magnitude = law.A0 + x * (law.A1 + x * (law.A2 + x * law.A3)) + 5.0 * std::log10(r * Delta);
+    double magnitude = PlanetMagnitude(body, phaseDegrees, r * Delta);
     if (body == SaturnId) {
         double rings[RingValueCount];
         if (!SaturnRingGeometry(tt, rings)) {

@@ -16,7 +16,8 @@ extern const PlanetRadiusRow PlanetRadii[9];
 
 // The north pole alpha0 = A + A' T, delta0 = D + D' T (degrees, T in Julian
 // centuries from J2000) and the prime meridian W = W0 + W1 d (degrees, d in
-// days from J2000), one row per planet.
+// days from J2000, counted along the planet's equator from its ascending
+// node on the J2000 equator), one row per planet.
 struct PlanetRotationRow {
     double A, dA, D, dD, W0, W1;
 };
@@ -28,6 +29,14 @@ struct PlanetMagnitudeRow {
     double A0, A1, A2, A3;
 };
 extern const PlanetMagnitudeRow PlanetMagnitudeCoefficients[9];
+
+// The visual magnitude of a planet at the phase angle (degrees) and the
+// product of its distances from the Sun and the Earth (AU^2), Saturn's
+// rings left out: Mercury by the law of Mallama and Hilton (2018) over its
+// whole range, whose cubic in the table would make it up to 1.5 mag too
+// bright near inferior conjunction; every other planet by its row of
+// PlanetMagnitudeCoefficients.
+double PlanetMagnitude(BodyId body, double phaseDegrees, double rDelta);
 
 // The orientation of a planet: its north pole (J2000, degrees) and its
 // prime meridian W (radians, in (0, 2 pi]), `days` TT days after J2000 and

@@ -33,3 +33,41 @@ std::string BodiesText(const std::vector<BodyId>& bodies)
         return BodyName(bodies[0]) + " " + BodyName(bodies[1]);
     return std::to_string(bodies.size()) + " bodies selected";
 }
+
+namespace {
+
+bool SameBody(const MinorPlanetEntry& one, const MinorPlanetEntry& other)
+{
+    return one.number == other.number && (one.number != 0 || one.name == other.name);
+}
+
+} // namespace
+
+SelectionAfterLoad SelectionInLoadedSet(const std::vector<BodyId>& selection,
+                                        const std::vector<MinorPlanetEntry>& before,
+                                        const std::vector<MinorPlanetEntry>& after)
+{
+    SelectionAfterLoad kept;
+    std::vector<std::size_t> places;
+    for (BodyId id : selection) {
+        if (!IsLoadedMinorPlanet(id)) {
+            kept.bodies.push_back(id);
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(id / 100);
+        const auto found = index < before.size()
+            ? std::find_if(after.begin(), after.end(),
+                           [&](const MinorPlanetEntry& entry) { return SameBody(entry, before[index]); })
+            : after.end();
+        if (found == after.end()) {
+            kept.removed = true;
+            continue;
+        }
+        places.push_back(static_cast<std::size_t>(found - after.begin()));
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (std::size_t place : places)
+        kept.bodies.push_back(LoadedMinorPlanetId(static_cast<int>(place)));
+    return kept;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/bodies/body_id.h"
+#include "core/bodies/minor_planet_names.h"
 
 #include <array>
 #include <string>
@@ -38,3 +39,17 @@ void AddDefaultPlanetSelection();
 // The text beside "Bodies": the name of one body, the names of two, else
 // "%d bodies selected".
 std::string BodiesText(const std::vector<BodyId>& bodies);
+
+// The chosen bodies once another minor-planet set is loaded in place of
+// `before`: a loaded minor planet stays chosen where `after` holds the same
+// body (the same number; for an unnumbered body, the same name), at its
+// place there, and is removed where it does not; the other bodies stay as
+// they were. The minor planets come last, in the new set's order, as the
+// body tree gives them.
+struct SelectionAfterLoad {
+    std::vector<BodyId> bodies;
+    bool removed = false; // some were: tell the user
+};
+SelectionAfterLoad SelectionInLoadedSet(const std::vector<BodyId>& selection,
+                                        const std::vector<MinorPlanetEntry>& before,
+                                        const std::vector<MinorPlanetEntry>& after);

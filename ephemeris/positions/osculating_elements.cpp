@@ -22,9 +22,15 @@ bool MoonElements(double jdTT, OrbitalElements& out, bool j2000)
     double el[7] = {};
     MoonOrbit(jdTT, el);
     out = FromArray(el);
-    if (j2000)
-        PrecessElements(J2000Instant, InstantFromJD(TimeScaleTT, jdTT), out.i, out.node, out.perihelion);
+    // The mean anomaly is counted in the orbit from the perigee, so it is
+    // the same in every frame: derived from the elements of date, before the
+    // node and the perigee are precessed. The mean longitude then follows
+    // them into J2000.
     out.meanAnomaly = ReduceAnomaly(out.meanMotion - out.node - out.perihelion);
+    if (j2000) {
+        PrecessElements(J2000Instant, InstantFromJD(TimeScaleTT, jdTT), out.i, out.node, out.perihelion);
+        out.meanMotion = ReduceAnomaly(out.node + out.perihelion + out.meanAnomaly);
+    }
     return false;
 }
 

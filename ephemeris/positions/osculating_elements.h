@@ -19,7 +19,7 @@ struct OrbitalElements {
     double node = 0.0;         // longitude of the ascending node (Omega)
     double perihelion = 0.0;   // argument of perihelion (omega)
     double meanAnomaly = 0.0;  // M
-    double meanMotion = 0.0;   // n, radians per day (the Moon: L)
+    double meanMotion = 0.0;   // n, radians per day (the Moon: L, in the frame of the elements)
 };
 
 // GM in AU^3/day^2 of the Sun (0), the planets with the Earth-Moon

@@ -78,31 +78,34 @@ double NavigationData(BodyId id, double out[6], Instant t)
     out[1] = z0;
 
     // The observed zenith distance z with z + R(z) = z0, from Saemundsson's
-    // formula (a standard atmosphere) as the first guess. Conditions the
-    // model does not take, a search that does not settle and a refraction
-    // that would lower the body leave the first guess.
+    // formula (a standard atmosphere) as the first guess, wherever that
+    // lies: cold or dense air lifts a body the standard atmosphere leaves
+    // below the horizon. The settled z decides whether the body is above
+    // it. Conditions the model does not take, a search that does not
+    // settle and a refraction that would lower the body leave the first
+    // guess.
     const double r0 = 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * RadiansPerDegree) + 0.0019279204;
     const double guess = z0 - r0 / 60.0;
+    double observed = guess;
     const RefractionConditionValues& c = RefractionConditions;
-    if (guess < 90.0) {
-        out[3] = 90.0 - guess;
-        if (IsValidRefractionTemperature(c.temperature) && IsValidRefractionPressure(c.pressure)) {
-            double z = guess;
-            for (int round = 0; round < NavigationRefractionRounds; ++round) {
-                const double r = RefractionAngle(z, c.temperature, c.pressure, 590.0, 0.0,
-                                                 station.latitudeDegrees, station.altitude);
-                const double u = r / 3600.0 + z - z0;
-                if (!std::isfinite(u))
-                    break;
-                if (std::fabs(u * 3600.0) < 0.5) {
-                    if (z <= z0)
-                        out[3] = 90.0 - z;
-                    break;
-                }
-                z -= u;
+    if (IsValidRefractionTemperature(c.temperature) && IsValidRefractionPressure(c.pressure)) {
+        double z = guess;
+        for (int round = 0; round < NavigationRefractionRounds; ++round) {
+            const double r = RefractionAngle(z, c.temperature, c.pressure, 590.0, 0.0,
+                                             station.latitudeDegrees, station.altitude);
+            const double u = r / 3600.0 + z - z0;
+            if (!std::isfinite(u))
+                break;
+            if (std::fabs(u * 3600.0) < 0.5) {
+                if (z <= z0)
+                    observed = z;
+                break;
             }
+            z -= u;
         }
     }
+    if (observed < 90.0)
+        out[3] = 90.0 - observed;
 
     double azimuth = std::atan2(-std::sin(h) * std::cos(delta),
                                 std::sin(delta) * cosPhi - std::cos(h) * sinPhi * std::cos(delta));

@@ -39,14 +39,11 @@ bool IsValidRefractionPressure(double pressure);
 // shortest its dispersion formula is taken at (palRefro's own limit).
 bool IsValidRefractionWavelength(double wavelength);
 
-// The highest conditions (and the altitude's range) the dialog takes: the
-// model extrapolates beyond its tables, so these are the bounds of an
-// atmosphere and a site on the Earth, not the tables'.
+// The highest conditions the dialog takes: the model extrapolates beyond
+// its tables, so these are the bounds of an atmosphere, not the tables'.
 inline constexpr double HighestRefractionTemperature = 60.0;   // C
 inline constexpr double HighestRefractionPressure = 1200.0;    // hPa
 inline constexpr double LongestRefractionWavelength = 20000.0; // nm
-inline constexpr double LowestRefractionAltitude = -500.0;     // m
-inline constexpr double HighestRefractionAltitude = 10000.0;   // m
 
 // A value in hundredths as the settings store it, truncated toward zero
 // from its shortest decimal form (8.2 gives 820, -20.4 gives -2040).

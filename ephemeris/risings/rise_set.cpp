@@ -34,6 +34,10 @@ constexpr double TwilightDepths[3] = {0.314159265, 0.20943951, 0.104719755};
 // Terms of the equation of the equinoxes over a block.
 constexpr int EquinoxEquationCoefficients = 12;
 
+// Two instants of one event in a day lie nearly a day apart; estimates
+// closer than this are the same event.
+constexpr double RepeatedEventGap = 0.5;
+
 constexpr int LowerTransit = 0;
 constexpr int EastCrossing = 1;
 constexpr int UpperTransit = 2;
@@ -168,6 +172,38 @@ bool RiseSetComputation::TopocentricStateAt(double jd, double v[TopocentricValue
     return false;
 }
 
+double RiseSetComputation::RefinedEvent(int e, double estimate, double cotPhi,
+                                        double v[TopocentricValueCount])
+{
+    if (TopocentricStateAt(estimate, v))
+        return NoEvent;
+    // Rates per hour.
+    const double hourAngleRate = SiderealRate - v[3] / 24.0 * HoursPerRadian;
+    const double h = v[6];
+    double t = NoEvent;
+    switch (e) {
+    case LowerTransit:
+        t = estimate + (Pi - h) * HoursPerRadian / hourAngleRate / 24.0;
+        break;
+    case UpperTransit:
+        t = estimate + (h < Pi ? -h : TwoPi - h) * HoursPerRadian / hourAngleRate / 24.0;
+        break;
+    default: {
+        const auto crossing = [&](double delta) {
+            const double a = std::acos(std::tan(delta) * cotPhi);
+            return e == EastCrossing ? TwoPi - a : a;
+        };
+        const double hours = (crossing(v[1]) - h) * HoursPerRadian / hourAngleRate;
+        const double delta = v[1] + hours * v[4] / 24.0;
+        t = estimate + (crossing(delta) - h) * HoursPerRadian / hourAngleRate / 24.0;
+        break;
+    }
+    }
+    if (!std::isfinite(t) || TopocentricStateAt(t, v))
+        return NoEvent;
+    return t;
+}
+
 void RiseSetComputation::DayEvents(double out[DayResultCount], double dayStart, double dayEnd)
 {
     std::fill(out, out + DayResultCount, NoEvent);
@@ -194,7 +230,11 @@ void RiseSetComputation::DayEvents(double out[DayResultCount], double dayStart, 
     const double primeVertical = std::acos(std::tan(records_[2].state[1]) * cotPhi);
     const double targets[4] = {Pi, TwoPi - primeVertical, TwoPi, primeVertical};
 
-    double estimates[4] = {NoEvent, NoEvent, NoEvent, NoEvent};
+    // A day longer than the body's own day (the 25 hours of the day the
+    // clocks go back, or a sidereal day shorter than the zone day) can see
+    // an event twice, once near each end: each interval may give an event a
+    // second estimate, at least half a day after the first.
+    double estimates[4][2] = {{NoEvent, NoEvent}, {NoEvent, NoEvent}, {NoEvent, NoEvent}, {NoEvent, NoEvent}};
     for (int k = 0; k < 4; ++k) {
         const DayRecord& a = records_[static_cast<std::size_t>(k)];
         const DayRecord& b = records_[static_cast<std::size_t>(k + 1)];
@@ -204,54 +244,47 @@ void RiseSetComputation::DayEvents(double out[DayResultCount], double dayStart, 
         const double half = span / 2.0;
         for (int e = 0; e < 4; ++e) {
             const double target = targets[e];
-            if (estimates[e] != NoEvent || std::isnan(target))
+            double* found = estimates[e];
+            if (found[1] != NoEvent || std::isnan(target))
                 continue;
             const double past = target - h0;
             const double before = e == UpperTransit ? h1 : h1 - target;
             const bool inSecondHalf = e == UpperTransit ? h1 < half : before >= 0.0 && before <= half;
+            double estimate = NoEvent;
             if (past >= 0.0 && past <= half)
-                estimates[e] = a.jd + HoursForHourAngle(past, a.state[3]) / 24.0;
+                estimate = a.jd + HoursForHourAngle(past, a.state[3]) / 24.0;
             else if (inSecondHalf)
-                estimates[e] = b.jd - HoursForHourAngle(before, b.state[3]) / 24.0;
+                estimate = b.jd - HoursForHourAngle(before, b.state[3]) / 24.0;
+            if (estimate == NoEvent)
+                continue;
+            if (found[0] == NoEvent)
+                found[0] = estimate;
+            else if (estimate - found[0] > RepeatedEventGap)
+                found[1] = estimate;
         }
     }
 
     for (int e = 0; e < 4; ++e) {
-        if (estimates[e] == NoEvent)
-            continue;
         DayRecord& record = records_[static_cast<std::size_t>(5 + e)];
-        double* v = record.state;
-        if (TopocentricStateAt(estimates[e], v))
-            continue;
-        // Rates per hour.
-        const double hourAngleRate = SiderealRate - v[3] / 24.0 * HoursPerRadian;
-        const double h = v[6];
-        double t = NoEvent;
-        switch (e) {
-        case LowerTransit:
-            t = estimates[e] + (Pi - h) * HoursPerRadian / hourAngleRate / 24.0;
-            break;
-        case UpperTransit:
-            t = estimates[e] + (h < Pi ? -h : TwoPi - h) * HoursPerRadian / hourAngleRate / 24.0;
-            break;
-        default: {
-            const auto crossing = [&](double delta) {
-                const double a = std::acos(std::tan(delta) * cotPhi);
-                return e == EastCrossing ? TwoPi - a : a;
-            };
-            const double hours = (crossing(v[1]) - h) * HoursPerRadian / hourAngleRate;
-            const double delta = v[1] + hours * v[4] / 24.0;
-            t = estimates[e] + (crossing(delta) - h) * HoursPerRadian / hourAngleRate / 24.0;
-            break;
+        for (const double estimate : estimates[e]) {
+            if (estimate == NoEvent)
+                continue;
+            double v[TopocentricValueCount];
+            const double t = RefinedEvent(e, estimate, cotPhi, v);
+            // The shown altitude is the refined instant's; an event refined
+            // out of the day belongs to the next or the previous one.
+            if (!std::isfinite(t) || t < dayStart || t > dayEnd)
+                continue;
+            const int slot = out[8 + 2 * e] == NoEvent ? 8 + 2 * e : SecondEventSlot + 2 * e;
+            if (slot != 8 + 2 * e && t - out[8 + 2 * e] <= RepeatedEventGap)
+                continue;
+            if (slot == 8 + 2 * e) {
+                record.jd = t;
+                std::copy(v, v + TopocentricValueCount, record.state);
+            }
+            out[slot] = t;
+            out[slot + 1] = v[7] * DegreesPerRadian;
         }
-        }
-        // The shown altitude is the refined instant's; an event refined out
-        // of the day belongs to the next or the previous one.
-        if (!std::isfinite(t) || t < dayStart || t > dayEnd || TopocentricStateAt(t, v))
-            continue;
-        record.jd = t;
-        out[8 + 2 * e] = t;
-        out[9 + 2 * e] = v[7] * DegreesPerRadian;
     }
 
     std::stable_sort(records_.begin(), records_.end(),

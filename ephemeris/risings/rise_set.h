@@ -25,8 +25,11 @@ inline constexpr int TopocentricValueCount = 9;
 // Day results (NoEvent when absent): [0] first rising (TT JD), [1] its
 // azimuth (degrees), [2], [3] a second rising, [4..7] the settings alike,
 // [8] lower transit, [9] its altitude (degrees), [10], [11] east prime
-// vertical, [12], [13] upper transit, [14], [15] west prime vertical.
-inline constexpr int DayResultCount = 16;
+// vertical, [12], [13] upper transit, [14], [15] west prime vertical;
+// [16..23] a second instant of each of the four, in the same order, when
+// the day holds it (a day longer than the body's own day).
+inline constexpr int SecondEventSlot = 16;
+inline constexpr int DayResultCount = 24;
 
 // Twilight results: [0], [1], [2] dawn at Sun altitudes -18, -12, -6
 // degrees; [7], [8], [9] dusk at -6, -12, -18 degrees; [3..6] stay NoEvent.
@@ -60,8 +63,9 @@ public:
     [[nodiscard]] bool TopocentricStateAt(double jd, double v[TopocentricValueCount]);
 
     // The samples and the four events of the day [dayStart, dayEnd] (TT JDs
-    // of two zone midnights), the records sorted by JD. out gets the
-    // transits and crossings (the rest NoEvent).
+    // of two zone midnights), the records sorted by JD (an event's record
+    // holds its first instant). out gets the transits and crossings, each
+    // second instant after the first (the rest NoEvent).
     void DayEvents(double out[DayResultCount], double dayStart, double dayEnd);
 
     // The risings and settings of the day DayEvents prepared, into out[0..7];
@@ -74,6 +78,10 @@ public:
     const std::array<DayRecord, 9>& Records() const { return records_; }
 
 private:
+    // The event e (0 lower transit, 1 east crossing, 2 upper transit, 3 west
+    // crossing) refined from an estimate, with the state there in v;
+    // NoEvent when it cannot be.
+    double RefinedEvent(int e, double estimate, double cotPhi, double v[TopocentricValueCount]);
     // Altitude of the upper limb with 34' of horizon refraction (radians).
     double HorizonAltitude(const double state[TopocentricValueCount]) const;
     // Each crossing of zero by g (of a state) within the day, between the

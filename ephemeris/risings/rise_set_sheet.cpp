@@ -54,6 +54,26 @@ void AppendCrossings(TextTable& table, const double* first, bool two)
     table.Append(azimuth);
 }
 
+// A transit or prime-vertical crossing: the time cell and the altitude
+// cell, with a second instant of the day joined by '/'.
+void AppendTransit(TextTable& table, double t, double altitude, double second, double secondAltitude,
+                   const char* code)
+{
+    if (t == NoEvent) {
+        table.Append(NoTransit);
+        table.Append(NoTransit);
+        return;
+    }
+    std::string time = ZoneTimeText(t, code);
+    std::string height = DegreesText(altitude);
+    if (second != NoEvent) {
+        time += "/" + ZoneTimeText(second, code);
+        height += "/" + DegreesText(secondAltitude);
+    }
+    table.Append(time);
+    table.Append(height);
+}
+
 std::vector<HeaderCellDescription> RiseSetHeadings()
 {
     std::vector<HeaderCellDescription> cells;
@@ -116,11 +136,9 @@ void WriteRiseSetRows(WorksheetWriter& writer, RiseSetComputation& computation,
         const int bits = computation.RisingSetting(items);
         AppendCrossings(table, items, (bits & TwoRisings) != 0);
         AppendCrossings(table, items + 4, (bits & TwoSettings) != 0);
-        for (int e = 0; e < 4; ++e) {
-            const double t = items[8 + 2 * e];
-            table.Append(t == NoEvent ? NoTransit : ZoneTimeText(t, e == 2 ? "hms" : "hm.1"));
-            table.Append(t == NoEvent ? NoTransit : DegreesText(items[9 + 2 * e]));
-        }
+        for (int e = 0; e < 4; ++e)
+            AppendTransit(table, items[8 + 2 * e], items[9 + 2 * e], items[SecondEventSlot + 2 * e],
+                          items[SecondEventSlot + 1 + 2 * e], e == 2 ? "hms" : "hm.1");
     }
 }
 

@@ -45,10 +45,24 @@ KELVANE_RUN_BY_THE_LOADER SineKernel* KelvaneResolveSumSineColumns()
 }
 }
 
+#if defined(KELVANE_THREAD_SANITIZER)
+// The thread sanitizer's runtime is not up when the loader resolves an
+// ifunc: under it the kernels are called through the resolvers' choice
+// (the base width) directly.
+void SumCosineColumns(const CosineColumns& terms, double t, double& value, double* rate)
+{
+    KelvaneResolveSumCosineColumns()(terms, t, value, rate);
+}
+void SumSineColumns(const SineColumns& terms, double t, double& value, double* rate)
+{
+    KelvaneResolveSumSineColumns()(terms, t, value, rate);
+}
+#else
 void SumCosineColumns(const CosineColumns& terms, double t, double& value, double* rate)
     __attribute__((ifunc("KelvaneResolveSumCosineColumns")));
 void SumSineColumns(const SineColumns& terms, double t, double& value, double* rate)
     __attribute__((ifunc("KelvaneResolveSumSineColumns")));
+#endif
 
 void SumCosineColumnsScalar(const CosineColumns& terms, double t, double& value, double* rate)
 {

@@ -25,7 +25,11 @@ constexpr int ProgressEveryLines = 256;
 constexpr int ExcludedLastNumber = 4;
 constexpr std::streamoff CountOffset = 4;
 
-// Reads lines, reporting progress now and then.
+// Reads lines, reporting progress now and then. A line is held only up to
+// the longest a catalogue may have: a longer one (a file without line ends,
+// say) is refused by its number before more of it is read, so the memory
+// stays flat whatever the file. The first line loses a leading UTF-8
+// byte-order mark.
 class CatalogueReader {
 public:
     CatalogueReader(std::istream& in, std::int64_t size, const ConversionOptions& options)
@@ -33,22 +37,57 @@ public:
     {
     }
 
+    // False at the end of the input, and for a line too long, which has
+    // then been told.
     bool Next(std::string& line)
     {
-        if (!std::getline(in_, line))
+        if (refused_)
             return false;
-        if (options_.progress && ++lines_ % ProgressEveryLines == 0) {
+        // Room for the longest line, a CR and the terminating null.
+        char buffer[LongestCatalogueLine + 2];
+        in_.getline(buffer, sizeof buffer);
+        const std::streamsize extracted = in_.gcount();
+        if (extracted == 0 && in_.eof())
+            return false;
+        ++lines_;
+        // The buffer filled before a line end came.
+        if (in_.fail() && !in_.eof()) {
+            return Refuse();
+        }
+        const bool ended = !in_.eof();
+        std::size_t length = static_cast<std::size_t>(extracted) - (ended ? 1 : 0);
+        if (length > 0 && buffer[length - 1] == '\r')
+            --length;
+        if (length > LongestCatalogueLine)
+            return Refuse();
+        line.assign(buffer, length);
+        if (lines_ == 1 && line.starts_with(ByteOrderMark))
+            line.erase(0, ByteOrderMark.size());
+        if (options_.progress && lines_ % ProgressEveryLines == 0) {
             const std::streamoff at = in_.tellg();
             options_.progress(at < 0 ? size_ : static_cast<std::int64_t>(at), size_);
         }
         return true;
     }
 
+    // Whether the input ended at a line too long rather than at its end.
+    bool Refused() const { return refused_; }
+
 private:
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+    bool Refuse()
+    {
+        refused_ = true;
+        Notify(LineTooLongMessage(lines_).c_str());
+        return false;
+    }
+
     std::istream& in_;
     std::int64_t size_;
     const ConversionOptions& options_;
     std::int64_t lines_ = 0;
+    bool refused_ = false;
 };
 
 int Fail(const char* message)
@@ -193,7 +232,9 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
     std::optional<std::vector<std::string>> first;
     double epoch = 0.0;
     if (format == CatalogueFormat::Astorb) {
-        if (!reader.Next(line) || !(first = CatalogueFields(format, line, options.separator)))
+        if (!reader.Next(line))
+            return reader.Refused() ? 0 : Fail(BadAstorbMessage);
+        if (!(first = CatalogueFields(format, line, options.separator)))
             return Fail(BadAstorbMessage);
         const std::optional<double> astorbEpoch = AstorbEpoch(*first);
         if (!astorbEpoch)
@@ -201,12 +242,14 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
         epoch = *astorbEpoch;
     } else {
         if (!reader.Next(line))
-            return Fail(EpochNotFoundMessage);
+            return reader.Refused() ? 0 : Fail(EpochNotFoundMessage);
         const std::optional<double> separatedEpoch = SeparatedEpoch(format, line);
         if (!separatedEpoch)
             return 0;
         epoch = *separatedEpoch;
-        if (!reader.Next(line) || !(first = CatalogueFields(format, line, options.separator)))
+        if (!reader.Next(line))
+            return reader.Refused() ? 0 : Fail(MissingDataMessage);
+        if (!(first = CatalogueFields(format, line, options.separator)))
             return Fail(MissingDataMessage);
     }
 
@@ -240,6 +283,12 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
     }
     if (summary != nullptr)
         *summary = conversion.Summary();
+    if (reader.Refused()) {
+        file.Abandon();
+        if (summary != nullptr)
+            summary->converted = 0;
+        return 0;
+    }
     const int count = conversion.Summary().converted;
     if (conversion.WriteFailed() || (count > 0 && PatchCount(file.Stream(), count))) {
         file.Abandon();
@@ -261,6 +310,12 @@ int ConvertCatalogue(const std::string& input, const std::string& output, const 
         return Fail(reason.c_str());
     }
     return count;
+}
+
+std::string LineTooLongMessage(std::int64_t lineNumber)
+{
+    return "Convert : line " + std::to_string(lineNumber) + " is longer than any catalogue record ("
+        + std::to_string(LongestCatalogueLine) + " bytes)!\nNo conversion made.";
 }
 
 std::string ConversionDoneMessage(const ConversionSummary& summary, const std::string& target,

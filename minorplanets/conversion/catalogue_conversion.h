@@ -19,6 +19,14 @@ inline constexpr const char* MissingDataMessage = "Convert : missing data!";
 inline constexpr const char* BadAstorbMessage = "Bad ASTORB Format!\nNo conversion made.";
 inline constexpr const char* NoObjectConvertedMessage = "No object converted";
 
+// The longest line a catalogue may hold, its line end aside: longer than
+// any record of the formats. A longer line is refused before it is held.
+inline constexpr std::size_t LongestCatalogueLine = 4096;
+
+// "Convert : line %d is longer than any catalogue record (4096 bytes)!\nNo
+// conversion made."
+std::string LineTooLongMessage(std::int64_t lineNumber);
+
 struct ConversionOptions {
     CatalogueFormat format = CatalogueFormat::Astorb;
     std::uint32_t flags = 0;   // ConversionFlag bits

@@ -74,6 +74,25 @@ const ColumnRanges& AstorbColumns()
     return columns;
 }
 
+const ColumnRanges& CurrentAstorbColumns()
+{
+    static const ColumnRanges columns = {{1, 6},     {8, 25},    {169, 181}, {159, 168}, {148, 157},
+                                         {138, 147}, {127, 136}, {116, 125}, {43, 47},   {49, 53},
+                                         {60, 64},   {107, 110}, {111, 112}, {113, 114}, {-1, -1}};
+    return columns;
+}
+
+bool IsCurrentAstorbRecord(std::string_view line)
+{
+    constexpr std::size_t EpochColumn = 107;
+    constexpr std::size_t EpochDigits = 8;
+    if (CharacterCount(line) < CurrentAstorbRecordLength)
+        return false;
+    const std::string epoch = CharacterSlice(line, EpochColumn - 1, EpochDigits);
+    return epoch.size() == EpochDigits
+        && std::all_of(epoch.begin(), epoch.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::optional<std::vector<std::string>> CatalogueFields(CatalogueFormat format, std::string_view line,
                                                         char separator)
 {
@@ -83,7 +102,8 @@ std::optional<std::vector<std::string>> CatalogueFields(CatalogueFormat format, 
     if (format == CatalogueFormat::Astorb) {
         if (CharacterCount(line) <= AstorbShortestLine)
             return std::nullopt;
-        SplitByColumnRanges(AstorbColumns(), line, fields);
+        SplitByColumnRanges(IsCurrentAstorbRecord(line) ? CurrentAstorbColumns() : AstorbColumns(), line,
+                            fields);
         if (fields.size() <= Day)
             return std::nullopt;
         return fields;

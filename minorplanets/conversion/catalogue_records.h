@@ -13,16 +13,29 @@
 enum class CatalogueFormat { Astorb = 0, PosVel = 1, Elements = 2 };
 
 // Columns of an ASTORB line: number, name, a, e, i, node, argument of
-// perihelion, mean anomaly, H, G, diameter, epoch year, month and day.
+// perihelion, mean anomaly, H, G, diameter, epoch year, month and day. The
+// older record of 266 characters, the number in columns 1 to 5.
 const ColumnRanges& AstorbColumns();
+// The same fields of the record as the file is published today, of 267
+// characters: the number in columns 1 to 6 and every later field one column
+// to the right (i and a take in the blank before them).
+const ColumnRanges& CurrentAstorbColumns();
 
 // A line of the ASTORB layout has more characters than this.
 inline constexpr std::size_t AstorbShortestLine = 265;
+// A record of today's layout has at least this many.
+inline constexpr std::size_t CurrentAstorbRecordLength = 267;
+
+// Whether an ASTORB line is a record of today's layout: at least 267
+// characters, and its epoch's eight digits yyyymmdd in columns 107 to 114
+// (in the older record, column 114 is the blank before the mean anomaly).
+bool IsCurrentAstorbRecord(std::string_view line);
 // A separated line holds more fields than this.
 inline constexpr int SeparatedFewestFields = 7;
 
 // The catalogue's fields of a line, CR and LF dropped; nothing when the line
 // is too short to be a record of the format (such lines are passed over).
+// Each ASTORB line is split by the columns of its own layout.
 std::optional<std::vector<std::string>> CatalogueFields(CatalogueFormat format, std::string_view line,
                                                         char separator);
 

@@ -65,13 +65,7 @@ bool PassesClosestApproach(const CatalogueBody& body, double limit)
     if (!(a * (1.0 - e) <= ApproachLargestPerihelion))
         return false;
     const double elements[4] = {a, e, body.elements[2], body.elements[4]};
-    double distances[4];
-    if (OrbitNearEarthOrbit(elements, distances))
-        return false;
-    double smallest = 10.0;
-    for (double d : distances)
-        smallest = std::min(smallest, d);
-    return smallest <= limit;
+    return LeastDistanceToEarthOrbit(elements) <= limit;
 }
 
 bool PassesRangeFilters(const CatalogueBody& body, std::uint32_t flags, const ConversionLimits& limits)

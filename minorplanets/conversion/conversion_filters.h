@@ -40,7 +40,7 @@ using ConversionLimits = std::array<double, 16>;
 // Bodies whose perihelion lies beyond this are never near the Earth's orbit.
 inline constexpr double ApproachLargestPerihelion = 1.3;
 
-// Whether the body passes the closest-approach test with the limit (AU).
+// Whether the body's orbit comes within the limit (AU) of the Earth's.
 bool PassesClosestApproach(const CatalogueBody& body, double limit);
 
 // Whether the body passes every range test whose bit is set, tried in the

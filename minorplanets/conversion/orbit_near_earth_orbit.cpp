@@ -35,3 +35,78 @@ bool OrbitNearEarthOrbit(const double elements[4], double out[4])
     out[3] = std::fabs(p / (1.0 + e * std::cos(w + std::numbers::pi)) - 1.0);
     return false;
 }
+
+namespace {
+
+// The square of the distance from the circle of 1 AU in the ecliptic of the
+// orbit's point at true anomaly nu.
+struct DistanceToEarthOrbit {
+    double p, e, cosI, sinI, w;
+
+    double SquaredAt(double nu) const
+    {
+        const double r = p / (1.0 + e * std::cos(nu));
+        const double u = w + nu;
+        const double inPlaneX = r * std::cos(u);
+        const double inPlaneY = r * std::sin(u) * cosI;
+        const double height = r * std::sin(u) * sinI;
+        const double fromCircle = std::hypot(inPlaneX, inPlaneY) - 1.0;
+        return fromCircle * fromCircle + height * height;
+    }
+
+    // Golden-section search for the least value in [low, high], which holds
+    // one minimum of the scan.
+    double LeastSquaredWithin(double low, double high) const
+    {
+        const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+        double x1 = high - ratio * (high - low);
+        double x2 = low + ratio * (high - low);
+        double f1 = SquaredAt(x1);
+        double f2 = SquaredAt(x2);
+        while (high - low > 1e-10) {
+            if (f1 < f2) {
+                high = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = high - ratio * (high - low);
+                f1 = SquaredAt(x1);
+            } else {
+                low = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = low + ratio * (high - low);
+                f2 = SquaredAt(x2);
+            }
+        }
+        return std::min(f1, f2);
+    }
+};
+
+} // namespace
+
+double LeastDistanceToEarthOrbit(const double elements[4])
+{
+    const double a = elements[0];
+    const double e = elements[1];
+    const double i = elements[2];
+    const double w = elements[3];
+    if (!std::isfinite(a) || !std::isfinite(e) || !std::isfinite(i) || !std::isfinite(w) || a <= 0.0
+        || e < 0.0 || e >= 1.0)
+        return DBL_MAX;
+    const DistanceToEarthOrbit distance {a * (1.0 - e * e), e, std::cos(i), std::sin(i), w};
+    // Every minimum of a scan in half degrees of true anomaly is refined
+    // between its two neighbours.
+    constexpr int steps = 720;
+    const double step = 2.0 * std::numbers::pi / steps;
+    double values[steps];
+    for (int k = 0; k < steps; ++k)
+        values[k] = distance.SquaredAt(k * step);
+    double least = DBL_MAX;
+    for (int k = 0; k < steps; ++k) {
+        const double before = values[(k + steps - 1) % steps];
+        const double after = values[(k + 1) % steps];
+        if (values[k] <= before && values[k] <= after)
+            least = std::min(least, distance.LeastSquaredWithin((k - 1) * step, (k + 1) * step));
+    }
+    return std::sqrt(least);
+}

@@ -12,3 +12,11 @@
 // True, with all four DBL_MAX, when the elements are not those of an
 // ellipse (a <= 0, e outside [0, 1), or a value not finite).
 [[nodiscard]] bool OrbitNearEarthOrbit(const double elements[4], double out[4]);
+
+// The least distance (AU) between the orbit of a (AU), e, i and the argument
+// of perihelion w (radians) and the Earth's orbit taken as above: a point of
+// the orbit at a distance rho from the ecliptic's axis and z from its plane
+// lies sqrt((rho - 1)^2 + z^2) from the circle, and the least of that over
+// the orbit's true anomaly is found by a scan refined at each of its minima.
+// DBL_MAX when the elements are not those of an ellipse.
+[[nodiscard]] double LeastDistanceToEarthOrbit(const double elements[4]);

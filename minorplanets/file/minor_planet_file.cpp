@@ -21,6 +21,14 @@ constexpr std::int64_t RecordFixedBytes = 4 + 4 + 3 * 8 + 4 + 4;
 constexpr int StateColumns = 6;
 constexpr std::int64_t StateRowBytes = StateColumns * 8;
 
+// Every body holds one row at least, so a set has at most this many bodies
+// within the tables' bound, each with a name of at most 19 characters.
+constexpr std::int64_t LargestNameBytes = 4 * static_cast<std::int64_t>(MinorPlanetNameCharacters);
+static_assert(MinorPlanetHeaderBytes + MaxIntegratedTableBytes
+                      + MaxIntegratedTableBytes / StateRowBytes * (RecordFixedBytes + LargestNameBytes)
+                  <= static_cast<std::int64_t>(LargestMinorPlanetFile),
+              "a file the program writes must load again");
+
 bool Refuse(std::string* reason, std::string text)
 {
     if (reason != nullptr)
@@ -274,12 +282,19 @@ bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& stream, std::string*
     const std::int64_t expectedRows = RowsOfEveryRecord(header.integrated, header.start, header.end, reason);
     if (expectedRows < 0)
         return true;
+    if (expectedRows > MaxIntegratedTableBytes / StateRowBytes / header.count)
+        return Refuse(reason,
+                      "its " + BodiesText(header.count) + " of " + std::to_string(expectedRows)
+                          + (expectedRows == 1 ? " row" : " rows")
+                          + " each would hold more than 2 GB of states");
     if (const std::optional<std::string> problem =
             DatesProblem(header.integrated, header.epoch, header.start, header.end))
         return Refuse(reason, *problem);
 
     std::vector<MinorPlanetRecord> records;
-    records.reserve(static_cast<std::size_t>(header.count));
+    // Room for the bodies as they come: a header counts them, but only the
+    // records read show they are there.
+    records.reserve(static_cast<std::size_t>(std::min<std::int32_t>(header.count, 1 << 16)));
     for (std::int32_t k = 0; k < header.count; ++k) {
         MinorPlanetRecord record;
         std::string why;

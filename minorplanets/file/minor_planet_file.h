@@ -19,6 +19,11 @@
 inline constexpr std::uint32_t MinorPlanetFileTag = 0x20010418;
 inline constexpr std::int64_t MinorPlanetHeaderBytes = 36;
 
+// The most bytes a minor-planet file may hold: more than a set whose state
+// tables take MaxIntegratedTableBytes, every body with a name of 19
+// characters of 4 bytes, can take. A larger file is not read.
+inline constexpr std::uint64_t LargestMinorPlanetFile = std::uint64_t {8} << 30;
+
 // An open minor-planet file being read: the stream and the bytes it has left.
 // It is read in large blocks, the values taken from the block in memory.
 class MinorPlanetFileInput {
@@ -59,7 +64,9 @@ private:
 // header does not give (a set that is not integrated has start and end 0
 // and one row per body, an integrated one a row every 20 days from start to
 // end), for an integrated set whose epoch is not on that 20-day grid, and
-// for bytes after the last record the header counts. The set is then left
+// for bytes after the last record the header counts, and for a header
+// whose bodies' state tables would take more than MaxIntegratedTableBytes
+// (checked before anything is allocated for them). The set is then left
 // exactly as it was. Otherwise the set's header and records are replaced by
 // the file's.
 [[nodiscard]] bool ReadMinorPlanetFile(MinorPlanetSet& set, std::istream& file,

@@ -31,7 +31,7 @@ bool Fail(std::string* reason, const std::string& text)
 
 bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
 {
-    BoundedFileStream file(path);
+    BoundedFileStream file(path, LargestMinorPlanetFile);
     if (!file.IsOpen()) {
         TellBadFile(file.Refusal());
         return true;
@@ -75,4 +75,25 @@ std::string LocateMinorPlanetFile(const std::string& name, const std::string& wo
     if (fs::is_regular_file(beside, error))
         return beside.lexically_normal().string();
     return inWorking.lexically_normal().string();
+}
+
+std::string MinorPlanetWritePath(const std::string& path, const std::string& workingFolder,
+                                 const std::string& programFolder)
+{
+    if (path.empty() || programFolder.empty() || workingFolder.empty())
+        return path;
+    const auto sameFolder = [](const fs::path& one, const fs::path& other) {
+        std::error_code error;
+        return fs::equivalent(one, other, error) && !error;
+    };
+    const fs::path given = fs::absolute(fs::path(path));
+    const fs::path working = fs::absolute(fs::path(workingFolder));
+    if (!sameFolder(given.parent_path(), programFolder) || sameFolder(working, programFolder))
+        return path;
+    const fs::path name = given.filename();
+    fs::path copy = working / name;
+    std::error_code error;
+    for (int n = 1; fs::exists(copy, error); ++n)
+        copy = working / (name.stem().string() + "-" + std::to_string(n) + name.extension().string());
+    return copy.lexically_normal().string();
 }

@@ -7,6 +7,7 @@
 MinorPlanetSet* LoadedMinorPlanetSet = nullptr;
 int MinorPlanetCount = 0;
 std::string MinorPlanetFilePath;
+std::string MinorPlanetProgramFolder;
 
 namespace {
 

@@ -6,11 +6,16 @@
 
 #include "core/math/matrix.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // Days between two rows of an integrated set.
 inline constexpr double MinorPlanetRowStepDays = 20.0;
+
+// The most bytes the state tables of a set may take: an integration stops
+// short of more, and a file whose tables would take more is not read.
+inline constexpr std::int64_t MaxIntegratedTableBytes = std::int64_t {2} << 30;
 
 // Characters of a name that the set keeps.
 inline constexpr std::size_t MinorPlanetNameCharacters = 19;
@@ -41,6 +46,10 @@ extern int MinorPlanetCount;
 // Absolute path of the current minor-planet file, the one integration and
 // reset rewrite.
 extern std::string MinorPlanetFilePath;
+// The folder of the program's executable, which holds the set installed
+// with the program: the program reads from it and never writes into it.
+// Empty when not known.
+extern std::string MinorPlanetProgramFolder;
 
 // Creates the empty set (when there is none); destroys it, which leaves no
 // records to count.

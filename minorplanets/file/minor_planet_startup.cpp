@@ -18,6 +18,7 @@ void LoadedSetStartup::LoadAtStart()
     CreateLoadedMinorPlanetSet();
     InstallLoadedSetProviders();
     MinorPlanetFilePath.clear();
+    MinorPlanetProgramFolder = programFolder_;
     // An empty setting is what a failed load left: nothing is tried.
     if (DefaultMinorPlanetFilePath.empty())
         return;
@@ -31,4 +32,5 @@ void LoadedSetStartup::FreeAtExit()
     RemoveLoadedSetProviders();
     DestroyLoadedMinorPlanetSet();
     MinorPlanetFilePath.clear();
+    MinorPlanetProgramFolder.clear();
 }

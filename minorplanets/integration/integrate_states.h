@@ -13,9 +13,6 @@
 inline constexpr int IntegrateBackward = 0;
 inline constexpr int IntegrateForward = 1;
 
-// The most bytes the state tables of a set may take after an integration.
-inline constexpr std::int64_t MaxIntegratedTableBytes = std::int64_t{2} << 30;
-
 struct IntegrationOutcome {
     bool failed = false;     // refused, cancelled, or a step failed (the set then keeps the rows it has)
     std::string message;     // for the user

@@ -88,8 +88,6 @@ bool RungeKuttaStep(Matrix& y, const OrbitDerivatives& derivatives, double t, do
 
 namespace {
 
-#define KELVANE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-
 constexpr int BodiesPerChunk = OrbitBodiesPerChunk;
 
 // The attraction of `count` perturbers on bodies begin .. end - 1 (at most

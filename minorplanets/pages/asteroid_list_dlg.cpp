@@ -10,7 +10,6 @@
 #include "platform/user_prompt.h"
 
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,15 +51,9 @@ void AsteroidListDlg::openFile()
     const std::optional<QString> chosen = Files().openFileName(this, QStringLiteral("Open List"));
     if (!chosen)
         return;
-    const QString& path = *chosen;
-    if (QFileInfo(path).size() > LargestAsteroidListFile) {
-        Prompt().inform(QStringLiteral("%1 is too large for a list (more than %2 MB).")
-                            .arg(path)
-                            .arg(LargestAsteroidListFile >> 20));
-        return;
-    }
     QString refusal;
-    const std::optional<std::string> text = ReadTextFile(path, &refusal);
+    const std::optional<std::string> text =
+        ReadTextFile(*chosen, static_cast<std::uint64_t>(LargestAsteroidListFile), &refusal);
     if (!text) {
         Prompt().inform(refusal);
         return;

@@ -18,6 +18,7 @@
 #include "core/time/calendar.h"
 #include "core/time/date_range.h"
 #include "ephemeris/positions/ephemeris_run.h"
+#include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/positions/theory_coverage.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
@@ -46,8 +47,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,15 @@ const char* const StepSizes[] = {"0.125", "0.250", "0.500", "1.000", "2.000", "5
 bool ReadWhole(const QLineEdit* edit, int& value)
 {
     return ReadWholeNumberField(edit->text(), value);
+}
+
+std::vector<MinorPlanetEntry> EntriesOf(const MinorPlanetSet& set)
+{
+    std::vector<MinorPlanetEntry> entries;
+    entries.reserve(set.records.size());
+    for (const MinorPlanetRecord& record : set.records)
+        entries.push_back({record.number, record.name});
+    return entries;
 }
 
 MinorPlanetSet& LoadedSet()
@@ -256,6 +268,7 @@ void MinorPlanetsPage::setTitle(const std::string& path)
 {
     const bool integrated = LoadedMinorPlanetSet != nullptr && LoadedMinorPlanetSet->integrated != 0;
     fileEdit_->setText(Text(MinorPlanetSetTitle(path, integrated).fileText));
+    fileEdit_->setToolTip(Text(path));
 }
 
 void MinorPlanetsPage::fillMinorPlanetDates()
@@ -289,9 +302,13 @@ bool MinorPlanetsPage::readWhole(const QLineEdit* field, int& value) const
 
 void MinorPlanetsPage::convertData()
 {
-    const std::optional<ConversionRequest> request = RunConvertDialogs(this);
+    std::optional<ConversionRequest> request = RunConvertDialogs(this);
     if (!request)
         return;
+    // A target in the program's folder goes to the working folder; the
+    // closing question names the file written.
+    request->target = MinorPlanetWritePath(QFileInfo(Text(request->target)).absoluteFilePath().toStdString(),
+                                           WorkingFolder, MinorPlanetProgramFolder);
     const ConversionRun run = ConvertWithProgress(this, *request);
     if (run.converted <= 0)
         return;
@@ -313,12 +330,21 @@ void MinorPlanetsPage::loadBinaryFile()
 void MinorPlanetsPage::loadFile(const std::string& path)
 {
     WaitCursor wait;
+    const std::vector<MinorPlanetEntry> before = EntriesOf(LoadedSet());
     if (LoadMinorPlanetFile(LoadedSet(), path))
         return;
     MinorPlanetFilePath = path;
     if (DefaultMinorPlanetFilePath.empty())
         DefaultMinorPlanetFilePath = MinorPlanetFilePath;
     showLoadedSet();
+    // The chosen bodies of "3-Ephemeris" name the same bodies in the new set.
+    const SelectionAfterLoad kept = SelectionInLoadedSet(SelectedBodies, before, EntriesOf(LoadedSet()));
+    SelectedBodies = kept.bodies;
+    MinorPlanetChosen =
+        std::any_of(SelectedBodies.begin(), SelectedBodies.end(), IsLoadedMinorPlanet) ? 1 : 0;
+    wait.End();
+    if (kept.removed)
+        Prompt().inform(QString::fromLatin1(BodiesRemovedMessage));
 }
 
 void MinorPlanetsPage::setAsDefault()
@@ -326,12 +352,38 @@ void MinorPlanetsPage::setAsDefault()
     DefaultMinorPlanetFilePath = MinorPlanetFilePath;
 }
 
+std::string MinorPlanetsPage::writePath() const
+{
+    return MinorPlanetWritePath(MinorPlanetFilePath, WorkingFolder, MinorPlanetProgramFolder);
+}
+
+void MinorPlanetsPage::keepSetIn(const std::string& copy)
+{
+    if (copy == MinorPlanetFilePath)
+        return;
+    const std::string installed = MinorPlanetFilePath;
+    MinorPlanetFilePath = copy;
+    // A default that named the installed file names the copy from now on;
+    // a relative default finds the copy in the working folder by itself.
+    if (!DefaultMinorPlanetFilePath.empty()
+        && LocateMinorPlanetFile(DefaultMinorPlanetFilePath, WorkingFolder, MinorPlanetProgramFolder)
+            == installed)
+        DefaultMinorPlanetFilePath = copy;
+    Prompt().inform(
+        QStringLiteral(
+            "The set installed with the program is left as it was:\n%1\nThe set is now kept in\n%2")
+            .arg(Text(installed), Text(copy)));
+}
+
 bool MinorPlanetsPage::saveLoadedSet(const QString& failureMessage)
 {
+    const std::string target = writePath();
     std::string reason;
-    if (!SaveMinorPlanetFile(MinorPlanetFilePath, LoadedSet(), &reason))
+    if (!SaveMinorPlanetFile(target, LoadedSet(), &reason)) {
+        keepSetIn(target);
         return true;
-    Prompt().inform(failureMessage + QStringLiteral("\n") + Text(MinorPlanetFilePath) + QStringLiteral("\n")
+    }
+    Prompt().inform(failureMessage + QStringLiteral("\n") + Text(target) + QStringLiteral("\n")
                     + Text(reason));
     return false;
 }
@@ -346,12 +398,14 @@ void MinorPlanetsPage::resetIntegration()
         return;
     // The kept set replaces the loaded one only once its file is written.
     MinorPlanetSet kept = SetKeptAt(set, t);
+    const std::string target = writePath();
     std::string reason;
-    if (SaveMinorPlanetFile(MinorPlanetFilePath, kept, &reason)) {
+    if (SaveMinorPlanetFile(target, kept, &reason)) {
         Prompt().inform(QStringLiteral("File not found !"));
         return;
     }
     set = std::move(kept);
+    keepSetIn(target);
     showLoadedSet();
 }
 

@@ -76,7 +76,14 @@ private:
     double chosenDate() const;
     // The field's whole number; false, with a message, for anything else.
     bool readWhole(const QLineEdit* field, int& value) const;
-    // Saves the loaded set over the current file; false, with a message,
+    // The file the loaded set is written to: the current one, or a copy in
+    // the working folder in place of the set installed with the program.
+    std::string writePath() const;
+    // After the set was written to `copy` in place of the installed file:
+    // the copy becomes the current file (and the default, where the default
+    // named the installed file), and the user is told which file it is.
+    void keepSetIn(const std::string& copy);
+    // Saves the loaded set over the current file (see writePath); false, with a message,
     // when it cannot be written (the file is then left as it was).
     bool saveLoadedSet(const QString& failureMessage);
     // A worksheet filled by `fill` under the wait cursor, shown with or

@@ -8,8 +8,6 @@
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/worksheet/worksheet_writer.h"
 
-#include <algorithm>
-
 namespace {
 
 // The Gaussian gravitational constant: k / n is the period in years of
@@ -101,7 +99,9 @@ void WriteApproachesSheet(const MinorPlanetSet& set, const std::vector<ApproachC
         double distances[4];
         if (OrbitNearEarthOrbit(elements, distances))
             continue;
-        const double least = *std::min_element(distances, distances + 4);
+        // The nodal distances and heights stand in their columns; the
+        // least distance of the whole orbit decides the listing.
+        const double least = LeastDistanceToEarthOrbit(elements);
         if (least > ApproachDistanceLimit)
             continue;
         WriteNumberAndName(writer, row, set.records[static_cast<std::size_t>(candidate.index)]);

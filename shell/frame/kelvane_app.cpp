@@ -47,8 +47,8 @@ QString SkippedSectionsMessage(const std::vector<std::string>& sections, const Q
     for (const std::string& section : sections)
         lines << QString::fromStdString(section);
     QString text = QStringLiteral("These sections of %1 were skipped, since their names cannot "
-                                  "be written back or their latitude or longitude holds no "
-                                  "number:\n%2\n")
+                                  "be written back, their latitude or longitude holds no "
+                                  "number, or their daylight bias is negative:\n%2\n")
                        .arg(StationFilePath(), lines.join(QLatin1Char('\n')));
     if (backupError.isEmpty())
         text += QStringLiteral("The file as it was is kept in %1.").arg(StationBackupPath());
@@ -96,6 +96,10 @@ bool KelvaneApp::initInstance()
     // The settings and the stations, in the order the stations need.
     ResetSettingsToDefaults();
     ReadSettingsBeforeStations(*profile_);
+    if (const QString unread = profile_->readRefusal(); !unread.isEmpty())
+        Prompt().inform(QStringLiteral("The settings could not be read from %1:\n%2\nThe program starts with "
+                                       "the default settings and leaves the file as it is.")
+                            .arg(profile_->location(), unread));
     // Saves that an earlier run did not finish (killed, crashed) left their
     // temporary files beside the station file and the settings.
     RemoveStaleTemporaries(WorkingFolder);
@@ -107,6 +111,10 @@ bool KelvaneApp::initInstance()
     if (LoadStations(&stationError, &skippedSections, &backupError) == FileResult::Failed)
         Prompt().inform(QStringLiteral("The stations could not be written to %1:\n%2")
                             .arg(StationFilePath(), stationError));
+    if (const QString unread = UnreadStationFileRefusal(); !unread.isEmpty())
+        Prompt().inform(QStringLiteral("The stations could not be read from %1:\n%2\nThe program works with "
+                                       "the default station, %3, and leaves the file as it is.")
+                            .arg(StationFilePath(), unread, QString::fromStdString(DefaultStationName)));
     if (!skippedSections.empty())
         Prompt().inform(SkippedSectionsMessage(skippedSections, backupError));
     InstallCurrentStationForCore();

@@ -75,7 +75,7 @@ void DateListDialog::openFile()
     if (!path)
         return;
     QString refusal;
-    const std::optional<std::string> text = ReadTextFile(*path, &refusal);
+    const std::optional<std::string> text = ReadTextFile(*path, LargestDateListFile, &refusal);
     if (!text) {
         Prompt().inform(refusal);
         return;

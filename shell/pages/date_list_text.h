@@ -2,9 +2,14 @@
 // the text is a date; anything else separates them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The most bytes a date-list file may hold: more than a list of the most
+// dates a run takes, written one to a line, needs. A larger file is not read.
+inline constexpr std::uint64_t LargestDateListFile = std::uint64_t {32} << 20;
 
 struct ParsedDateList {
     std::vector<std::string> dates;  // each "%.5f" of a Julian day

@@ -269,20 +269,11 @@ WhereFields WherePageWidget::shownFields() const
 
 bool WherePageWidget::readControls(bool strict)
 {
-    int altitude = 0;
-    const QString altitudeText = altitude_->text().trimmed();
-    bool whole = true;
-    if (!altitudeText.isEmpty())
-        altitude = altitudeText.toInt(&whole);
-    if (!whole) {
-        if (strict) {
-            Prompt().inform(QStringLiteral("Please enter the altitude as a whole number of meters."));
-            return false;
-        }
-        altitude = LeadingInt(Std(altitudeText));
-    }
+    const std::string altitudeText = Std(altitude_->text());
+    const int altitude = ReadAltitudeText(altitudeText).value_or(LeadingInt(altitudeText));
     if (strict) {
-        for (const EnterEdit* edit : {latitude_, longitude_, offset_, startHour_, endHour_, bias_}) {
+        for (const EnterEdit* edit :
+             {altitude_, latitude_, longitude_, offset_, startHour_, endHour_, bias_}) {
             if (const std::string refusal = refusalOf(edit); !refusal.empty()) {
                 Prompt().inform(Text(refusal));
                 return false;
@@ -491,6 +482,8 @@ void WherePageWidget::chooseZoneHint()
 std::string WherePageWidget::refusalOf(const EnterEdit* edit) const
 {
     const std::string text = Std(edit->text());
+    if (edit == altitude_)
+        return AltitudeRefusal(text);
     if (edit == latitude_)
         return LatitudeRefusal(text);
     if (edit == longitude_)

@@ -63,6 +63,15 @@ bool HasCoordinates(const StationRecord& station)
     return HoldsDigit(station.latitudeText) && HoldsDigit(station.longitudeText);
 }
 
+// Whether the daylight shift it keeps can be read: a negative bias (clocks
+// put back for the season, as the tz database writes Dublin's winter) would
+// make the daylight test take the hour the clocks show twice for the one
+// they skip.
+bool HasUsableBias(const StationRecord& station)
+{
+    return station.daylightSaving == 0 || station.startRule.bias >= 0;
+}
+
 std::string RuleText(const DstRule& rule, int bias)
 {
     return std::to_string(rule.month) + ',' + std::to_string(rule.week) + ','
@@ -96,7 +105,7 @@ StationFileContents ParseStationFile(std::string_view text)
         std::string_view name = line.substr(1);
         name = TrimRight(name.substr(0, name.find(']')));
         StationRecord station = ReadStationBody(lines);
-        if (!StationNameRefusal(name).empty() || !HasCoordinates(station)) {
+        if (!StationNameRefusal(name).empty() || !HasCoordinates(station) || !HasUsableBias(station)) {
             contents.skippedSections.emplace_back(line);
             continue;
         }

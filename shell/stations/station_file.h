@@ -31,8 +31,9 @@ struct StationFileContents {
     std::optional<std::string> defaultStationName;  // set by a "[default__]" section
     StationMap stations;
     // The section lines of stations skipped (with their eight lines) since
-    // their names would not read back as stations ("[end ]", "[default__]x")
-    // or their latitude or longitude holds no digit ("nan").
+    // their names would not read back as stations ("[end ]", "[default__]x"),
+    // their latitude or longitude holds no digit ("nan"), or they keep
+    // daylight-saving time with a negative bias.
     std::vector<std::string> skippedSections;
 };
 
@@ -45,7 +46,10 @@ struct StationFileContents {
 // whose latitude or longitude text holds no digit, unless both are empty:
 // the record the program itself fills in for a name that named no station
 // (see CurrentStation) is written so, and reads back at latitude and
-// longitude 0.
+// longitude 0. A section that keeps daylight-saving time with a negative
+// bias is skipped too (the daylight test would read the hour the clocks
+// show twice as the one they skip); without daylight saving the bias is not
+// used.
 StationFileContents ParseStationFile(std::string_view text);
 
 // The text of a station file holding these stations. Names that

@@ -6,8 +6,10 @@
 
 #include "core/text/sexagesimal_parse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 void MoveHemisphereLetterToSign(std::string& text, char lower, char upper)
@@ -177,8 +179,10 @@ std::string BiasRefusal(std::string_view biasText)
 
 std::string SwitchHourRefusal(std::string_view hourText)
 {
-    return HourMinuteRefusal(hourText, 0, 23 * 60 + 59, true,
-                             "The hour of a daylight-saving switch must be between 0:00 and 23:59.");
+    // 24:00 is the end of the switch's weekday (Santiago switches on the
+    // first Saturday of April at 24:00).
+    return HourMinuteRefusal(hourText, 0, 24 * 60, true,
+                             "The hour of a daylight-saving switch must be between 0:00 and 24:00.");
 }
 
 void ComputeStationAngles(StationRecord& station)
@@ -232,6 +236,58 @@ std::string LongitudeRefusal(std::string_view longitudeText)
     if (degrees && std::fabs(*degrees) <= 180.0)
         return {};
     return "The longitude must be between 180\u00b0W and 180\u00b0E.";
+}
+
+namespace {
+
+// The digits of a whole number with an optional sign and blanks around it,
+// as the sign and the magnitude (capped just above the int range); nothing
+// when the text is no such number. An empty text is 0.
+std::optional<long long> WholeNumber(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return 0;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    bool negative = false;
+    if (text.front() == '-' || text.front() == '+') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    long long magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), 1LL << 40);
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+std::optional<int> ReadAltitudeText(std::string_view text)
+{
+    const std::optional<long long> number = WholeNumber(text);
+    if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::string AltitudeRangeRefusal(double metres)
+{
+    if (metres >= LowestAltitude && metres <= HighestAltitude)
+        return {};
+    return "The altitude must be between -500 m and 10000 m.";
+}
+
+std::string AltitudeRefusal(std::string_view altitudeText)
+{
+    const std::optional<long long> number = WholeNumber(altitudeText);
+    if (!number)
+        return "Please enter the altitude as a whole number of meters.";
+    return AltitudeRangeRefusal(static_cast<double>(*number));
 }
 
 std::string StationNameRefusal(std::string_view name)

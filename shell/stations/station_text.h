@@ -40,7 +40,8 @@ std::optional<int> ReadHourMinuteText(std::string_view text);
 
 // Why an offset from GMT, a daylight bias or the hour of a daylight-saving
 // switch cannot be taken: it holds no hours and minutes, or lies outside
-// -12:00 to +14:00, 0:00 to 2:00, 0:00 to 23:59. Empty when it can. An
+// -12:00 to +14:00, 0:00 to 2:00, 0:00 to 24:00 (the end of the switch's
+// weekday). Empty when it can. An
 // empty bias or switch hour (as "Reset" leaves them) is 0:00.
 std::string OffsetRefusal(std::string_view offsetText);
 std::string BiasRefusal(std::string_view biasText);
@@ -74,6 +75,23 @@ std::string LatitudeRefusal(std::string_view latitudeText);
 // The same for a longitude text (east positive, or with 'w' or 'W' for the
 // west): no digit, or more than 180 degrees either way.
 std::string LongitudeRefusal(std::string_view longitudeText);
+
+// The lowest and highest ground an observer stands on, in metres (the
+// shore of the Dead Sea is about -430 m).
+inline constexpr double LowestAltitude = -500.0;
+inline constexpr double HighestAltitude = 10000.0;
+
+// The metres of an altitude text: a whole number, with an optional sign and
+// blanks around it ("120", " -5 ", "+250"); an empty text is 0. Nothing when
+// it is no such number ("abc", "1.5") or lies beyond an int.
+std::optional<int> ReadAltitudeText(std::string_view text);
+
+// Why an altitude cannot be taken: it lies outside LowestAltitude to
+// HighestAltitude. Empty when it can.
+std::string AltitudeRangeRefusal(double metres);
+// Why an altitude text cannot be taken: it is no whole number of metres, or
+// AltitudeRangeRefusal refuses it. Empty when it can.
+std::string AltitudeRefusal(std::string_view altitudeText);
 
 // Why a station cannot take this name, or an empty text when it can. Names
 // that read back as something else from station.ini are refused: empty

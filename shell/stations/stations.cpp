@@ -3,10 +3,12 @@
 #include "shell/frame/app_settings.h"
 #include "shell/stations/station_text.h"
 
+#include "platform/bounded_file.h"
 #include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 StationMap Stations;
 std::string CurrentStationName;
@@ -34,28 +36,40 @@ QString StationBackupPath()
 
 namespace {
 
+// Why the last LoadStations could not read the station.ini that is there.
+QString UnreadFileRefusal;
+
 // The file's bytes as they are, beside it.
 FileResult KeepBackup(QString* error)
 {
-    QFile file(StationFilePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::string refusal;
+    const std::optional<std::string> bytes =
+        ReadRegularFile(QFile::encodeName(StationFilePath()).toStdString(), LargestStationFile, &refusal);
+    if (!bytes) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromStdString(refusal);
         return FileResult::Failed;
     }
-    const QByteArray bytes = file.readAll();
-    return WriteFileReplacing(StationBackupPath(), bytes.toStdString(), error);
+    return WriteFileReplacing(StationBackupPath(), *bytes, error);
 }
 
 } // namespace
 
 FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QString* backupError)
 {
-    const std::optional<std::string> text = ReadTextFile(StationFilePath());
+    UnreadFileRefusal.clear();
+    QString refusal;
+    const std::optional<std::string> text = ReadTextFile(StationFilePath(), LargestStationFile, &refusal);
     if (!text) {
         DefaultStationName = std::string(ParisObservatoryName);
         CurrentStationName = DefaultStationName;
         Stations[DefaultStationName] = ParisObservatory();
+        // A file that is there but cannot be read holds the user's stations
+        // all the same: it is not taken for a missing one and replaced.
+        if (QFileInfo::exists(StationFilePath())) {
+            UnreadFileRefusal = refusal;
+            return FileResult::Done;
+        }
         return SaveStations(error);
     }
     StationFileContents contents = ParseStationFile(*text);
@@ -75,8 +89,19 @@ FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QStri
     return FileResult::Done;
 }
 
+QString UnreadStationFileRefusal()
+{
+    return UnreadFileRefusal;
+}
+
 FileResult SaveStations(QString* error)
 {
+    if (!UnreadFileRefusal.isEmpty()) {
+        if (error)
+            *error =
+                QStringLiteral("%1 could not be read at start; it is left as it was.").arg(StationFilePath());
+        return FileResult::Failed;
+    }
     return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
 }
 

@@ -17,14 +17,22 @@ class QTimeZone;
 // the larger; each switch is dated by the weekday of the month it falls on
 // (week 5 when it is the last one) at the local clock time just before it.
 ZoneRules ZoneRulesInYear(const QTimeZone& zone, int year);
-// The same for a zone of the database by its name ("Europe/Paris");
+// The rules of `zone` from `year` on: those of ZoneRulesInYear, each switch
+// in the first form that dates the zone's switches in each of `years`
+// years from `year` (the weekday it falls on, as the nth or as the last of
+// the month, or for a switch at 0:00 the weekday before at 24:00: Santiago
+// switches on the first Saturday of April at 24:00, which is not always
+// the first Sunday at 0:00). Where no form does, or the zone's offsets
+// change in those years, the forms of `year` itself.
+ZoneRules LastingZoneRules(const QTimeZone& zone, int year, int years = 15);
+// LastingZoneRules of a zone of the database by its name ("Europe/Paris");
 // nothing when the system does not know the name.
 std::optional<ZoneRules> NamedZoneRules(const QByteArray& ianaId, int year);
 
 class ZoneRulesSource {
 public:
     virtual ~ZoneRulesSource() = default;
-    // The rules of the system's time zone this year.
+    // The rules of the system's time zone from this year on.
     virtual ZoneRules systemZone() const = 0;
     // The year whose rules the page takes.
     virtual int year() const = 0;

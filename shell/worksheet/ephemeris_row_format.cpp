@@ -60,6 +60,15 @@ std::string DecimalAngle(double value, int decimals, bool showUnits, std::string
     return text;
 }
 
+// The longitude or right ascension with its decimals: one that rounds up to
+// the full turn shows as 0.
+std::string DecimalLongitude(double value, double fullTurn, int decimals, bool showUnits,
+                             std::string_view symbol)
+{
+    const bool roundsToFullTurn = FixedText(value, decimals) == FixedText(fullTurn, decimals);
+    return DecimalAngle(roundsToFullTurn ? 0.0 : value, decimals, showUnits, symbol);
+}
+
 std::string HoursAsTime(double hours)
 {
     return FormatDuration(DurationFromDays(hours / 24.0), "hms.3");
@@ -68,6 +77,16 @@ std::string HoursAsTime(double hours)
 std::string DegreesAsAngle(double degrees)
 {
     return FormatAngle("dms.2", AngleFromDecimal(degrees));
+}
+
+std::string RightAscensionAsTime(double hours)
+{
+    return FormatDurationOnCircle(DurationFromDays(hours / 24.0), "hms.3", DurationFromDays(1.0));
+}
+
+std::string LongitudeAsAngle(double degrees)
+{
+    return FormatAngleOnCircle("dms.2", AngleFromDecimal(degrees));
 }
 
 } // namespace
@@ -123,12 +142,13 @@ void FormatEphemerisRow(std::string out[8], const double values[8], bool equator
     } else if (form == 2) {
         const int longitudeDecimals = equator ? 9 : 8;
         const std::string_view longitudeSymbol = equator ? std::string_view("h") : std::string_view(DegreeSign);
-        out[0] = DecimalAngle(longitude, longitudeDecimals, units.showUnits, longitudeSymbol);
+        out[0] = DecimalLongitude(longitude, equator ? 24.0 : 360.0, longitudeDecimals, units.showUnits,
+                                  longitudeSymbol);
         out[1] = DecimalAngle(latitude, 8, units.showUnits, DegreeSign);
         out[3] = DecimalAngle(longitudeRate, longitudeDecimals, units.showUnits, longitudeSymbol);
         out[4] = DecimalAngle(latitudeRate, 8, units.showUnits, DegreeSign);
     } else {
-        out[0] = equator ? HoursAsTime(longitude) : DegreesAsAngle(longitude);
+        out[0] = equator ? RightAscensionAsTime(longitude) : LongitudeAsAngle(longitude);
         out[1] = DegreesAsAngle(latitude);
         out[3] = equator ? HoursAsTime(longitudeRate) : DegreesAsAngle(longitudeRate);
         out[4] = DegreesAsAngle(latitudeRate);

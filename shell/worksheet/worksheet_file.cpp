@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 std::string WorksheetFileLine(const std::vector<std::string>& cells, char separator)
 {
@@ -27,25 +30,43 @@ FileResult SaveWorksheetFile(const QString& path, const std::string& text, QStri
 
 FileResult AppendWorksheetFile(const QString& path, const std::string& text, QString* error)
 {
-    std::string bytes;
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return FileResult::Failed;
+    };
+    // The earlier bytes are copied block by block into the new file, never
+    // held whole.
+    std::optional<BoundedFileStream> earlier;
     const QFileInfo target(path);
     if (target.exists()) {
         // A pipe would never end, a device such as /dev/zero neither: such a
         // target is refused before anything is read, as Save refuses it.
-        if (!target.isFile()) {
-            if (error)
-                *error = QString::fromStdString(SystemErrorText(NotRegularTarget));
-            return FileResult::Failed;
-        }
-        std::string refusal;
-        std::optional<std::string> earlier = ReadRegularFile(QFile::encodeName(path).toStdString(), &refusal);
-        if (!earlier) {
-            if (error)
-                *error = QString::fromStdString(refusal);
-            return FileResult::Failed;
-        }
-        bytes = std::move(*earlier);
+        if (!target.isFile())
+            return fail(QString::fromStdString(SystemErrorText(NotRegularTarget)));
+        earlier.emplace(QFile::encodeName(path).toStdString(), LargestAppendTarget);
+        if (!earlier->IsOpen())
+            return fail(QString::fromStdString(earlier->Refusal()));
     }
-    bytes += text;
-    return WriteFileReplacing(path, bytes, error);
+    ReplacingWrite write;
+    int failure = write.Begin(path.toStdString());
+    if (earlier) {
+        std::vector<char> block(1 << 20);
+        std::uint64_t copied = 0;
+        while (failure == 0
+               && earlier->read(block.data(), static_cast<std::streamsize>(block.size())).gcount() > 0) {
+            const auto got = static_cast<std::size_t>(earlier->gcount());
+            failure = write.Write(std::string_view(block.data(), got));
+            copied += got;
+        }
+        if (failure == 0 && copied != earlier->Size()) {
+            write.Abandon();
+            return fail(QStringLiteral("%1 could not be read to its end; it is left as it was.").arg(path));
+        }
+    }
+    if (failure == 0)
+        failure = write.Write(text);
+    if (failure == 0)
+        failure = write.Commit();
+    return failure == 0 ? FileResult::Done : fail(ReplacingWriteFailureText(path, failure));
 }

@@ -5,6 +5,7 @@
 // form (numbers, names in double quotes) reads back as the same list.
 #include "tests/fuzz/fuzz_support.h"
 #include "minorplanets/conversion/asteroid_list.h"
+#include "platform/bounded_file.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    const std::optional<std::string> text = ReadTextFile(path);
+    const std::optional<std::string> text = ReadTextFile(path, AnySize);
     Check(text.has_value());
     const AsteroidList list = ParseAsteroidList(text->substr(0, text->find('\0')));
     QFile::remove(path);

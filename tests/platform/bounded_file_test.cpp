@@ -2,11 +2,13 @@
 // which has no end, is refused by name and never waited on.
 #include "platform/bounded_file.h"
 #include "platform/text_file.h"
+#include "tests/support/sparse_file.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,7 +56,7 @@ TEST(BoundedFile, RegularFilesAndLinksToThemAreReadWhole)
     fs::create_symlink(path, folder.File("link"));
     for (const std::string& name : {path, folder.File("link")}) {
         std::string refusal;
-        EXPECT_EQ(ReadRegularFile(name, &refusal).value_or("?"), bytes) << name;
+        EXPECT_EQ(ReadRegularFile(name, AnySize, &refusal).value_or("?"), bytes) << name;
         EXPECT_EQ(refusal, "");
         BoundedFileStream stream(name);
         ASSERT_TRUE(stream.IsOpen()) << stream.Refusal();
@@ -62,7 +64,7 @@ TEST(BoundedFile, RegularFilesAndLinksToThemAreReadWhole)
         EXPECT_EQ(Rest(stream), bytes);
     }
     Write(folder.File("empty"), "");
-    EXPECT_EQ(ReadRegularFile(folder.File("empty")).value_or("?"), "");
+    EXPECT_EQ(ReadRegularFile(folder.File("empty"), 0).value_or("?"), "");
 }
 
 // /dev/zero grew the memory without bound and a pipe blocked its reader
@@ -86,7 +88,7 @@ TEST(BoundedFile, WhatHasNoEndIsRefusedByName)
     };
     for (const auto& c : cases) {
         std::string refusal;
-        EXPECT_FALSE(ReadRegularFile(c.path, &refusal).has_value()) << c.path;
+        EXPECT_FALSE(ReadRegularFile(c.path, AnySize, &refusal).has_value()) << c.path;
         EXPECT_EQ(refusal, c.refusal);
         BoundedFileStream stream(c.path);
         EXPECT_FALSE(stream.IsOpen());
@@ -94,7 +96,42 @@ TEST(BoundedFile, WhatHasNoEndIsRefusedByName)
         EXPECT_EQ(stream.Refusal(), c.refusal);
 
         QString why;
-        EXPECT_FALSE(ReadTextFile(QString::fromStdString(c.path), &why).has_value()) << c.path;
+        EXPECT_FALSE(ReadTextFile(QString::fromStdString(c.path), AnySize, &why).has_value()) << c.path;
+        EXPECT_EQ(why.toStdString(), c.refusal);
+    }
+}
+
+// Each reader gives the most bytes its file may hold: a file of that size
+// is read, a larger one (up to one larger than the memory) is refused by
+// name before anything is allocated for it.
+TEST(BoundedFile, AFileLargerThanItsReadersBoundIsRefusedBeforeItIsRead)
+{
+    ScratchFolder folder;
+    const std::string path = folder.File("stations.ini");
+    Write(path, std::string(2048, 'x'));
+    EXPECT_EQ(ReadRegularFile(path, 2048).value_or("?"), std::string(2048, 'x'));
+    EXPECT_TRUE(BoundedFileStream(path, 2048).IsOpen());
+    const std::string huge = folder.File("huge.ini");
+    ASSERT_TRUE(testing_support::MakeFileLargerThanTheMemory(huge, "[default__]\r\n"));
+    const struct {
+        std::string path;
+        std::uint64_t largest;
+        std::string refusal;
+    } cases[] = {
+        {path, 2047, path + " is too large to be read (more than 2047 bytes)."},
+        {path, 1024, path + " is too large to be read (more than 1 KB)."},
+        {huge, std::uint64_t {4} << 20, huge + " is too large to be read (more than 4 MB)."},
+        {huge, std::uint64_t {8} << 30, huge + " is too large to be read (more than 8 GB)."},
+    };
+    for (const auto& c : cases) {
+        std::string refusal;
+        EXPECT_FALSE(ReadRegularFile(c.path, c.largest, &refusal).has_value()) << c.path;
+        EXPECT_EQ(refusal, c.refusal);
+        BoundedFileStream stream(c.path, c.largest);
+        EXPECT_FALSE(stream.IsOpen());
+        EXPECT_EQ(stream.Refusal(), c.refusal);
+        QString why;
+        EXPECT_FALSE(ReadTextFile(QString::fromStdString(c.path), c.largest, &why).has_value());
         EXPECT_EQ(why.toStdString(), c.refusal);
     }
 }

@@ -76,6 +76,53 @@ TEST(SatelliteApparentDataReal, GalileanSeparationsOfMeeusExample44a)
     }
 }
 
+// The longitude and latitude of a state, in seconds of arc.
+void LongitudeLatitude(const double s[8], double& longitude, double& latitude)
+{
+    longitude = std::atan2(s[1], s[0]) * kArcsecondsPerRadian;
+    latitude = std::asin(s[2] / std::hypot(s[0], s[1], s[2])) * kArcsecondsPerRadian;
+}
+
+// The differential coordinates are the differences of the satellite's and
+// the planet's right ascensions and declinations, to the last figure shown,
+// the far satellites included: the outer ones stray a few degrees from
+// Jupiter, where a second-order expansion in the standard coordinates is
+// tens of seconds of arc off.
+TEST(SatelliteApparentDataReal, DifferentialCoordinatesAreTheDifferencesOfThePositions)
+{
+    EngineGlobalsGuard globals;
+    TimeGlobalsGuard timeGlobals;
+    for (const char* code : {"0DNA", "0000"}) {
+        for (const BodyId id : {501, 504, 506, 507, 508}) {
+            for (double jd = 2451545.0; jd < 2455197.5; jd += 97.3) {
+                const Instant t = InstantFromJD(TimeScaleTT, jd);
+                double data[8], satellite[8], planet[8];
+                ASSERT_FALSE(SatelliteApparentData(id, code, data, t));
+                ASSERT_FALSE(ComputeBodyState(t, id, EarthId, code, satellite));
+                ASSERT_FALSE(ComputeBodyState(t, JupiterId, EarthId, code, planet));
+                double as, ds, ap, dp;
+                LongitudeLatitude(satellite, as, ds);
+                LongitudeLatitude(planet, ap, dp);
+                const double dAlpha = std::remainder(as - ap, 360.0 * 3600.0);
+                EXPECT_NEAR(data[2], dAlpha, 1e-3) << id << " at " << jd << " in " << code;
+                EXPECT_NEAR(data[3], ds - dp, 1e-3) << id << " at " << jd << " in " << code;
+            }
+        }
+    }
+}
+
+// Elara at TT JD 2454326.1, 2.3 degrees from Jupiter, in the satellite
+// table's frame (apparent places on the true equator of date): its
+// declination less Jupiter's is 481.283".
+TEST(SatelliteApparentDataReal, ElarasDeclinationOffsetFarFromJupiter)
+{
+    EngineGlobalsGuard globals;
+    TimeGlobalsGuard timeGlobals;
+    double data[8];
+    ASSERT_FALSE(SatelliteApparentData(507, "0DNA", data, InstantFromJD(TimeScaleTT, 2454326.1)));
+    EXPECT_NEAR(data[3], 481.283, 1e-3);
+}
+
 // JPL's Solar System Dynamics group (Planetary Satellite Physical
 // Parameters) gives Ganymede's mean opposition magnitude as V0 = 4.61 +-
 // 0.03, Io's 5.02 and Europa's 5.29: Jupiter at its mean distance from the

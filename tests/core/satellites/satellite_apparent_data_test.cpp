@@ -50,7 +50,7 @@ TEST_F(SatelliteDataTest, SatelliteEastOfItsPlanet)
     ASSERT_FALSE(SatelliteApparentData(503, "0000", out, kDate));
     EXPECT_NEAR(out[0], 0.0005 * kArcsecondsPerRadian, 1e-9);  // xi = tan(d lambda)
     EXPECT_NEAR(out[1], 0.0, 1e-9);
-    EXPECT_NEAR(out[2], out[0], 1e-9);  // on the equator
+    EXPECT_NEAR(out[2], std::atan(0.0005) * kArcsecondsPerRadian, 1e-9);  // the difference of longitudes
     EXPECT_NEAR(out[3], 0.0, 1e-9);
     EXPECT_NEAR(out[4], std::atan(0.0005) * kArcsecondsPerRadian, 1e-6);
     EXPECT_EQ(out[6], 1.0);  // a little farther than the planet

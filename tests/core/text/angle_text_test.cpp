@@ -82,6 +82,24 @@ TEST(FormatArcseconds, PicksTheCodeByMagnitude)
     EXPECT_EQ(FormatArcseconds(3700, 0), "01\u00B001'40\"");       // "dms.0"
 }
 
+TEST(FormatAngleOnCircle, AnAngleThatRoundsUpToTheFullTurnShowsAsZero)
+{
+    ShowUnitsGuard on(true);
+    const Angle turn = 360LL * 3600 * 1'000'000;
+    // 359°59'59".6 is 0°00'00" to the nearest second, never 360°00'00".
+    const Angle nearlyTurn = turn - 400'000;
+    EXPECT_EQ(FormatAngle("dms", nearlyTurn), "360\u00B000'00\"");
+    EXPECT_EQ(FormatAngleOnCircle("dms", nearlyTurn), "00\u00B000'00\"");
+    EXPECT_EQ(FormatAngleOnCircle("d.2", nearlyTurn), "0\u00B0.00");
+    EXPECT_EQ(FormatAngleOnCircle("dms.2", nearlyTurn), "359\u00B059'59\".60");
+    EXPECT_EQ(FormatAngleOnCircle("dms", turn - 600'000), "359\u00B059'59\"");
+    EXPECT_EQ(FormatAngleOnCircle("dm", AngleFromDecimal(12.5)), "12\u00B030'");
+    // Hours held as an angle turn at 24.
+    const Angle day = 24LL * 3600 * 1'000'000;
+    EXPECT_EQ(FormatAngleOnCircle("hms.1", day - 40'000, day), "00:00'00\".0");
+    EXPECT_EQ(FormatAngleOnCircle("hms.1", day - 60'000, day), "23:59'59\".9");
+}
+
 TEST(PlaceUnitSymbol, GoesInFrontOfThePointOrOfTheText)
 {
     std::string withPoint = "12.5";

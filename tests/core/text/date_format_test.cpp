@@ -36,7 +36,13 @@ const DateCase Cases[] = {
     {"%jd.1", Noon, "2451545.0", "2451545.0"},
     {"%jd.3 %type", At(2000, 1, 1, 18, 0, 0, TimeScaleUT), "2451545.250 UT", "2451545.250 UT"},
     {"%D.10", Noon, "01.5000000000", "01.5000000000"},
-    {"%Y.10", Noon, "2000.0027378508", "2000.0027378508"},
+    // The decimal year counts the days gone since 1 January 0h, the time of
+    // day included, in the days of that year (366 in 2000): noon of 1
+    // January is 0.5 / 366.
+    {"%Y.10", Noon, "2000.0013661202", "2000.0013661202"},
+    {"%Y.3", At(2000, 1, 1), "2000.000", "2000.000"},
+    {"%Y.3", At(2000, 12, 31, 12), "2000.999", "2000.999"},
+    {"%Y.6", At(2001, 7, 2, 12), "2001.500000", "2001.500000"},
     {"%Y", At(-44, 3, 15), "-44", "-44"},
     {"%Y/%M/%D", At(-44, 3, 15), "-44/03/15", "-44 03 15"},
     {"%doy %Y/%M/%D", At(2000, 3, 15), "75 2000/03/15", "75 2000 03 15"},
@@ -44,6 +50,10 @@ const DateCase Cases[] = {
     {"%type %Y %textM %D, %hms.2", Noon, "TT 2000 January 01, 12:00:00.00", "TT 2000 January 01, 12 00 00.00"},
     {"%textM %D, %Y", Noon, "January 01, 2000", "January 01, 2000"},
     {"%text3M %D %hh", At(2000, 8, 9, 7, 20), "Aug 09 07h", "Aug 09 07h"},
+    // An event at 10:29:40 is nearer 10 h than 11 h, and one at 23:29:45
+    // stays on its day.
+    {"%text3M %D %hh", At(2025, 1, 1, 10, 29, 40), "Jan 01 10h", "Jan 01 10h"},
+    {"%text3M %D %hh", At(2025, 1, 1, 23, 29, 45), "Jan 01 23h", "Jan 01 23h"},
     {"%Y %text3M %D %hm", At(2000, 8, 9, 7, 20, 31), "2000 Aug 09 07:21", "2000 Aug 09 07 21"},
     {"%type", At(2000, 1, 1, 0, 0, 0, TimeScaleZT), "ZT", "ZT"},
     {"%type", At(2000, 1, 1, 0, 0, 0, 1), "%type", "%type"},
@@ -61,8 +71,8 @@ const DateCase Cases[] = {
     {"%Y/%M/%D %hh", At(2000, 1, 1, 23, 45), "2000/01/02 00h", "2000 01 02 00h"},
     {"%Y/%M/%D %hms.3", At(1999, 12, 31, 23, 59, 59.9995), "2000/01/01 00:00:00.000",
      "2000 01 01 00 00 00.000"},
-    {"%jd %textD %doy %D.2 %hms.3", At(1999, 12, 31, 23, 59, 59.9995), "2451545 Saturday 1 01.00 00:00:00.000",
-     "2451545 Saturday 1 01.00 00 00 00.000"},
+    {"%jd %textD %doy %D.2 %hms.3", At(1999, 12, 31, 23, 59, 59.9995),
+     "2451545 Saturday 1 01.00 00:00:00.000", "2451545 Saturday 1 01.00 00 00 00.000"},
     // Without a time sequence nothing carries.
     {"%D.2", At(1999, 12, 31, 23, 59, 59.9995), "32.00", "32.00"},
     // Texts put in are not read again: "%%hY" is a '%', the hours and a 'Y'.
@@ -90,9 +100,9 @@ TEST(FormatDate, PrintingTheDayOfYearKeepsTheSharedDateFields)
 
 TEST(FormatDate, TheDecimalYearOfANegativeYearCountsFromItsStart)
 {
-    // Year -44 runs from -44.0 to -43.0: 15 March (day 75 of a leap year)
-    // is -44 + 75 / 365.25.
-    EXPECT_EQ(FormatDate("%Y.3", At(-44, 3, 15)), "-43.795");
+    // Year -44 runs from -44.0 to -43.0: 15 March 0h (74 days gone in a
+    // leap year) is -44 + 74 / 366.
+    EXPECT_EQ(FormatDate("%Y.3", At(-44, 3, 15)), "-43.798");
 }
 
 struct LanguageRow {

@@ -23,6 +23,16 @@ TEST(FormatDuration, CountsWholeDaysAsHours)
     EXPECT_EQ(FormatDuration(64'184'000, "s.3"), "64.184");
 }
 
+TEST(FormatDurationOnCircle, ASpanThatRoundsUpToTheFullDayShowsAsZero)
+{
+    ShowUnitsGuard on(true);
+    const Duration day = Hours(24);
+    EXPECT_EQ(FormatDuration(day - 400, "hms.3"), "24:00:00.000");
+    EXPECT_EQ(FormatDurationOnCircle(day - 400, "hms.3", day), "00:00:00.000");
+    EXPECT_EQ(FormatDurationOnCircle(day - 600, "hms.3", day), "23:59:59.999");
+    EXPECT_EQ(FormatDurationOnCircle(Hours(2), "hm", day), "02:00");
+}
+
 TEST(FormatDuration, FollowsTheSeparatorOption)
 {
     ShowUnitsGuard off(false);

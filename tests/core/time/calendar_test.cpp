@@ -152,9 +152,13 @@ TEST(Calendar, DayOfYearDecimalYearAndComponents)
     EXPECT_EQ(DayOfYear(Date(1582, 10, 15)), 278);
     EXPECT_EQ(DayOfYear(Date(1582, 12, 31)), 355);
     EXPECT_EQ(DayOfYear(InstantFromJD(TimeScaleTT, 0.0)), 1);
-    EXPECT_DOUBLE_EQ(DecimalYear(Date(2000, 1, 1)), 2000 + 1 / 365.25);
+    EXPECT_DOUBLE_EQ(DecimalYear(Date(2000, 1, 1)), 2000.0);
+    EXPECT_DOUBLE_EQ(DecimalYear(Date(2000, 12, 31, 12)), 2000 + 365.5 / 366);
+    EXPECT_DOUBLE_EQ(DecimalYear(Date(2003, 7, 2, 12)), 2003.5);
     EXPECT_LT(DecimalYear(Date(-100, 7, 1)), 0.0);
-    EXPECT_DOUBLE_EQ(DecimalYear(Date(-100, 7, 1)), -100 + 183 / 365.25);  // -100 is a Julian leap year
+    EXPECT_DOUBLE_EQ(DecimalYear(Date(-100, 7, 1)), -100 + 182 / 366.0); // -100 is a Julian leap year
+    // 1582 lost ten days to the reform: 355 days.
+    EXPECT_DOUBLE_EQ(DecimalYear(Date(1582, 12, 31, 12)), 1582 + 354.5 / 355);
 
     const Instant t = Date(-44, 3, 15, 10, 30, 12.25);
     EXPECT_EQ(CalendarComponent(t, 'D'), 15);

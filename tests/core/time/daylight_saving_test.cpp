@@ -175,6 +175,58 @@ TEST(DaylightShift, ZoneToUniversalTimeReadsTheSkippedHourAsStandardAndTheRepeat
     }
 }
 
+// Zones that switch at 24:00 of a weekday: the switch is the end of that
+// day, the next day's 0:00 even when that day is in the next week or the
+// next month. Santiago (tz database, America/Santiago): the first Saturday
+// of April at 24:00 on its daylight clock, 03:00 UT, back to -4:00, and the
+// first Saturday of September at 24:00 on its standard clock, 04:00 UT, on
+// to -3:00; in 2029 these are 8 April and 2 September. Cairo
+// (Africa/Cairo): the last Thursday of October at 24:00, 21:00 UT, back to
+// +2:00; in 2030 that Thursday is 31 October.
+const Zone Santiago {"America/Santiago", -240, {9, 1, 7, 24, 0, 60}, {4, 1, 7, 24, 0, 0}};
+const Zone Cairo {"Africa/Cairo", 120, {4, 5, 6, 0, 0, 60}, {10, 5, 5, 24, 0, 0}};
+
+TEST(DaylightShift, SwitchesAt24HoursEndTheirWeekday)
+{
+    const Reading toZone[] = {
+        {&Santiago, Moment(2029, 4, 1, 6, 0, TimeScaleUT), "2029-04-01 03:00:00.000000 ZT"},
+        {&Santiago, Moment(2029, 4, 8, 2, 59, TimeScaleUT), "2029-04-07 23:59:00.000000 ZT"},
+        {&Santiago, Moment(2029, 4, 8, 3, 0, TimeScaleUT), "2029-04-07 23:00:00.000000 ZT"},
+        {&Santiago, Moment(2029, 9, 2, 3, 59, TimeScaleUT), "2029-09-01 23:59:00.000000 ZT"},
+        {&Santiago, Moment(2029, 9, 2, 4, 0, TimeScaleUT), "2029-09-02 01:00:00.000000 ZT"},
+        {&Cairo, Moment(2030, 10, 28, 12, 0, TimeScaleUT), "2030-10-28 15:00:00.000000 ZT"},
+        {&Cairo, Moment(2030, 10, 31, 20, 59, TimeScaleUT), "2030-10-31 23:59:00.000000 ZT"},
+        {&Cairo, Moment(2030, 10, 31, 21, 0, TimeScaleUT), "2030-10-31 23:00:00.000000 ZT"},
+        {&Cairo, Moment(2030, 4, 25, 21, 59, TimeScaleUT), "2030-04-25 23:59:00.000000 ZT"},
+        {&Cairo, Moment(2030, 4, 25, 22, 0, TimeScaleUT), "2030-04-26 01:00:00.000000 ZT"},
+    };
+    for (const Reading& r : toZone) {
+        testing_support::ScopedStation station(
+            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
+        EXPECT_EQ(InstantText(ConvertToZT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
+    }
+    // Back to UT: the hour shown twice read as daylight time, the hour
+    // skipped as standard time, as at the other switches.
+    const Reading toUniversal[] = {
+        {&Santiago, Moment(2029, 4, 7, 22, 59, TimeScaleZT), "2029-04-08 01:59:00.000000 UT"},
+        {&Santiago, Moment(2029, 4, 7, 23, 30, TimeScaleZT), "2029-04-08 02:30:00.000000 UT"},
+        {&Santiago, Moment(2029, 4, 8, 0, 0, TimeScaleZT), "2029-04-08 04:00:00.000000 UT"},
+        {&Santiago, Moment(2029, 9, 1, 23, 59, TimeScaleZT), "2029-09-02 03:59:00.000000 UT"},
+        {&Santiago, Moment(2029, 9, 2, 0, 30, TimeScaleZT), "2029-09-02 04:30:00.000000 UT"},
+        {&Santiago, Moment(2029, 9, 2, 1, 0, TimeScaleZT), "2029-09-02 04:00:00.000000 UT"},
+        {&Cairo, Moment(2030, 10, 31, 23, 30, TimeScaleZT), "2030-10-31 20:30:00.000000 UT"},
+        {&Cairo, Moment(2030, 11, 1, 0, 0, TimeScaleZT), "2030-10-31 22:00:00.000000 UT"},
+    };
+    for (const Reading& r : toUniversal) {
+        testing_support::ScopedStation station(
+            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
+        EXPECT_EQ(InstantText(ConvertToUT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
+    }
+    // The switch moment itself is the next day at 0:00.
+    EXPECT_EQ(InstantText(*DaylightSwitch(UT(2030, 6, 1), Cairo.end)), "2030-11-01 00:00:00.000000 UT");
+    EXPECT_EQ(InstantText(*DaylightSwitch(UT(2029, 6, 1), Santiago.end)), "2029-04-08 00:00:00.000000 UT");
+}
+
 TEST(DaylightShift, AStationWithoutDaylightSavingNeverShifts)
 {
     StationRecord record = DaylightStation(60, {3, 5, 1, 2, 0, 60}, {10, 5, 1, 3, 0, 0});

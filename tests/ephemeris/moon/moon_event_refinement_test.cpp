@@ -59,8 +59,9 @@ TEST_F(MoonEventRefinementTest, NodesAreZerosOfTheEclipticLatitude)
             const RefinedMoonEvent passage = RefineMoonNode(node);
             ASSERT_NE(passage.jd, DBL_MAX) << node;
             EXPECT_NEAR(passage.jd, MoonNodeInstant(node), 0.01);
-            EXPECT_NEAR(Engine(passage.jd, "0E00", true), 0.0, 0.5 * ArcSecond) << node;
-            const double before = Engine(passage.jd - TenMinutes, "0E00", true);
+            // On the ecliptic of the date.
+            EXPECT_NEAR(Engine(passage.jd, "0EN0", true), 0.0, 0.5 * ArcSecond) << node;
+            const double before = Engine(passage.jd - TenMinutes, "0EN0", true);
             EXPECT_EQ(before < 0.0, node == k) << node;  // northward at the ascending node
         }
     }
@@ -75,12 +76,14 @@ TEST_F(MoonEventRefinementTest, DeclinationExtremesAreExtremal)
         ASSERT_NE(north.jd, DBL_MAX);
         EXPECT_LT(south.value, -18.0 * M_PI / 180.0);
         EXPECT_GT(north.value, 18.0 * M_PI / 180.0);
-        EXPECT_GT(Engine(south.jd - TenMinutes, "0000", true), south.value) << k;
-        EXPECT_GT(Engine(south.jd + TenMinutes, "0000", true), south.value) << k;
-        EXPECT_LT(Engine(north.jd - TenMinutes, "0000", true), north.value) << k;
-        EXPECT_LT(Engine(north.jd + TenMinutes, "0000", true), north.value) << k;
-        // The J2000 declination peaks within about an hour of the series instant.
-        EXPECT_NEAR(north.jd, MoonDeclinationExtreme(1, k), 0.06);
+        // On the true equator of the date.
+        EXPECT_GT(Engine(south.jd - TenMinutes, "00N0", true), south.value) << k;
+        EXPECT_GT(Engine(south.jd + TenMinutes, "00N0", true), south.value) << k;
+        EXPECT_LT(Engine(north.jd - TenMinutes, "00N0", true), north.value) << k;
+        EXPECT_LT(Engine(north.jd + TenMinutes, "00N0", true), north.value) << k;
+        // The declination of date peaks within minutes of the series instant.
+        EXPECT_NEAR(north.jd, MoonDeclinationExtreme(1, k), 0.01);
+        EXPECT_NEAR(south.jd, MoonDeclinationExtreme(0, k), 0.01);
     }
 }
 

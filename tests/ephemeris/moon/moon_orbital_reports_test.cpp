@@ -45,7 +45,7 @@ TEST_F(MoonOrbitalReportsTest, OneDateWritesOneRowOfEvents)
     ReportMoonOrbitalEvents(sheet, dates);
     EXPECT_EQ(sheet.kind, KindTextReport);
     EXPECT_EQ(sheet.rows, 4);
-    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Orbital Events - TT");
+    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Orbital Events (nodes on the ecliptic of date) - TT");
     EXPECT_EQ(sheet.Text(0, 1), "Perigee");
     EXPECT_EQ(sheet.Text(2, 1), "Apogee");
     EXPECT_EQ(sheet.Text(4, 1), "Node");
@@ -89,8 +89,11 @@ TEST_F(MoonOrbitalReportsTest, TwelveMonthsOfEventsFollowEachOther)
         }
 }
 
-// The sheet of 2000 to 2030, every cell of which was filled before the node
-// bracket could widen, is the same to the last character.
+// The sheet of 2000 to 2030: its perigees and apogees, every cell of which
+// was filled before the node bracket could widen, are the same to the last
+// character. Its nodes, once zeros of the latitude on the J2000 ecliptic,
+// are now those of the ecliptic of the date, within the drift of the one
+// plane from the other over 30 years (about 15 minutes a century).
 TEST_F(MoonOrbitalReportsTest, SheetFrom2000To2030IsUnchanged)
 {
     const int rows = static_cast<int>(std::size(OrbitalEventsFrom2000));
@@ -98,18 +101,34 @@ TEST_F(MoonOrbitalReportsTest, SheetFrom2000To2030IsUnchanged)
     ReportMoonOrbitalEvents(sheet, dates);
     ASSERT_EQ(sheet.rows, rows + 3);
     for (int i = 0; i < rows; ++i) {
-        std::string written;
-        for (int col = 0; col < 6; ++col)
-            written += (col ? "\t" : "") + sheet.Text(col, 3 + i) + "|" + sheet.ExtraText(col, 3 + i);
-        EXPECT_EQ(written, OrbitalEventsFrom2000[i]) << "row " << 3 + i;
+        const std::string fixture = OrbitalEventsFrom2000[i];
+        std::vector<std::string> cells;
+        for (std::size_t from = 0;;) {
+            const std::size_t tab = fixture.find('\t', from);
+            cells.push_back(fixture.substr(from, tab - from));
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+        ASSERT_EQ(cells.size(), 6u);
+        for (int col = 0; col < 6; ++col) {
+            const std::string written = sheet.Text(col, 3 + i) + "|" + sheet.ExtraText(col, 3 + i);
+            if (col < 4) {
+                EXPECT_EQ(written, cells[static_cast<std::size_t>(col)])
+                    << "row " << 3 + i << " column " << col;
+                continue;
+            }
+            const double before = std::stod(cells[static_cast<std::size_t>(col)].substr(
+                cells[static_cast<std::size_t>(col)].find('|') + 1));
+            EXPECT_NEAR(std::stod(sheet.ExtraText(col, 3 + i)), before, 6.0 / 1440.0)
+                << "row " << 3 + i << " column " << col;
+        }
     }
 }
 
-// Far from 2000 the zero of the latitude on the J2000 ecliptic lies more
-// than 0.01 day from the series' node on the ecliptic of the date (about 15
-// minutes a century): every node cell still holds a date, a zero of that
-// latitude (the Moon going north at the ascending node) within 0.1 day of
-// the series instant.
+// From 1600 to 2400 every node cell holds a date, a zero of the latitude on
+// the ecliptic of the date (the Moon going north at the ascending node)
+// within 0.1 day of the series instant.
 TEST_F(MoonOrbitalReportsTest, EveryNodeCellIsFilledFrom1600To2400)
 {
     constexpr double ArcSecond = M_PI / 180.0 / 3600.0;
@@ -152,7 +171,7 @@ TEST_F(MoonOrbitalReportsTest, DeclinationExtremes)
 {
     sheet.dateCount = 2;
     ReportMoonDeclination(sheet, dates);
-    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Declination - TT");
+    EXPECT_EQ(sheet.Text(0, 0), "<<>> MOON - Declination (true equator of date) - TT");
     EXPECT_EQ(sheet.RowTexts(2), (std::vector<std::string>{"Date", "  Value   ", "Date", "  Value   "}));
     EXPECT_EQ(*sheet.JoinAt(0, 1), (RecordedJoin{0, 1, 1, 1}));
     EXPECT_EQ(*sheet.JoinAt(3, 1), (RecordedJoin{2, 1, 3, 1}));
@@ -165,6 +184,113 @@ TEST_F(MoonOrbitalReportsTest, DeclinationExtremes)
     }
     const double south = std::stod(sheet.ExtraText(0, 3));
     EXPECT_LE(south - 27.4, 2451544.5);  // the first southern extreme before the date
+}
+
+// Degrees of a "dms" cell such as -26°32'07".
+double DmsDegrees(const std::string& text)
+{
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex("(-?)(\\d+)\u00B0(\\d+)'(\\d+)\"")))
+        return NAN;
+    const double degrees = std::stod(m[2]) + std::stod(m[3]) / 60.0 + std::stod(m[4]) / 3600.0;
+    return m[1].length() ? -degrees : degrees;
+}
+
+struct DeclinationExtreme {
+    double jd;      // TT
+    double degrees; // on the true equator of date
+};
+
+// Astronomy Engine 2.1.19 (npm astronomy-engine): GeoMoon rotated by
+// Rotation_EQJ_EQD (the true equator of date), its declination's extrema
+// found by golden-section search at TT instants, from January 1 of each
+// year.
+const DeclinationExtreme AstronomyEngineExtremes[][6] = {
+    {{2305460.14757, -26.53522},
+     {2305473.01663, 26.54019},
+     {2305487.55203, -26.51360},
+     {2305500.24836, 26.46515},
+     {2305514.91313, -26.35679},
+     {2305527.50375, 26.26489}}, // 1600
+    {{2469812.15949, 21.26372},
+     {2469826.70562, -21.18360},
+     {2469839.42943, 21.10802},
+     {2469854.12353, -20.95755},
+     {2469866.70801, 20.85174},
+     {2469881.41825, -20.70034}}, // 2050
+    {{2597650.89874, 26.89090},
+     {2597663.66799, -26.90772},
+     {2597678.32960, 26.90602},
+     {2597690.89952, -26.87898},
+     {2597705.69263, 26.79206},
+     {2597718.17533, -26.71366}}, // 2400
+};
+
+// The extremes are those of the true equator of the date, which the series
+// predicts and almanacs list: within 5 minutes and half an arc minute of
+// Astronomy Engine's, where those of the J2000 equator lie up to 11 hours
+// and 31' away from them in 1600 and 2400. The title says the frame.
+TEST_F(MoonOrbitalReportsTest, DeclinationExtremesOnTheTrueEquatorOfDate)
+{
+    const int years[] = {1600, 2050, 2400};
+    for (int y = 0; y < 3; ++y) {
+        SCOPED_TRACE(years[y]);
+        RecordingWorksheetWriter written;
+        written.dateCount = 6;
+        ReportMoonDeclination(written, {InstantFromCalendar(years[y], 1, 1, 0, 0, 0.0, TimeScaleTT)});
+        EXPECT_EQ(written.Text(0, 0), "<<>> MOON - Declination (true equator of date) - TT");
+        for (const DeclinationExtreme& expected : AstronomyEngineExtremes[y]) {
+            const int col = expected.degrees < 0.0 ? 0 : 2;
+            double nearest = 1e9;
+            int at = 0;
+            for (int row = 3; row < 3 + 6; ++row) {
+                const double jd = std::stod(written.ExtraText(col, row));
+                if (std::fabs(jd - expected.jd) < std::fabs(nearest - expected.jd)) {
+                    nearest = jd;
+                    at = row;
+                }
+            }
+            EXPECT_NEAR(nearest, expected.jd, 5.0 / 1440.0) << PrintfText("%.5f", expected.jd);
+            EXPECT_NEAR(DmsDegrees(written.Text(col + 1, at)), expected.degrees, 0.5 / 60.0)
+                << written.Text(col + 1, at);
+        }
+    }
+}
+
+// The nodes are the Moon's passages through the ecliptic of the date, on
+// which the series gives them: within 5 minutes of Astronomy Engine's
+// SearchMoonNode and NextMoonNode (the latitude of EclipticGeoMoon, true
+// ecliptic of date) in 1600 and 2400, where the J2000 ecliptic puts them
+// 40 to 62 minutes away. The title says the frame.
+TEST_F(MoonOrbitalReportsTest, NodesOnTheEclipticOfDate)
+{
+    struct Year {
+        int year;
+        double descending[2];
+        double ascending[2];
+    };
+    // Astronomy Engine 2.1.19, TT.
+    const Year years[] = {
+        {1600, {2305448.69310, 2305476.03939}, {2305463.06478, 2305490.48769}},
+        {2400, {2597654.05156, 2597681.51591}, {2597667.35574, 2597694.60854}},
+    };
+    for (const Year& y : years) {
+        SCOPED_TRACE(y.year);
+        RecordingWorksheetWriter written;
+        written.dateCount = 4;
+        ReportMoonOrbitalEvents(written, {InstantFromCalendar(y.year, 1, 1, 0, 0, 0.0, TimeScaleTT)});
+        EXPECT_EQ(written.Text(0, 0), "<<>> MOON - Orbital Events (nodes on the ecliptic of date) - TT");
+        for (int col : {4, 5})
+            for (double expected : col == 4 ? y.ascending : y.descending) {
+                double nearest = 1e9;
+                for (int row = 3; row < 3 + 4; ++row) {
+                    const double jd = std::stod(written.ExtraText(col, row));
+                    if (std::fabs(jd - expected) < std::fabs(nearest - expected))
+                        nearest = jd;
+                }
+                EXPECT_NEAR(nearest, expected, 5.0 / 1440.0) << col << PrintfText(" %.5f", expected);
+            }
+    }
 }
 
 TEST_F(MoonOrbitalReportsTest, DeclinationTraceGoesToTheDebugOutputOnly)

@@ -1,8 +1,9 @@
 // Zone time across a daylight-saving switch as a user meets it in the
 // running main window: the "1-When" page's "Show Dates" at the default
-// station (Paris) over the night the clocks move on, and the Sun's rising
+// station (Paris) over the night the clocks move on, the Sun's rising
 // and transit at a station typed on the "2-Where" page (Sydney) on the
-// morning the clocks go back.
+// morning the clocks go back, and both at a city picked from "Cities"
+// whose clocks switch at 24:00 of a Saturday (Santiago).
 #include "tests/shell/worksheet_support.h"
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
@@ -22,11 +23,13 @@
 #include "shell/pages/when_page.h"
 #include "shell/pages/where_page.h"
 #include "shell/stations/stations.h"
+#include "shell/stations/system_zone.h"
 
 #include "core/engine/analytic_theory.h"
 #include "core/engine/station.h"
 
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/location_dialog_driver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +175,79 @@ private slots:
         QCOMPARE(sheet.textTable.rows, 1);
         QCOMPARE(sheet.textTable.At(0, 0), std::string("06:11.0"));
         QCOMPARE(sheet.textTable.At(0, 8), std::string("11:57:38"));
+    }
+
+    // Santiago picked from the built-in "Cities" table in 2026: its clocks
+    // go back from -3:00 to -4:00 at the end of the first Saturday of April,
+    // which in 2029 is the 7th (America/Santiago in the tz database: 03:00
+    // UT on 8 April 2029). Dates half an hour apart from 02:30 UT on the 8th
+    // read 23:30, 23:00 and 23:30 on the 7th; on 1 April the clocks still
+    // keep -3:00, and the Sun rises at 07:54:57 and transits at 13:46:18 on
+    // them (PyEphem 4.1.4 at 33°27'S 70°39'W, sea level, upper limb at
+    // -0°34', no refraction).
+    void santiagoPickedFromTheCitiesAcrossItsSwitchOf2029()
+    {
+        FixedZoneRulesSource year(ZoneRules {}, 2026);
+        ScopedZoneRulesSource scoped(year);
+        ShowSheetPage(Command::PageWhere);
+        auto* where = qobject_cast<WherePageWidget*>(SelectionSheet->page(PageIndexWhere));
+        QVERIFY(where);
+        test_modal::WhenModal([](QDialog& dialog) {
+            auto* cities = qobject_cast<LocationDialog*>(&dialog);
+            QVERIFY(cities);
+            test_modal::ChooseLine(*cities, QStringLiteral("Santiago                       33"));
+        });
+        Press(*where, "Cities");
+        QCOMPARE(where->stationList()->currentText(), QString("Santiago"));
+        QCOMPARE(where->startHourEdit()->text(), QString("24:00"));
+        QCOMPARE(where->endHourEdit()->text(), QString("24:00"));
+        where->altitudeEdit()->setText(QStringLiteral("0"));
+        folders.prompt.messages.clear();
+        Press(*where, "Insert");
+        Press(*where, "Current");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        QCOMPARE(QString::fromStdString(CurrentStationName), QString("Santiago"));
+
+        WhenPageWidget* when = whenPage();
+        QVERIFY(when);
+        Enter(when->dateEdit(TimeScaleUT), QStringLiteral("2029/04/08"));
+        Enter(when->timeEdit(TimeScaleUT), QStringLiteral("02:30"));
+        when->setStepsMode(2);
+        Type(*when, "stepdays", QStringLiteral("0"));
+        Type(*when, "steph", QStringLiteral("0"));
+        Type(*when, "stepm", QStringLiteral("30"));
+        Type(*when, "steps", QStringLiteral("0"));
+        when->stepsNumberEdit()->setText(QStringLiteral("3"));
+        Press(*when, "Show Dates");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        WorksheetGrid& dates = NewestWorksheet();
+        const char* ut[] = {"2029/04/08 02:30", "2029/04/08 03:00", "2029/04/08 03:30"};
+        const char* zt[] = {"2029/04/07 23:30", "2029/04/07 23:00", "2029/04/07 23:30"};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(TextAt(dates, 4, 3 + row), std::string(ut[row]));
+            QCOMPARE(TextAt(dates, 5, 3 + row), std::string(zt[row]));
+        }
+
+        when = whenPage();
+        Enter(when->dateEdit(TimeScaleZT), QStringLiteral("2029/04/01"));
+        auto* page = ShowEphemerisPage();
+        QVERIFY(page);
+        bodies.answers.push_back({{SunId}, false});
+        page->chooseBodies();
+        ChooseTopocentricTable(QStringLiteral("Rising, Transit, Setting"));
+        page->chooseCoordinates();
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 0), std::string(" Rising, Setting, Transits (Zone Time)"));
+        QCOMPARE(sheet.textTable.rows, 1);
+        // The rising to its tenth of a minute, against 07:54:57 to 0.1 min.
+        const QString rising = QString::fromStdString(sheet.textTable.At(0, 0));
+        QVERIFY2(rising.size() == 7 && rising[2] == ':', qPrintable(rising));
+        const double risingMinutes = rising.left(2).toInt() * 60 + rising.mid(3).toDouble();
+        QVERIFY2(qAbs(risingMinutes - (7 * 60 + 54 + 57 / 60.0)) <= 0.1, qPrintable(rising));
+        QCOMPARE(sheet.textTable.At(0, 8), std::string("13:46:18"));
     }
 };
 

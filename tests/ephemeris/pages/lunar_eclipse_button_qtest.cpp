@@ -101,8 +101,10 @@ private slots:
             const char* button;
             const char* title;
         } tables[] = {
-            {"Orb Events", "<<>> MOON - Orbital Events - TT"}, {"max Decl.", "<<>> MOON - Declination - TT"},
-            {"Geo I", "MOON - Geocentric Data (1)"},           {"Geo II", "MOON - Geocentric Data (2)"},
+            {"Orb Events", "<<>> MOON - Orbital Events (nodes on the ecliptic of date) - TT"},
+            {"max Decl.", "<<>> MOON - Declination (true equator of date) - TT"},
+            {"Geo I", "MOON - Geocentric Data (1)"},
+            {"Geo II", "MOON - Geocentric Data (2)"},
             {"Topocent.", "MOON - Topocentric Data"},
         };
         for (const auto& table : tables) {

@@ -52,7 +52,8 @@ private:
         button->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), count + 1);
-        QCOMPARE(TextAt(NewestWorksheet(), 0, 0), std::string("<<>> MOON - Declination - TT"));
+        QCOMPARE(TextAt(NewestWorksheet(), 0, 0),
+                 std::string("<<>> MOON - Declination (true equator of date) - TT"));
     }
 
 private slots:

@@ -8,9 +8,11 @@
 #include "shell/frame/app_state.h"
 #include "shell/frame/main_frame.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPoint>
+#include <QTest>
 #include <QWidget>
 
 // A point of the cell area that falls in the cell, as the grid's own hit
@@ -32,4 +34,26 @@ inline QPoint PointOfCell(WorksheetGrid& g, QWidget& area, int col, int row)
 inline int WorksheetCount()
 {
     return MainFrame ? static_cast<int>(MainFrame->worksheetArea()->subWindowList().size()) : 0;
+}
+
+// Clicks the cell of the worksheet shown in the document's view, as a user
+// does once the window is shown maximized in the main frame; false when the
+// cell is not shown.
+inline bool ClickCell(CKelvaneDoc& document, int col, int row)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(document.view->parentWidget())) {
+        MainFrame->worksheetArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+    }
+    document.view->show();
+    QApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(document.view))
+        return false;
+    WorksheetGrid& grid = *document.worksheet;
+    auto* area = static_cast<QWidget*>(grid.cellArea);
+    const QPoint at = PointOfCell(grid, *area, col, row);
+    if (at.x() < 0)
+        return false;
+    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }

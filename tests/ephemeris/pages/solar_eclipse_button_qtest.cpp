@@ -49,26 +49,6 @@ namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// Clicks the cell of the worksheet shown in the document's view.
-bool ClickCell(CKelvaneDoc& document, int col, int row)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(document.view->parentWidget())) {
-        MainFrame->worksheetArea()->setActiveSubWindow(sub);
-        sub->showMaximized();
-    }
-    document.view->show();
-    QApplication::processEvents();
-    if (!QTest::qWaitForWindowExposed(document.view))
-        return false;
-    WorksheetGrid& grid = *document.worksheet;
-    auto* area = static_cast<QWidget*>(grid.cellArea);
-    const QPoint at = PointOfCell(grid, *area, col, row);
-    if (at.x() < 0)
-        return false;
-    QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, at);
-    return true;
-}
-
 } // namespace
 
 class SolarEclipseButtonTest : public QObject {

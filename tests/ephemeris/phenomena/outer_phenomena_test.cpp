@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,21 @@ TEST_F(OuterPhenomenaTest, MagnitudeAtZeroPhaseIsTheLawsConstantPlusDistances)
     EXPECT_NEAR(EventMagnitude(body, sun, 2451545.0), -1.52 + 5.0 * std::log10(2.5 * 1.5), 0.01);
     PhenomenaBody = CeresId;
     EXPECT_NEAR(EventMagnitude(body, sun, 2451545.0), 3.34 + 5.0 * std::log10(2.5 * 1.5), 1e-9);
+}
+
+TEST_F(OuterPhenomenaTest, MercurysMagnitudeFollowsMallamaAndHilton)
+{
+    // Mercury 1 AU from the Earth and from the Sun at phase angle a: the
+    // law of Mallama and Hilton (2018) as skyfield 1.45's magnitudelib
+    // computes it (_mercury_magnitude(1, 1, a)).
+    PhenomenaBody = MercuryId;
+    const double body[8] = {1.0, 0, 0, 0, 0, 0, 1.0, 0};
+    for (const auto& [phase, magnitude] : {std::pair {30.0, 0.4848}, std::pair {100.0, 2.6176},
+                                           std::pair {150.0, 5.9338}, std::pair {168.0, 8.3610}}) {
+        const double a = phase * 3.14159265358979323846 / 180.0;
+        const double sun[8] = {1.0 - std::cos(a), std::sin(a), 0, 0, 0, 0, 0, 0};
+        EXPECT_NEAR(EventMagnitude(body, sun, 2451545.0), magnitude, 5e-4) << phase;
+    }
 }
 
 TEST_F(OuterPhenomenaTest, TableHasOneRowPerYearWithEvents)

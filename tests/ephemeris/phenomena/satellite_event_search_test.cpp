@@ -5,6 +5,8 @@
 #include "ephemeris/phenomena/satellite_event_search.h"
 #include "ephemeris/phenomena/satellite_events.h"
 
+#include "ephemeris/positions/theory_coverage.h"
+
 #include "core/bodies/body_id.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
@@ -224,6 +226,35 @@ TEST(SatelliteEventSearch, AnEventInTheLastHourOfTheWindowIsFound)
     EXPECT_NEAR(found->JD, reappear, 2e-5);
 }
 
+// The ends of a window on the geometric system, 4 AU from the Earth (33
+// minutes of light): a window starting 10 minutes before each
+// reappearance or egress, which happened before the window starts, lists
+// it at its date; one ending 10 minutes after each disappearance or
+// ingress lists it though its pair ends after the window, and nothing seen
+// after the end.
+TEST(SatelliteEventSearch, EventsTenMinutesInsideEitherEndOfTheWindowAreFound)
+{
+    const SyntheticSystem system;
+    constexpr double TenMinutes = 10.0 / 1440.0;
+    for (int kind = EclipseDisappear; kind <= EclipseReappear; ++kind) {
+        const double date = system.Expected(kind, 1);
+        const bool second = kind >= ShadowEgress;
+        const double JD0 = second ? date - TenMinutes : date + TenMinutes - 1.0;
+        const double JD1 = JD0 + 1.0;
+        SCOPED_TRACE(SatelliteEventNames[static_cast<std::size_t>(kind)]);
+        EXPECT_TRUE(FindSatelliteEvents(JD0, JD1, 0, nullptr, system.Model()));
+        const auto found = std::find_if(SatelliteEventList.begin(), SatelliteEventList.end(),
+                                        [&](const SatelliteEvent& e) { return e.kind == kind; });
+        if (found == SatelliteEventList.end()) {
+            ADD_FAILURE() << "not found";
+            continue;
+        }
+        EXPECT_NEAR(found->JD, date, 2e-5);
+        for (const SatelliteEvent& e : SatelliteEventList)
+            EXPECT_LE(e.JD, JD1);
+    }
+}
+
 TEST(SatelliteEventSearch, AnEmptyWindowAsksOnceAndMovesOnUntilEventsAreFound)
 {
     SyntheticSystem system;
@@ -261,6 +292,23 @@ TEST(SatelliteEventSearch, ASatelliteThatNeverPassesStopsAtTheLimitWithAMessage)
     EXPECT_EQ(notes.Messages(), std::vector<std::string>{NoSatelliteEventInLimitMessage});
 }
 
+// Near the end of the span the theory in use serves, the windows after a
+// Yes stop where the next one would leave the span, with the span's
+// message, rather than searching days the theory has no place for.
+TEST(SatelliteEventSearch, TheWindowsAfterAYesStopAtTheEndOfTheSpan)
+{
+    SyntheticSystem system;
+    system.lift = 5.0 * system.a;
+    system.liftUntil = 1e9;
+    const double last = TheorySpan().last;
+    testing_support::NotifyCapture notes;
+    int asked = 0;
+    EXPECT_FALSE(FindSatelliteEvents(
+        last - 350.0, last - 250.0, 0, [&] { return ++asked, true; }, system.Model()));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(notes.Messages(), std::vector<std::string> {*TheorySpanRefusal(last - 50.0, last + 50.0)});
+}
+
 TEST(SatellitePieceRun, PiecesAndTheirCodes)
 {
     SatellitePieceRun run;
@@ -274,12 +322,45 @@ TEST(SatellitePieceRun, PiecesAndTheirCodes)
     EXPECT_EQ(run.count, 3);
     EXPECT_DOUBLE_EQ(run.length, 150.0);
     double out[3];
-    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 1e-6, out), -1);
-    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.0 + 1e-6, out), 1);
+    // The first and the last piece reach half a day beyond the run.
+    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 0.5 - 1e-6, out), -1);
+    ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 - 0.5, out), 0);
+    EXPECT_NEAR(out[0], -0.5, 1e-9);
+    EXPECT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.5 + 1e-6, out), 1);
     ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.0, out), 0);  // the last piece
     EXPECT_NEAR(out[0], 450.0, 1e-9);
+    ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 450.5, out), 0);
+    EXPECT_NEAR(out[0], 450.5, 1e-9);
     ASSERT_EQ(SatellitePieceRunEvaluate(run, kJD0 + 151.0, out), 0);
     EXPECT_NEAR(out[0], 151.0, 1e-9);
+}
+
+// A run that ends on the last day the theory in use serves is fitted up to
+// that day and no further: no fit asks for a place past it.
+TEST(SatellitePieceRun, StopsAtTheEndsOfTheServedSpan)
+{
+    const JdSpan served = TheorySpan();
+    std::vector<double> asked;
+    const BodyStateSource line = [&asked](const Instant& t, int, int, const char*, double out[8]) {
+        std::fill(out, out + 8, 0.0);
+        asked.push_back(InstantToTTJD(t));
+        out[0] = InstantToTTJD(t) - kJD0;
+        return false;
+    };
+    const char frame[4] = {'0', '0', '0', '0'};
+    for (const auto& [t0, t1] :
+         {std::pair {served.last - 10.0, served.last}, std::pair {served.first, served.first + 10.0}}) {
+        SatellitePieceRun run;
+        asked.clear();
+        SatellitePieceRunInit(run, frame, JupiterId, SunId, 10, 30.0, t0, t1, line);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_GE(*std::min_element(asked.begin(), asked.end()), served.first);
+        EXPECT_LE(*std::max_element(asked.begin(), asked.end()), served.last);
+        double out[3];
+        EXPECT_EQ(SatellitePieceRunEvaluate(run, t0, out), 0);
+        EXPECT_EQ(SatellitePieceRunEvaluate(run, t1, out), 0);
+        EXPECT_NE(SatellitePieceRunEvaluate(run, t0 == served.first ? t0 - 1e-6 : t1 + 1e-6, out), 0);
+    }
 }
 
 } // namespace

@@ -96,6 +96,125 @@ TEST_F(SatelliteEventsTest, SaturnSatellitesNearTheRingPlaneCrossingHaveEvents)
     }
 }
 
+struct ReferenceEvent {
+    double jd; // TT, seen from the Earth
+    int kind;
+};
+
+// Astronomy Engine 2.1.19 (npm astronomy-engine): Io's position from
+// JupiterMoons and Jupiter's from GeoVector and HelioVector, its centre
+// against the spheroid of 71,492 by 66,854 km about the IAU pole, the line
+// of sight with its light times and the line from the Sun's centre with the
+// light time to the Earth: each kind of event once, from 2019 January 1 to
+// 3 (before Jupiter's opposition: the eclipse disappears, the occultation
+// reappears) and 2019 August 1 (after it: the occultation disappears, the
+// eclipse reappears). Sky & Telescope's table above agrees within 20 s.
+const ReferenceEvent kIoEveryKind[] = {
+    {2458484.67304, EclipseDisappear},     {2458484.78880, OccultationReappear},
+    {2458485.55344, ShadowIngress},        {2458485.57875, TransitIngress},
+    {2458485.64434, ShadowEgress},         {2458485.67010, TransitEgress},
+    {2458696.99416, OccultationDisappear}, {2458697.13051, EclipseReappear},
+};
+
+// Every event seen within the window is listed, however near to either end:
+// an Io window of 1.769 days starting 10 minutes before each kind of event,
+// and one ending 10 minutes after it. Io's light time is 33 to 53 minutes:
+// an eclipse reappearance or shadow egress seen 10 minutes after the first
+// date happened before it; a disappearance or ingress 10 minutes before the
+// end is followed by its pair's end after it.
+TEST_F(SatelliteEventsTest, IoWindowsStartingOrEndingTenMinutesFromEachKindOfEvent)
+{
+    constexpr double TenMinutes = 10.0 / 1440.0;
+    constexpr double IoWindow = 1.769;
+    for (const ReferenceEvent& reference : kIoEveryKind) {
+        const std::string name = SatelliteEventNames[static_cast<std::size_t>(reference.kind)];
+        for (const double JD0 : {reference.jd - TenMinutes, reference.jd + TenMinutes - IoWindow}) {
+            SCOPED_TRACE(name
+                         + (JD0 < reference.jd - 0.5 ? " in a window ending after it"
+                                                     : " in a window starting before it"));
+            ASSERT_TRUE(FindSatelliteEvents(JD0, JD0 + IoWindow, 0, nullptr));
+            RecordingWorksheetWriter sheet;
+            std::string title;
+            WriteSatelliteEventsSheet(title, sheet, 0, JD0);
+            bool listed = false;
+            for (int row = 2; row < sheet.rows; ++row) {
+                const double jd = std::stod(sheet.ExtraText(0, row));
+                EXPECT_GE(jd, JD0);
+                EXPECT_LE(jd, JD0 + IoWindow);
+                if (sheet.Text(1, row) == name && std::fabs(jd - reference.jd) < 2.0 / 1440.0)
+                    listed = true;
+            }
+            EXPECT_TRUE(listed);
+        }
+    }
+}
+
+// Astronomy Engine 2.1.19, as for Io above: every occultation and transit
+// of Callisto from 2012 to 2032 shorter than the 57.6-minute coarse step of
+// the line-of-sight search (404 in all), grazing the poles of Jupiter, from
+// 33 to 54 minutes long: first and last contact seen from the Earth (TT).
+// Its transit of 2028 March 7 (JD 2461838.148, 21 minutes) is left out: in the
+// theory used here Callisto passes some 200 km clear of the limb.
+struct ReferencePair {
+    double first;
+    double last;
+    int kind; // of the first contact
+};
+const ReferencePair kCallistoShortPassages[] = {
+    {2456477.24072, 2456477.26654, TransitIngress},
+    {2457666.46039, 2457666.49225, TransitIngress},
+    {2458805.04172, 2458805.06480, TransitIngress},
+    {2459727.43094, 2459727.45664, TransitIngress},
+    {2460824.43820, 2460824.46810, OccultationDisappear},
+    {2461788.26568, 2461788.30298, TransitIngress},
+    {2461846.41146, 2461846.43761, OccultationDisappear},
+    {2462030.59027, 2462030.62606, OccultationDisappear},
+    {2463152.46110, 2463152.49216, OccultationDisappear},
+};
+
+// A passage shorter than the coarse step is found between the steps,
+// wherever the steps fall: in Callisto windows of 16.689 days starting 7
+// hours before it, moved by tenths of the 57.6-minute step. Both contacts
+// are found, of the kinds of Astronomy Engine's and within 10 minutes of
+// its dates (a grazing passage's contacts move by minutes with a hundred
+// kilometres of the satellite's place, about what its theories differ by).
+TEST_F(SatelliteEventsTest, CallistosShortPassagesAreFound)
+{
+    constexpr double CallistoWindow = 16.689;
+    for (const ReferencePair& reference : kCallistoShortPassages) {
+        for (int tenth = 0; tenth < 10; ++tenth) {
+            SCOPED_TRACE(testing::Message()
+                         << std::fixed << "passage from JD " << reference.first << ", tenth " << tenth);
+            const double JD0 = reference.first - 0.3 - tenth * 0.004;
+            if (!FindSatelliteEvents(JD0, JD0 + CallistoWindow, 3, nullptr)) {
+                ADD_FAILURE() << "no event in the window";
+                continue;
+            }
+            // The search's events (the worksheet leaves out the occultation
+            // of 2028 March 15, which Callisto spends in the shadow).
+            const std::vector<SatelliteEvent>& found = SatelliteEventList;
+            // The event of a kind nearest to a date.
+            const auto nearest = [&](int kind, double jd) {
+                const SatelliteEvent* best = nullptr;
+                for (const SatelliteEvent& e : found)
+                    if (e.kind == kind && (!best || std::fabs(e.JD - jd) < std::fabs(best->JD - jd)))
+                        best = &e;
+                return best;
+            };
+            const int lastKind = reference.kind == TransitIngress ? TransitEgress : OccultationReappear;
+            const SatelliteEvent* first = nearest(reference.kind, reference.first);
+            const SatelliteEvent* last = nearest(lastKind, reference.last);
+            if (first == nullptr || last == nullptr) {
+                ADD_FAILURE() << "not found";
+                continue;
+            }
+            EXPECT_NEAR(first->JD, reference.first, 10.0 / 1440.0);
+            EXPECT_NEAR(last->JD, reference.last, 10.0 / 1440.0);
+            EXPECT_GT(last->JD, first->JD);
+        }
+    }
+}
+
 struct FilterCase {
     const char* name;
     std::vector<int> kinds;   // one event a day from JD 10

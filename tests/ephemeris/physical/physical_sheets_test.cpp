@@ -112,6 +112,27 @@ TEST_F(PhysicalSheetsTest, RotationSheetHeadingsAndJoins)
     ASSERT_EQ(writer.textTable.rows, 3);
 }
 
+TEST_F(PhysicalSheetsTest, RotationSheetShowsTheMeridianOfTheIauElements)
+{
+    // Saturn on 2400 January 1, 0h TT: the sub-Earth point at 146.14 deg
+    // west (Astronomy Engine 2.1.19 with the same IAU elements: 146.1435).
+    writer.dateCount = 1;
+    WriteRotationSheet(writer, {InstantFromJD(TimeScaleTT, 2597641.5)}, {SaturnId});
+    ASSERT_EQ(writer.textTable.rows, 1);
+    EXPECT_EQ(writer.textTable.At(0, 0), "146.14");
+}
+
+TEST_F(PhysicalSheetsTest, ALongitudeOrPositionAngleJustShortOfTheFullTurnShowsAsZero)
+{
+    // 359.9999 degrees is 0.00 to two decimals, never 360.00.
+    const double nearlyTurn = 2.0 * 3.14159265358979323846 - 1e-6;
+    const double v[8] = {nearlyTurn, 0.1, nearlyTurn, 0.1, 1.0, nearlyTurn, 1.0, nearlyTurn};
+    const std::vector<std::string> texts = RotationRowTexts(v);
+    for (int k : {RotSubEarthLongitude, RotSubSolarLongitude, RotSubSolarPositionAngle, RotPolePositionAngle})
+        EXPECT_EQ(texts[k], "0.00") << k;
+    EXPECT_EQ(texts[RotSubEarthLatitude], "5.73");
+}
+
 TEST_F(PhysicalSheetsTest, DateCountIsCappedByTheList)
 {
     writer.dateCount = 10;

@@ -162,6 +162,63 @@ TEST_F(PlanetPhysicalTest, SaturnMagnitudeCarriesTheRingTerm)
     EXPECT_NEAR(saturn.illumination[IllumMagnitude], expected, 1e-9);
 }
 
+TEST_F(PlanetPhysicalTest, SaturnsPolarDiameterAndPoleOf1992Dec16)
+{
+    // 1992 Dec 16, 0h TD (Meeus' example 45.a): the Earth B = 16.442 deg
+    // from Saturn's equator plane, a planetocentric angle. The outline of
+    // the spheroid (radii 60268 and 54364 km) seen at B has a polar radius
+    // sqrt(sin^2 B + (Rp / Re)^2 cos^2 B) of the equatorial one, and the
+    // pole lies Rp cos B from the centre: a polar diameter of 14.457" and
+    // the pole 6.870" from the centre.
+    const Physical saturn = Compute(SaturnId, InstantFromJD(TimeScaleTT, 2448972.5));
+    const double flattening = 54364.0 / 60268.0;
+    const double sinB = std::sin(16.442 * Degree), cosB = std::cos(16.442 * Degree);
+    const double equatorialSD = saturn.illumination[IllumEquatorialSemiDiameter];
+    EXPECT_NEAR(saturn.illumination[IllumPolarSemiDiameter] / equatorialSD,
+                std::sqrt(sinB * sinB + flattening * flattening * cosB * cosB), 2e-5);
+    EXPECT_NEAR(saturn.rotation[RotPoleDistance] / equatorialSD, flattening * cosB, 2e-5);
+    EXPECT_NEAR(2.0 * saturn.illumination[IllumPolarSemiDiameter], 14.457, 0.001);
+    EXPECT_NEAR(saturn.rotation[RotPoleDistance], 6.870, 0.001);
+}
+
+// Mallama and Hilton (2018), Astronomy and Computing 25, 10, Mercury's
+// magnitude at r Delta = 1 AU^2 over the whole range of phase angles, as
+// skyfield 1.45's magnitudelib computes it (_mercury_magnitude(1, 1, a)).
+struct MercuryPoint {
+    double phaseDegrees;
+    double magnitude;
+};
+constexpr MercuryPoint MallamaHiltonMercury[] = {
+    {30.0, 0.4848}, {100.0, 2.6176}, {150.0, 5.9338}, {168.0, 8.3610}};
+
+TEST_F(PlanetPhysicalTest, MercurysMagnitudeFollowsMallamaAndHiltonAtEveryPhase)
+{
+    for (const MercuryPoint& p : MallamaHiltonMercury) {
+        EXPECT_NEAR(PlanetMagnitude(MercuryId, p.phaseDegrees, 1.0), p.magnitude, 5e-4) << p.phaseDegrees;
+        EXPECT_NEAR(PlanetMagnitude(MercuryId, p.phaseDegrees, 2.0), p.magnitude + 5.0 * std::log10(2.0),
+                    5e-4);
+    }
+    // The other planets keep their cubic: Mars at 40 deg.
+    EXPECT_NEAR(PlanetMagnitude(MarsId, 40.0, 1.0), -1.52 + 1.6 * 0.4, 1e-12);
+}
+
+TEST_F(PlanetPhysicalTest, MercuryNearInferiorConjunctionIsFaint)
+{
+    // TT JD 2470955.9785, Mercury 168.05 deg from full phase: the law of
+    // Mallama and Hilton gives 8.3688 at r Delta = 1 (skyfield 1.45's
+    // _mercury_magnitude(1, 1, 168.05)); the table agrees with it to 0.01
+    // mag at the planet's distances.
+    const Instant t = InstantFromJD(TimeScaleTT, 2470955.9785);
+    const Physical mercury = Compute(MercuryId, t);
+    EXPECT_NEAR(mercury.illumination[IllumPhaseAngle], 168.05, 0.01);
+    double sun[8] = {}, planet[8] = {};
+    ASSERT_FALSE(ComputeBodyState(t, SunId, EarthId, "00NA", sun));
+    ASSERT_FALSE(ComputeBodyState(t, MercuryId, EarthId, "00NA", planet));
+    const double r = std::hypot(sun[0] - planet[0], sun[1] - planet[1], sun[2] - planet[2]);
+    const double delta = std::hypot(planet[0], planet[1], planet[2]);
+    EXPECT_NEAR(mercury.illumination[IllumMagnitude], 8.3688 + 5.0 * std::log10(r * delta), 0.01);
+}
+
 TEST_F(PlanetPhysicalTest, NeptunePoleTermsAreDegrees)
 {
     // N = 357.85 + 52.316 T deg; at T = 1.7206 (N = 447.87, sin N = 1 nearly)

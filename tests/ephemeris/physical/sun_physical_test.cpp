@@ -99,6 +99,19 @@ TEST_F(SunPhysicalTest, RotationNumberStepsByOneWhereL0Wraps)
     EXPECT_LE(wraps, 402);
 }
 
+TEST_F(SunPhysicalTest, AnL0OrParallacticAngleJustShortOfTheFullTurnShowsAsZero)
+{
+    ShowUnitsGuard units {false};
+    SunPhysicalData d;
+    d.L0 = TwoPi - 1e-6;               // 359.99994 degrees
+    d.parallacticAngle = TwoPi - 1e-7; // 359.999994 degrees
+    const std::vector<std::string> texts = SunPhysicalRowTexts(d);
+    EXPECT_EQ(texts[3], "0.00");
+    EXPECT_EQ(texts[7], "0.000");
+    d.L0 = TwoPi - 1e-4; // 359.994 degrees
+    EXPECT_EQ(SunPhysicalRowTexts(d)[3], "359.99");
+}
+
 TEST_F(SunPhysicalTest, SheetIsOneJoinedRowPerDate)
 {
     ShowUnitsGuard units{true};

@@ -305,3 +305,40 @@ TEST(WriteGeneralEphemeris, ACancelledRunKeepsTheDatesComputedSoFar)
     EXPECT_EQ(cancelled.bodyIds, two.bodyIds);
     EXPECT_EQ(cancelled.TitleTexts(), two.TitleTexts());
 }
+
+// Across a load the chosen minor planets follow their bodies: by number,
+// by name for unnumbered ones, never by place; planets stay as chosen.
+TEST(PageSelection, ChosenMinorPlanetsFollowTheirBodiesIntoTheLoadedSet)
+{
+    const std::vector<MinorPlanetEntry> before = {{5, "Astraea"},    {6, "Hebe"},     {7, "Iris"},
+                                                  {18, "Melpomene"}, {0, "2004 MN4"}, {0, "2004 XY"}};
+    const std::vector<MinorPlanetEntry> after = {
+        {6, "Hebe"}, {12345, "Astraea"}, {5, "Astraea"}, {0, "2004 MN4"}, {99, "2004 XY"}};
+    const auto id = [](int index) { return LoadedMinorPlanetId(index); };
+    struct Case {
+        std::vector<BodyId> chosen;
+        std::vector<BodyId> kept;
+        bool removed;
+    };
+    const Case cases[] = {
+        {{}, {}, false},
+        {{MarsId, SunId}, {MarsId, SunId}, false},
+        // Astraea and Hebe swap places; the unnumbered body by its name.
+        {{id(0), id(1), id(4)}, {id(0), id(2), id(3)}, false},
+        {{MarsId, id(0), id(3)}, {MarsId, id(2)}, true},
+        // An unnumbered body whose name now has a number is another body.
+        {{id(5)}, {}, true},
+        {{id(3)}, {}, true},
+        // A place past the set's end names no body.
+        {{id(6)}, {}, true},
+    };
+    for (const Case& item : cases) {
+        const SelectionAfterLoad kept = SelectionInLoadedSet(item.chosen, before, after);
+        EXPECT_EQ(kept.bodies, item.kept);
+        EXPECT_EQ(kept.removed, item.removed);
+    }
+    // The same set again changes nothing.
+    const SelectionAfterLoad same = SelectionInLoadedSet({EarthId, id(1), id(3)}, before, before);
+    EXPECT_EQ(same.bodies, (std::vector<BodyId> {EarthId, id(1), id(3)}));
+    EXPECT_FALSE(same.removed);
+}

@@ -179,9 +179,13 @@ TEST_F(JplCoverageTest, SatelliteEventsRefuseDaysOutsideTheFile)
         Expect expect;
     };
     const Case cases[] = {
-        {2415020.5, 10.0, Expect::Refused},   // 1900 January 1
-        {2473450.5, 60.0, Expect::Refused},   // 2059 December 23, past the file's end
-        {2458484.5, 10.0, Expect::Written},   // 2019 January 1
+        {2415020.5, 10.0, Expect::Refused}, // 1900 January 1
+        {2473450.5, 60.0, Expect::Refused}, // 2059 December 23, past the file's end
+        {2458484.5, 10.0, Expect::Written}, // 2019 January 1
+        // Io's windows from the file's first day and up to its last: the
+        // pieces the search fits stay within the file.
+        {2436912.5, 1.769, Expect::Written},
+        {2473488.5 - 1.769, 1.769, Expect::Written},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from JD " << c.firstJdTT << " for " << c.days << " days");

@@ -142,7 +142,7 @@ TEST(OsculatingElements, PosvelGivesBackTheStateTheElementsCameFrom)
     }
 }
 
-TEST(OsculatingElements, TheMoonIsPrecessedToJ2000BeforeItsMeanAnomalyIsDerived)
+TEST(OsculatingElements, TheMoonsMeanAnomalyIsDerivedOfDateBeforeItsOrbitIsPrecessed)
 {
     testing_support::EngineGlobalsGuard engine;
     const double jd = 2460000.5;
@@ -166,8 +166,10 @@ TEST(OsculatingElements, TheMoonIsPrecessedToJ2000BeforeItsMeanAnomalyIsDerived)
     EXPECT_EQ(j2000.perihelion, peri);
     // 23 years of precession move the node by about 0.32 degrees.
     EXPECT_NEAR(AngleDifference(j2000.node, raw[3]) / Degree, -0.32, 0.05);
-    EXPECT_NEAR(AngleDifference(j2000.meanAnomaly, raw[6] - node - peri), 0.0, 1e-15);
-    EXPECT_EQ(j2000.meanMotion, raw[6]);
+    // The mean anomaly is counted from the perigee, in the orbit: the same
+    // in both frames; the mean longitude moves with the node and perigee.
+    EXPECT_NEAR(AngleDifference(j2000.meanAnomaly, ofDate.meanAnomaly), 0.0, 1e-15);
+    EXPECT_NEAR(AngleDifference(j2000.meanMotion, node + peri + ofDate.meanAnomaly), 0.0, 1e-15);
 
     // At J2000 itself both frames agree.
     OrbitalElements a, b;
@@ -176,6 +178,36 @@ TEST(OsculatingElements, TheMoonIsPrecessedToJ2000BeforeItsMeanAnomalyIsDerived)
     EXPECT_NEAR(a.i, b.i, 1e-14);
     EXPECT_NEAR(AngleDifference(a.node, b.node), 0.0, 1e-14);
     EXPECT_NEAR(AngleDifference(a.perihelion, b.perihelion), 0.0, 1e-14);
+}
+
+// The Moon's mean anomaly of Meeus, Astronomical Algorithms (2nd ed.),
+// (47.4), in degrees, T in Julian centuries of TT from J2000.
+double MeeusMoonMeanAnomaly(double jdTT)
+{
+    const double t = (jdTT - 2451545.0) / 36525.0;
+    return 134.9633964 + 477198.8675055 * t + 0.0087414 * t * t + t * t * t / 69699.0
+        - t * t * t * t / 14712000.0;
+}
+
+TEST(OsculatingElements, TheMoonsMeanAnomalyIsTheSameInBothFrames)
+{
+    testing_support::EngineGlobalsGuard engine;
+    // 1600 January 1, 2025 January 1 and 2400 January 1, 0h TT.
+    for (const double jd : {2305447.5, 2460676.5, 2597641.5}) {
+        SCOPED_TRACE(testing::Message() << "JD " << jd);
+        const double expected = MeeusMoonMeanAnomaly(jd) * Degree;
+        OrbitalElements j2000, ofDate;
+        double vj2000[6], vOfDate[6];
+        ASSERT_FALSE(ElementVector(jd, &j2000, MoonId, vj2000, "0000"));
+        ASSERT_FALSE(ElementVector(jd, &ofDate, MoonId, vOfDate, "01P0"));
+        EXPECT_NEAR(AngleDifference(j2000.meanAnomaly, expected) / Degree, 0.0, 1e-6);
+        EXPECT_NEAR(AngleDifference(ofDate.meanAnomaly, expected) / Degree, 0.0, 1e-6);
+        // The mean longitude referred to J2000 trails the one of date by
+        // the general precession in longitude, 5029" a century.
+        const double years = (jd - 2451545.0) / 365.25;
+        EXPECT_NEAR(AngleDifference(vj2000[0], vOfDate[0]) / Degree, -years * 5029.0 / 3600.0 / 100.0,
+                    0.02 * std::fabs(years) / 100.0 + 1e-6);
+    }
 }
 
 TEST(OsculatingElements, PrecessionFollowsTheModelAndTakesTheSourceFirst)

@@ -130,6 +130,28 @@ TEST_F(TheoryCoverageTest, SatelliteEventsRefuseDaysPastTheSpan)
     EXPECT_EQ(notes.Messages(), std::vector<std::string> {SpanRefusal});
 }
 
+// Io's windows of 1.769 days that end in the last day of the span, from
+// 8000/12/29 and up to the span's last instant: the pieces the search fits
+// stop at the end of the span, so the window is computed without a failed
+// fit and without the question of an empty window.
+TEST_F(TheoryCoverageTest, SatelliteEventsUpToTheLastDayOfTheSpanAreComputed)
+{
+    for (const double first : {InstantToTTJD(Date(8000, 12, 29)), AnalyticTheoryLastJd - 1.769}) {
+        SCOPED_TRACE(testing::Message() << "from JD " << first);
+        testing_support::NotifyCapture notes;
+        testing_support::RecordingWorksheetWriter writer;
+        int questions = 0;
+        bool opened = false;
+        const TableOutcome outcome =
+            coverage_cases::WriteIoEvents(first, first + 1.769, writer, questions, opened);
+        EXPECT_EQ(outcome, TableOutcome::Written);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(questions, 0);
+        EXPECT_TRUE(notes.Messages().empty()) << notes.Messages().front();
+        EXPECT_GT(writer.rows, 2);
+    }
+}
+
 // The Sun at Paris in the last days of the span: a week that runs into
 // 8001 is refused; ten days to 8000 December 20 are computed, none dotted.
 // (The zone days count in UT, about 1.4 days behind TT in 8000.)

@@ -98,6 +98,35 @@ TEST_F(NavigationTest, RefractionSearchEndsForAnyConditions)
     }
 }
 
+// In cold air the refraction at the horizon is larger than the standard
+// atmosphere's first guess: at -30 C the rising Sun at 60 N on the
+// meridian of Greenwich, UT JD 2460389.75140, is still below the horizon
+// by the guess but lifted to about +0.08 degrees by the model's own
+// refraction. The search then settles above the horizon, and the body is
+// above it.
+TEST_F(NavigationTest, ColdAirLiftsABodyTheFirstGuessLeavesBelowTheHorizon)
+{
+    testing_support::ScopedStation station(StationAt(60.0, 0.0));
+    RefractionConditions.temperature = -30.0;
+    RefractionConditions.pressure = 1013.25;
+    const Instant t = ConvertToTT(InstantFromJD(TimeScaleUT, 2460389.75140));
+    double v[6];
+    ASSERT_GT(NavigationData(SunId, v, t), 0.9);
+    ASSERT_LT(v[2], 0.0);
+    EXPECT_NEAR(v[3], 0.08, 0.02);
+    const double z = 90.0 - v[3];
+    const double r = RefractionAngle(z, -30.0, 1013.25, 590.0, 0.0, 60.0, 80.0);
+    EXPECT_NEAR((v[3] - v[2]) * 3600.0, r, 0.5);
+    // Earlier the same morning and at midnight the Sun stays below: the
+    // apparent altitude is the computed one.
+    for (double hoursBefore : {0.25, 1.0, 6.0}) {
+        const Instant earlier = ConvertToTT(InstantFromJD(TimeScaleUT, 2460389.75140 - hoursBefore / 24.0));
+        ASSERT_GT(NavigationData(SunId, v, earlier), 0.9);
+        EXPECT_LT(v[2], -1.0) << hoursBefore;
+        EXPECT_EQ(v[3], v[2]) << hoursBefore;
+    }
+}
+
 TEST_F(NavigationTest, SheetCellsAndTitles)
 {
     testing_support::ScopedStation station(Washington());

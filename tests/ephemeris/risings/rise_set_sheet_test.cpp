@@ -114,6 +114,80 @@ TEST_F(RiseSetSheetTest, SydneyOnTheMorningTheClocksGoBack)
     EXPECT_EQ(sheet.textTable.At(0, 8), "11:57:38");
 }
 
+// The day the clocks go back is 25 hours long and can hold two lower
+// transits of the Sun, one on each side of the change; both are shown,
+// joined by '/' as two risings are, each with its altitude. PyEphem 4.1.4
+// (python3-ephem, sea level, no refraction) gives the Sun's antitransits:
+// Sydney (33 52 S, 151 12 E) 2025 Apr 5 13:57:47 and Apr 6 13:57:30 UT,
+// altitudes -62.44 and -62.82 degrees, that is 00:57.8 AEDT and 23:57.5
+// AEST; New York (40 43 N, 74 00 W) 2025 Nov 2 04:39:34 and Nov 3 04:39:34
+// UT, altitudes -64.10 and -64.42, that is 00:39.6 EDT and 23:39.6 EST.
+TEST_F(RiseSetSheetTest, BothLowerTransitsOfTheDayTheClocksGoBack)
+{
+    struct Case {
+        const char* name;
+        double latitude;
+        double longitude;
+        int offset;
+        DstRule start;
+        DstRule end;
+        int year, month, day;
+        double transits[2]; // zone minutes after midnight
+        const char* altitudes;
+    };
+    const Case cases[] = {
+        {"Sydney",
+         -(33.0 + 52.0 / 60.0),
+         151.2,
+         600,
+         {10, 1, 1, 2, 0, 60},
+         {4, 1, 1, 3, 0, 0},
+         2025,
+         4,
+         6,
+         {57.0 + 47.0 / 60.0, 23 * 60 + 57.5},
+         "-62°.4/-62°.8"},
+        {"New York",
+         40.0 + 43.0 / 60.0,
+         -74.0,
+         -300,
+         {3, 2, 1, 2, 0, 60},
+         {11, 1, 1, 2, 0, 0},
+         2025,
+         11,
+         2,
+         {39.0 + 34.0 / 60.0, 23 * 60 + 39.0 + 34.0 / 60.0},
+         "-64°.1/-64°.4"},
+    };
+    const auto minutes = [](const std::string& hm) {
+        return std::stoi(hm.substr(0, 2)) * 60.0 + std::stod(hm.substr(3));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        station.record = testing_support::StationAt("", "", c.latitude, c.longitude, c.offset, 0);
+        station.record.daylightSaving = 1;
+        station.record.startRule = c.start;
+        station.record.endRule = c.end;
+        testing_support::RecordingWorksheetWriter written;
+        std::string runTitle;
+        WriteRiseSetTransitSheet(written,
+                                 {{InstantFromCalendar(c.year, c.month, c.day, 12, 0, 0.0, TimeScaleZT)},
+                                  {SunId},
+                                  {c.name, 0, "", ""}},
+                                 runTitle);
+        ASSERT_EQ(written.textTable.rows, 1);
+        const std::string times = written.textTable.At(0, 4);
+        const std::string altitudes = written.textTable.At(0, 5);
+        ASSERT_EQ(times.size(), 15u) << times;
+        ASSERT_EQ(times[7], '/') << times;
+        EXPECT_NEAR(minutes(times.substr(0, 7)), c.transits[0], 0.15) << times;
+        EXPECT_NEAR(minutes(times.substr(8)), c.transits[1], 0.15) << times;
+        EXPECT_EQ(altitudes, std::string(c.altitudes));
+        // The upper transit comes once, at noon by the standard clock.
+        EXPECT_EQ(written.textTable.At(0, 8).size(), 8u) << written.textTable.At(0, 8);
+    }
+}
+
 // The twilight report at 70 degrees north in December: the Sun never
 // rises, yet civil twilight comes round noon; kind -1 with its own rows.
 TEST_F(RiseSetSheetTest, TwilightReport)

@@ -17,13 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <locale>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +78,35 @@ std::string ElementsFile(const ScratchFolder& folder, const std::vector<BodyText
     for (const BodyText& body : bodies)
         lines.push_back(ElementsLine(body));
     return folder.Write("elements.csv", lines);
+}
+
+// Runs `body` in a child process whose address space may grow by no more
+// than `headroom` bytes beyond this one's: the child's exit code, or -1 when
+// it died (an allocation past the bound throws, and the child aborts).
+int ExitCodeWithBoundedMemory(std::size_t headroom, const std::function<int()>& body)
+{
+    long pages = 0;
+    {
+        std::ifstream statm("/proc/self/statm");
+        statm >> pages;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // A bound set already lower (a CI's ulimit -v) stays.
+        rlimit bound {};
+        const rlim_t wanted =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + headroom;
+        if (pages <= 0 || getrlimit(RLIMIT_AS, &bound) != 0)
+            _exit(2);
+        bound.rlim_cur = std::min(bound.rlim_cur, wanted);
+        if (setrlimit(RLIMIT_AS, &bound) != 0)
+            _exit(2);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string AstorbFile(const ScratchFolder& folder, const std::vector<BodyText>& bodies)
@@ -343,8 +377,9 @@ TEST(CatalogueConversion, QAtLeastIsBitSixteenAndBit15IsUnused)
 TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
 {
     // Apollo (1862) crosses the Earth's orbit close to it; Ganymed's q is
-    // 1.24 AU, its orbit never reaches 1 AU and its descending node lies
-    // 0.405 AU outside it; Astraea's q is over 1.3 AU, whatever the limit.
+    // 1.24 AU, its orbit never reaches 1 AU, its descending node lies
+    // 0.405 AU outside it and its nearest point 0.343 AU; Astraea's q is
+    // over 1.3 AU, whatever the limit.
     ScratchFolder folder;
     BodyText apollo = Body("1862", "Apollo");
     apollo.a = "1.4701";
@@ -367,9 +402,9 @@ TEST(CatalogueConversion, ClosestApproachKeepsEarthCrossersOnly)
     options.limits[0] = 10.0;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
     EXPECT_EQ(Numbers(ReadSet(target)), (std::vector<int>{1862, 1036}));
-    options.limits[0] = 0.41;
+    options.limits[0] = 0.35;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 2);
-    options.limits[0] = 0.40;
+    options.limits[0] = 0.34;
     EXPECT_EQ(ConvertCatalogue(input, target, options), 1);
     EXPECT_EQ(Numbers(ReadSet(target)), std::vector<int>{1862});
     options.limits[0] = 0.05;
@@ -525,6 +560,110 @@ TEST(CatalogueConversion, AstorbAndElementsGiveIdenticalStates)
     ASSERT_FALSE(StateFromElements(433, el, state));
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(set.records[0].states.data[static_cast<std::size_t>(k)], state[k]) << k;
+}
+
+// Lowell's record of (1) Ceres begins, in the layout the file is published
+// in today, "     1 Ceres              E. Bowell        3.34  0.12", its
+// epoch 1996 Apr 27; the older layout has one column less before each
+// field. The elements after G are figures of Ceres' size written into the
+// record's columns: the layouts must give the same body, the one the
+// Elements format gives from the same figures.
+BodyText CeresOf1996()
+{
+    BodyText ceres = Body("1", "Ceres");
+    ceres.computer = "E. Bowell";
+    ceres.H = "3.34";
+    ceres.G = "0.12";
+    ceres.diameter = "913.0";
+    ceres.epoch = "19960427";
+    ceres.M = "80.477333";
+    ceres.w = "71.802404";
+    ceres.node = "80.659857";
+    ceres.i = "10.600303";
+    ceres.e = "0.07604100";
+    ceres.a = "2.76788714";
+    return ceres;
+}
+
+TEST(CatalogueConversion, TodaysAndTheOlderAstorbLayoutGiveTheSameBody)
+{
+    ScratchFolder folder;
+    BodyText ceres = CeresOf1996();
+    BodyText eros = Body("433", "Eros");
+    eros.epoch = "19960427";
+    const std::string today = CurrentAstorbLine(ceres);
+    ASSERT_EQ(today.size(), 267u);
+    ASSERT_EQ(today.substr(0, 53), "     1 Ceres              E. Bowell        3.34  0.12");
+    const std::string older = AstorbLine(ceres);
+    ASSERT_EQ(older.substr(0, 52), "    1 Ceres              E. Bowell        3.34  0.12");
+
+    ConversionOptions astorb = Options(CatalogueFormat::Astorb);
+    astorb.excludeFirstFour = false;
+    ConversionOptions elements = Options(CatalogueFormat::Elements);
+    elements.excludeFirstFour = false;
+    const std::string reference = folder.File("reference.bin");
+    ASSERT_EQ(ConvertCatalogue(
+                  folder.Write("ceres.csv", {"Epoch JD 2450200.5", ElementsLine(ceres), ElementsLine(eros)}),
+                  reference, elements),
+              2);
+
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::string ending;
+        const ConversionOptions& options;
+    };
+    const Case cases[] = {
+        {"today.dat", {today, CurrentAstorbLine(eros)}, "\n", astorb},
+        {"today-mark.dat", {mark + today, CurrentAstorbLine(eros)}, "\r\n", astorb},
+        {"older.dat", {older, AstorbLine(eros)}, "\n", astorb},
+        {"older-mark.dat", {mark + older, AstorbLine(eros)}, "\r\n", astorb},
+        {"mark.csv", {mark + "Epoch JD 2450200.5", ElementsLine(ceres), ElementsLine(eros)}, "\n", elements},
+    };
+    for (const Case& item : cases) {
+        NotifyCapture notes;
+        const std::string input = folder.Write(item.name, item.lines, item.ending);
+        const std::string target = folder.File(std::string(item.name) + ".bin");
+        EXPECT_EQ(ConvertCatalogue(input, target, item.options), 2) << item.name;
+        EXPECT_TRUE(notes.Messages().empty()) << item.name << ": " << notes.Messages().front();
+        if (!fs::exists(target))
+            continue;
+        const MinorPlanetSet set = ReadSet(target);
+        EXPECT_EQ(set.epoch, 2450200.5) << item.name;
+        ASSERT_EQ(set.records.size(), 2u) << item.name;
+        EXPECT_EQ(set.records[0].number, 1) << item.name;
+        EXPECT_EQ(set.records[0].name, "Ceres") << item.name;
+        EXPECT_EQ(set.records[0].H, 3.34) << item.name;
+        EXPECT_EQ(set.records[0].G, 0.12) << item.name;
+        EXPECT_EQ(set.records[0].diameter, 913.0) << item.name;
+        EXPECT_EQ(set.records[1].number, 433) << item.name;
+        EXPECT_EQ(ReadBytes(target), ReadBytes(reference)) << item.name;
+    }
+}
+
+// A record of today's layout is told by its epoch's eight digits in columns
+// 107 to 114; an older record, whose epoch ends at column 113, is read as
+// before even when its line is longer than 266 characters.
+TEST(CatalogueConversion, EachAstorbRecordIsReadInItsOwnLayout)
+{
+    ScratchFolder folder;
+    BodyText ceres = CeresOf1996();
+    BodyText eros = Body("433", "Eros");
+    eros.epoch = "19960121"; // read one column to the right: 9960/12/1
+    ConversionOptions astorb = Options(CatalogueFormat::Astorb);
+    astorb.excludeFirstFour = false;
+    const std::string older = folder.File("older.bin");
+    ASSERT_EQ(ConvertCatalogue(folder.Write("older.dat", {AstorbLine(ceres, 300), AstorbLine(eros, 267)}),
+                               older, astorb),
+              2);
+    const std::string today = folder.File("today.bin");
+    ASSERT_EQ(
+        ConvertCatalogue(folder.Write("today.dat", {CurrentAstorbLine(ceres, 300), CurrentAstorbLine(eros)}),
+                         today, astorb),
+        2);
+    EXPECT_EQ(ReadBytes(older), ReadBytes(today));
+    EXPECT_EQ(ReadSet(today).epoch, 2450200.5);
 }
 
 TEST(CatalogueConversion, AstorbLinesAreCarriedFromTheirOwnEpochToTheFirstLines)
@@ -820,3 +959,72 @@ TEST(CatalogueConversion, FullDiskAtAnyStepNamesTheReasonAndKeepsTheOldFile)
 }
 
 } // namespace
+
+// A catalogue line with no end, 100 MB long: refused by its number as soon
+// as it is longer than any record, the conversion's memory staying within
+// 48 MB of what the test holds; nothing is written.
+TEST(CatalogueConversion, ALineLongerThanAnyRecordIsRefusedByItsNumberWithinBoundedMemory)
+{
+    ScratchFolder folder;
+    constexpr std::uintmax_t HundredMegabytes = std::uintmax_t {100} << 20;
+    struct Case {
+        const char* name;
+        CatalogueFormat format;
+        std::vector<std::string> lines; // the ended lines before the long one
+        std::string start;              // the long line's first characters
+        int number;                     // the long line's
+    };
+    const Case cases[] = {
+        {"one-line.dat", CatalogueFormat::Astorb, {}, AstorbLine(Body("433", "Eros")), 1},
+        {"third.dat",
+         CatalogueFormat::Astorb,
+         {AstorbLine(Body("433", "Eros")), AstorbLine(Body("1036", "Ganymed"))},
+         AstorbLine(Body("1862", "Apollo")),
+         3},
+        {"one-line.csv", CatalogueFormat::Elements, {}, "Epoch JD 2459800.5", 1},
+        {"third.csv",
+         CatalogueFormat::PosVel,
+         {"Epoch JD 2459800.5", "433,Eros,1,0,0,0,0.017,0,10,0.15"},
+         "1036,Ganymed,2,0,0,0,0.012,0",
+         3},
+    };
+    for (const Case& item : cases) {
+        const std::string input = folder.Write(item.name, item.lines);
+        {
+            std::ofstream out(input, std::ios::binary | std::ios::app);
+            out << item.start;
+        }
+        fs::resize_file(input, fs::file_size(input) + HundredMegabytes);
+        const std::string target = folder.File(std::string(item.name) + ".bin");
+        const std::string expected = LineTooLongMessage(item.number);
+        const int code = ExitCodeWithBoundedMemory(std::size_t {48} << 20, [&] {
+            NotifyCapture notes;
+            const int converted = ConvertCatalogue(input, target, Options(item.format));
+            return converted == 0 && notes.Messages() == std::vector<std::string> {expected} ? 0 : 1;
+        });
+        EXPECT_EQ(code, 0) << item.name;
+        EXPECT_FALSE(fs::exists(target)) << item.name;
+        fs::remove(input);
+    }
+    EXPECT_EQ(LineTooLongMessage(3),
+              "Convert : line 3 is longer than any catalogue record (4096 bytes)!\n"
+              "No conversion made.");
+}
+
+// The longest line taken holds 4096 bytes before its end, a CR aside.
+TEST(CatalogueConversion, ALineOf4096BytesIsReadAndALongerOneRefused)
+{
+    ScratchFolder folder;
+    NotifyCapture notes;
+    const std::string target = folder.File("out.bin");
+    EXPECT_EQ(ConvertCatalogue(folder.Write("longest.dat", {AstorbLine(Body("433", "Eros"), 4096)}, "\r\n"),
+                               target, Options(CatalogueFormat::Astorb)),
+              1);
+    EXPECT_TRUE(notes.Messages().empty());
+    const std::vector<std::string> lines = {AstorbLine(Body("433", "Eros")),
+                                            AstorbLine(Body("1036", "Ganymed"), 4097)};
+    EXPECT_EQ(ConvertCatalogue(folder.Write("longer.dat", lines), target, Options(CatalogueFormat::Astorb)),
+              0);
+    EXPECT_EQ(notes.Messages(), std::vector<std::string> {LineTooLongMessage(2)});
+    EXPECT_EQ(ReadSet(target).records.size(), 1u);
+}

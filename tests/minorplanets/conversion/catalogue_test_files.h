@@ -30,6 +30,7 @@ struct BodyText {
     std::string G = "0.46";
     std::string diameter = "16.8";
     std::string epoch = "20220809";  // ASTORB year, month, day
+    std::string computer;            // ASTORB's orbit computer
 };
 
 // Puts text right-aligned into columns first..last (1-based) of line.
@@ -46,6 +47,7 @@ inline std::string AstorbLine(const BodyText& body, std::size_t length = 266)
     std::string line(length, ' ');
     PutRight(line, 1, 5, body.number);
     line.replace(6, std::min<std::size_t>(body.name.size(), 18), body.name.substr(0, 18));
+    line.replace(25, std::min<std::size_t>(body.computer.size(), 15), body.computer.substr(0, 15));
     PutRight(line, 42, 46, body.H);
     PutRight(line, 48, 52, body.G);
     PutRight(line, 59, 63, body.diameter);
@@ -56,6 +58,28 @@ inline std::string AstorbLine(const BodyText& body, std::size_t length = 266)
     PutRight(line, 148, 156, body.i);
     PutRight(line, 158, 167, body.e);
     PutRight(line, 169, 180, body.a);
+    return line;
+}
+
+// An ASTORB line of the layout published today, of `length` characters
+// (at least 181): the number in columns 1-6 and every later field one
+// column to the right of AstorbLine's.
+inline std::string CurrentAstorbLine(const BodyText& body, std::size_t length = 267)
+{
+    std::string line(length, ' ');
+    PutRight(line, 1, 6, body.number);
+    line.replace(7, std::min<std::size_t>(body.name.size(), 18), body.name.substr(0, 18));
+    line.replace(26, std::min<std::size_t>(body.computer.size(), 15), body.computer.substr(0, 15));
+    PutRight(line, 43, 47, body.H);
+    PutRight(line, 49, 53, body.G);
+    PutRight(line, 60, 64, body.diameter);
+    PutRight(line, 107, 114, body.epoch);
+    PutRight(line, 116, 125, body.M);
+    PutRight(line, 127, 136, body.w);
+    PutRight(line, 138, 147, body.node);
+    PutRight(line, 148, 157, body.i);
+    PutRight(line, 159, 168, body.e);
+    PutRight(line, 169, 181, body.a);
     return line;
 }
 

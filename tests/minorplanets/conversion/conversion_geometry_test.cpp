@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -114,6 +115,74 @@ TEST(OrbitNearEarthOrbit, OrbitsThatNeverReachOneAuHaveNoCrossing)
         EXPECT_EQ(d, 0.0);
 }
 
+// Three orbits with perihelia between 1.05 and 1.3 AU whose nearest
+// approach to the Earth's orbit lies away from their nodes and their points
+// at 1 AU: the least distances of an audit's dense search over the true
+// anomaly (0.172, 0.227 and 0.277 AU), where the nodal distances and
+// heights alone give 0.375, 0.313 and 0.322.
+struct ApproachOrbit {
+    double a, e, iDegrees, wDegrees, least;
+};
+constexpr ApproachOrbit OrbitsNearTheEarthsAwayFromTheirNodes[] = {
+    {1.617, 0.292, 5.2, 105.1, 0.172},
+    {1.364, 0.118, 5.4, 78.1, 0.227},
+    {1.896, 0.383, 25.6, 54.2, 0.277},
+};
+
+TEST(LeastDistanceToEarthOrbit, FindsTheNearestPointAwayFromTheNodes)
+{
+    for (const ApproachOrbit& orbit : OrbitsNearTheEarthsAwayFromTheirNodes) {
+        const double elements[4] = {orbit.a, orbit.e, orbit.iDegrees * Degree, orbit.wDegrees * Degree};
+        EXPECT_NEAR(LeastDistanceToEarthOrbit(elements), orbit.least, 0.001) << orbit.a;
+        double distances[4];
+        ASSERT_FALSE(OrbitNearEarthOrbit(elements, distances));
+        EXPECT_GT(*std::min_element(distances, distances + 4), 0.3) << orbit.a;
+    }
+}
+
+TEST(LeastDistanceToEarthOrbit, WorkedCircles)
+{
+    struct Case {
+        double a, e, i, w, least;
+    };
+    const Case cases[] = {
+        // In the ecliptic, 1.2 AU and 0.6 AU from the Sun.
+        {1.2, 0.0, 0.0, 0.0, 0.2},
+        {0.6, 0.0, 0.0, 1.0, 0.4},
+        // A circle of 1 AU at any slope meets the Earth's orbit at its nodes.
+        {1.0, 0.0, 30.0 * Degree, 0.3, 0.0},
+        {1.0, 0.0, 90.0 * Degree, 2.0, 0.0},
+        // Over the poles at 1.5 AU: nearest where it crosses the ecliptic.
+        {1.5, 0.0, 90.0 * Degree, 0.0, 0.5},
+        // An ellipse whose perihelion of 1.1 AU lies in the ecliptic.
+        {2.2, 0.5, 20.0 * Degree, 0.0, 0.1},
+    };
+    for (const Case& c : cases) {
+        const double elements[4] = {c.a, c.e, c.i, c.w};
+        EXPECT_NEAR(LeastDistanceToEarthOrbit(elements), c.least, 1e-9) << c.a << " " << c.i;
+    }
+}
+
+TEST(LeastDistanceToEarthOrbit, RefusesWhatIsNoEllipse)
+{
+    for (const auto& elements :
+         {std::array<double, 4> {1.0, 1.0, 0.1, 0.1}, std::array<double, 4> {-1.0, 0.1, 0.1, 0.1},
+          std::array<double, 4> {NAN, 0.1, 0.1, 0.1}})
+        EXPECT_EQ(LeastDistanceToEarthOrbit(elements.data()), DBL_MAX);
+}
+
+TEST(ClosestApproach, PassesOrbitsThatComeNearTheEarthsAwayFromTheirNodes)
+{
+    for (const ApproachOrbit& orbit : OrbitsNearTheEarthsAwayFromTheirNodes) {
+        CatalogueBody body;
+        const double el[7] = {
+            orbit.a, orbit.e, orbit.iDegrees * Degree, 40.0 * Degree, orbit.wDegrees * Degree, 0.0, 0.0};
+        std::copy(el, el + 7, body.elements);
+        EXPECT_TRUE(PassesClosestApproach(body, 0.3)) << orbit.a;
+        EXPECT_FALSE(PassesClosestApproach(body, orbit.least - 0.002)) << orbit.a;
+    }
+}
+
 TEST(OrbitNearEarthOrbit, RefusesWhatIsNoEllipse)
 {
     double out[4];
@@ -177,9 +246,7 @@ TEST(ClosestApproach, TakesTheArgumentOfPerihelionNotTheNode)
     const double el[7] = {1.4701, 0.56, 6.353 * Degree, 35.56 * Degree, 285.9 * Degree, 0.0, 0.0};
     std::copy(el, el + 7, body.elements);
     const double orbit[4] = {el[0], el[1], el[2], el[4]};
-    double distances[4];
-    ASSERT_FALSE(OrbitNearEarthOrbit(orbit, distances));
-    const double nearest = *std::min_element(distances, distances + 4);
+    const double nearest = LeastDistanceToEarthOrbit(orbit);
     EXPECT_TRUE(PassesClosestApproach(body, nearest));
     EXPECT_FALSE(PassesClosestApproach(body, std::nextafter(nearest, 0.0)));
     for (double node : {0.0, 90.0, 200.0}) {

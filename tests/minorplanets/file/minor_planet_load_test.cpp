@@ -5,17 +5,21 @@
 
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/sparse_file.h"
 
 #include "platform/replacing_write.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -277,6 +281,35 @@ TEST_F(MinorPlanetLoadTest, ARelativeNameIsLookedForInTheWorkingFolderThenBeside
     EXPECT_EQ(LocateMinorPlanetFile("/elsewhere/set.bin", working.string(), program.string()), "/elsewhere/set.bin");
 }
 
+// The program's own folder is never written: a set meant for a file there
+// goes to the working folder, under a free name when that one is taken; a
+// file elsewhere, or a working folder that is the program's, as it stands.
+TEST_F(MinorPlanetLoadTest, ASetMeantForTheProgramsFolderIsWrittenToTheWorkingFolder)
+{
+    const fs::path working = folder / "work";
+    const fs::path program = folder / "program";
+    fs::create_directories(working);
+    fs::create_directories(program);
+    const std::string shipped = (program / "LargestAsteroids.bin").string();
+    std::ofstream(shipped) << "x";
+
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), program.string()),
+              (working / "LargestAsteroids.bin").string());
+    // Through another spelling of the program's folder.
+    EXPECT_EQ(MinorPlanetWritePath((program / ".." / "program" / "LargestAsteroids.bin").string(),
+                                   working.string(), program.string()),
+              (working / "LargestAsteroids.bin").string());
+    std::ofstream((working / "LargestAsteroids.bin").string()) << "earlier";
+    std::ofstream((working / "LargestAsteroids-1.bin").string()) << "earlier";
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), program.string()),
+              (working / "LargestAsteroids-2.bin").string());
+
+    const std::string elsewhere = (folder / "set.bin").string();
+    EXPECT_EQ(MinorPlanetWritePath(elsewhere, working.string(), program.string()), elsewhere);
+    EXPECT_EQ(MinorPlanetWritePath(shipped, program.string(), program.string()), shipped);
+    EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), ""), shipped);
+}
+
 // A pipe given as the minor-planet file used to block the load for ever,
 // and /dev/zero has no end: both are refused at once by name, the set
 // loaded before staying as it was.
@@ -296,6 +329,44 @@ TEST_F(MinorPlanetLoadTest, WhatIsNotARegularFileIsRefusedByName)
             << notes.Messages()[0];
         EXPECT_EQ(set.records.size(), 2u);
         EXPECT_EQ(MinorPlanetCount, 2);
+    }
+}
+
+// A file whose header counts as many bodies as its size lets through is
+// refused by name before anything is allocated for them: one larger than
+// any set the tables' bound (2 GB) allows, and one within that size whose
+// bodies' states would pass the bound. The set loaded before stays.
+TEST_F(MinorPlanetLoadTest, FilesPastTheTablesBoundAreRefusedBeforeAnythingIsAllocated)
+{
+    const std::string loaded = Save("set.bin", TwoBodies());
+    struct Case {
+        std::string path;
+        std::uint64_t size;
+        std::int32_t count;
+        std::string refusal;
+    };
+    const std::uint64_t withinBytes = std::uint64_t {7} << 30;
+    const auto withinCount = static_cast<std::int32_t>(withinBytes / 88);
+    const std::vector<Case> cases = {
+        {PathOf("huge.bin"), testing_support::MoreThanTheMemoryBytes(), INT32_MAX,
+         PathOf("huge.bin") + " is too large to be read (more than 8 GB)."},
+        {PathOf("within.bin"), withinBytes, withinCount,
+         PathOf("within.bin") + ": its " + std::to_string(withinCount)
+             + " bodies of 1 row each would hold more than 2 GB of states."},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream header;
+        ASSERT_FALSE(WriteMinorPlanetHeader(header, TwoBodies(), c.count));
+        ASSERT_TRUE(testing_support::MakeSparseFile(c.path, c.size, header.str()));
+        MinorPlanetSet set;
+        ASSERT_FALSE(LoadMinorPlanetFile(set, loaded));
+        NotifyCapture notes;
+        EXPECT_TRUE(LoadMinorPlanetFile(set, c.path)) << c.path;
+        ASSERT_EQ(notes.Messages().size(), 1u);
+        EXPECT_NE(notes.Messages()[0].find(c.refusal), std::string::npos) << notes.Messages()[0];
+        EXPECT_EQ(set.records.size(), 2u);
+        EXPECT_EQ(MinorPlanetCount, 2);
+        EXPECT_EQ(fs::file_size(c.path), c.size);
     }
 }
 

@@ -140,16 +140,16 @@ TEST_F(MinorPlanetSheetsTest, ErosApproachesTheEarthsOrbitAtItsDescendingNode)
     EXPECT_TRUE(writer.sortColumnTypes.empty());
 }
 
-// An orbit at right angles to the ecliptic's reference line whose point at
-// the latus rectum is 1.53 AU out and whose perihelion (1.02 AU) stands
-// sin i AU above the Earth's orbit.
-ApproachCandidate SteepCandidate(double inclination)
+// A circle in the ecliptic of the radius given: every point of it lies
+// radius - 1 AU from the Earth's orbit.
+ApproachCandidate CircleCandidate(int index, double radius)
 {
     ApproachCandidate candidate;
-    candidate.elements.a = 2.04;
-    candidate.elements.e = 0.5;
-    candidate.elements.i = inclination;
-    candidate.elements.perihelion = std::numbers::pi / 2.0;
+    candidate.index = index;
+    candidate.elements.a = radius;
+    candidate.elements.e = 0.0;
+    candidate.elements.i = 0.0;
+    candidate.elements.perihelion = 0.0;
     return candidate;
 }
 
@@ -176,32 +176,67 @@ TEST_F(MinorPlanetSheetsTest, CancelledSheetsKeepTheBodiesWrittenSoFar)
     }
 }
 
-TEST(MinorPlanetApproaches, ADistanceOfExactlyThreeTenthsListsTheBodyAndOneAboveDoesNot)
+MinorPlanetSet NumberedSet(int count)
 {
-    double inclination = std::asin(0.3);
-    while (std::sin(inclination) < 0.3)
-        inclination = std::nextafter(inclination, 1.0);
-    while (std::sin(inclination) > 0.3)
-        inclination = std::nextafter(inclination, 0.0);
-    ASSERT_EQ(std::sin(inclination), 0.3);
-    double above = inclination;
-    while (std::sin(above) <= 0.3)
-        above = std::nextafter(above, 1.0);
-
     MinorPlanetSet set;
-    set.records.resize(2);
-    set.records[0].number = 1;
-    set.records[0].name = "at";
-    set.records[1].number = 2;
-    set.records[1].name = "above";
-    std::vector<ApproachCandidate> candidates = {SteepCandidate(inclination), SteepCandidate(above)};
-    candidates[1].index = 1;
+    set.records.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        set.records[static_cast<std::size_t>(k)].number = k + 1;
+        set.records[static_cast<std::size_t>(k)].name = "body " + std::to_string(k + 1);
+    }
+    return set;
+}
+
+TEST(MinorPlanetApproaches, ABodyWithinThreeTenthsOfTheEarthsOrbitIsListedAndOneBeyondIsNot)
+{
+    const MinorPlanetSet set = NumberedSet(2);
+    const std::vector<ApproachCandidate> candidates = {CircleCandidate(0, 1.2999999),
+                                                       CircleCandidate(1, 1.3000001)};
     RecordingWorksheetWriter writer;
     WriteApproachesSheet(set, candidates, 2451545.0, "f", writer);
-    EXPECT_EQ(writer.RowTexts(2), (std::vector<std::string>{"     1", "at", "0.3000", "------", "------", "------",
-                                                            "0.3000"}));
+    EXPECT_EQ(
+        writer.RowTexts(2),
+        (std::vector<std::string> {"     1", "body 1", "------", "------", "0.3000", "0.3000", "0.3000"}));
     EXPECT_EQ(writer.rows, 3);
     EXPECT_TRUE(writer.Text(1, 3).empty());
+}
+
+TEST(MinorPlanetApproaches, TheLeastDistanceListsOrbitsThatComeNearTheEarthsAwayFromTheirNodes)
+{
+    // An audit's dense search over the true anomaly gives these orbits'
+    // least distances from the Earth's orbit as 0.172, 0.227 and 0.277 AU;
+    // their nodal distances and heights are all above 0.3 AU.
+    struct Orbit {
+        double a, e, iDegrees, wDegrees;
+        const char* least;
+    };
+    const Orbit orbits[] = {
+        {1.617, 0.292, 5.2, 105.1, "0.172"},
+        {1.364, 0.118, 5.4, 78.1, "0.226"},
+        {1.896, 0.383, 25.6, 54.2, "0.277"},
+    };
+    const MinorPlanetSet set = NumberedSet(3);
+    std::vector<ApproachCandidate> candidates;
+    for (int k = 0; k < 3; ++k) {
+        ApproachCandidate candidate;
+        candidate.index = k;
+        candidate.elements.a = orbits[k].a;
+        candidate.elements.e = orbits[k].e;
+        candidate.elements.i = orbits[k].iDegrees * std::numbers::pi / 180.0;
+        candidate.elements.perihelion = orbits[k].wDegrees * std::numbers::pi / 180.0;
+        candidates.push_back(candidate);
+    }
+    RecordingWorksheetWriter writer;
+    WriteApproachesSheet(set, candidates, 2451545.0, "f", writer);
+    ASSERT_EQ(writer.rows, 5);
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<std::string> row = writer.RowTexts(2 + k);
+        EXPECT_EQ(row[0], PrintfText("%6d", k + 1));
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 2, row.begin() + 6),
+                  (std::vector<std::string> {"------", "------", "------", "------"}))
+            << k;
+        EXPECT_EQ(row[6].substr(0, 5), orbits[k].least) << k;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "platform/replacing_write.h"
 #include "platform/user_prompt.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/pipe_release.h"
+#include "tests/support/sparse_file.h"
 
 #include <QAction>
 #include <QDialog>
@@ -28,8 +31,11 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +168,152 @@ private slots:
         QFile file(folders.stationFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), stations);
+    }
+
+    // A station.ini the user may write but not read is the user's file all
+    // the same: the start says it could not be read and works with the
+    // default station, and the exit leaves the file as it was, with status
+    // 1. The run takes an ordinary user's rights, since root reads any file.
+    void unreadableStationFileIsToldAndLeftAsItWas()
+    {
+        const QByteArray stations = "[default__]\r\nHome\r\n[Home]\r\n45 30 N\r\n7 15 E\r\nMy house\r\n"
+                                    "250\r\n60\r\n0\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n[end]\r\n";
+        {
+            QFile file(folders.stationFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stations);
+        }
+        const QByteArray path = QFile::encodeName(folders.stationFile());
+        if (::geteuid() == 0) {
+            // The ordinary user owns the folders and what is in them.
+            for (const QString& folder : {folders.work.path(), folders.config.path()}) {
+                const std::filesystem::path top(QFile::encodeName(folder).toStdString());
+                QCOMPARE(::lchown(top.c_str(), 65534, 65534), 0);
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+                    QCOMPARE(::lchown(entry.path().c_str(), 65534, 65534), 0);
+            }
+        }
+        QCOMPARE(::chmod(path.constData(), 0200), 0);
+        int exitStatus = -1;
+        {
+            testing_support::OrdinaryUserFileRights ordinary;
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(CurrentStationName, std::string("Paris Observatory"));
+            QCOMPARE(CurrentStationRecord().altitude, 67);
+            Stations["Greenwich"] = StationRecord {};
+            exitStatus = app.exitInstance();
+        }
+        QCOMPARE(::chmod(path.constData(), 0600), 0);
+        QCOMPARE(exitStatus, 1);
+        const QString file = folders.stationFile();
+        QCOMPARE(folders.prompt.messages,
+                 (QStringList {QString("The stations could not be read from %1:\n%1 cannot be opened.\n"
+                                       "The program works with the default station, Paris Observatory, "
+                                       "and leaves the file as it is.")
+                                   .arg(file),
+                               QString("The stations could not be written to %1:\n%1 could not be read at "
+                                       "start; it is left as it was.")
+                                   .arg(file)}));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), stations);
+        QCOMPARE(QDir(folders.work.path()).entryList(QDir::Files), QStringList {"station.ini"});
+    }
+
+    // A station.ini larger than the memory is not read into it: the start
+    // says so and works with the default station, and the exit leaves the
+    // file as it was, with status 1.
+    void stationFileLargerThanTheMemoryIsToldAndLeftAsItWas()
+    {
+        const std::string path = QFile::encodeName(folders.stationFile()).toStdString();
+        const std::string head = "[default__]\r\nHome\r\n";
+        QVERIFY(testing_support::MakeFileLargerThanTheMemory(path, head));
+        const auto size = static_cast<qint64>(testing_support::MoreThanTheMemoryBytes());
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(CurrentStationName, std::string("Paris Observatory"));
+            QCOMPARE(app.exitInstance(), 1);
+        }
+        const QString file = folders.stationFile();
+        QCOMPARE(folders.prompt.messages,
+                 (QStringList {QString("The stations could not be read from %1:\n%1 is too large to be read "
+                                       "(more than 4 MB).\nThe program works with the default station, Paris "
+                                       "Observatory, and leaves the file as it is.")
+                                   .arg(file),
+                               QString("The stations could not be written to %1:\n%1 could not be read at "
+                                       "start; it is left as it was.")
+                                   .arg(file)}));
+        QFile kept(file);
+        QCOMPARE(kept.size(), size);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(64), QByteArray::fromStdString(head) + QByteArray(64 - head.size(), '\0'));
+        kept.close();
+        QFile::remove(file);
+    }
+
+    // The settings file larger than the memory is not read into it: the
+    // program starts with the default settings, says so, and leaves the
+    // file as it was at exit, with status 1.
+    void settingsFileLargerThanTheMemoryIsToldAndLeftAsItWas()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+        const std::string head = "[Kelvane8]\r\nDefSteps=25\r\n";
+        QVERIFY(
+            testing_support::MakeFileLargerThanTheMemory(QFile::encodeName(iniPath()).toStdString(), head));
+        const auto size = static_cast<qint64>(testing_support::MoreThanTheMemoryBytes());
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(StepCount.current, 10);
+            QCOMPARE(app.exitInstance(), 1);
+        }
+        QCOMPARE(folders.prompt.messages,
+                 (QStringList {QString("The settings could not be read from %1:\n%1 is too large to be read "
+                                       "(more than 4 MB).\nThe program starts with the default settings and "
+                                       "leaves the file as it is.")
+                                   .arg(iniPath()),
+                               QString("The settings could not be written to %1:\n%1 could not be read at "
+                                       "start; it is left as it was.")
+                                   .arg(iniPath())}));
+        QFile kept(iniPath());
+        QCOMPARE(kept.size(), size);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(64), QByteArray::fromStdString(head) + QByteArray(64 - head.size(), '\0'));
+    }
+
+    // The settings file is a pipe: the start does not wait for a writer
+    // (the watchdog releases a reader that waits, and the test then fails),
+    // it says the file could not be read and starts with the defaults, and
+    // the exit leaves the pipe as it was, with status 1.
+    void settingsFileThatIsAPipeIsRefusedWithoutWaiting()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(iniPath()).constData(), 0600), 0);
+        bool released = false;
+        int exitStatus = -1;
+        {
+            testing_support::PipeRelease release(iniPath(), std::chrono::milliseconds(3000));
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            released = release.released();
+            QCOMPARE(StepCount.current, 10);
+            exitStatus = app.exitInstance();
+        }
+        QVERIFY2(!released, "the start waited on the pipe for a writer");
+        QCOMPARE(exitStatus, 1);
+        QCOMPARE(
+            folders.prompt.messages,
+            (QStringList {QString("The settings could not be read from %1:\n%1 is not a regular file; only "
+                                  "a file that ends can be read.\nThe program starts with the default "
+                                  "settings and leaves the file as it is.")
+                              .arg(iniPath()),
+                          QString("The settings could not be written to %1:\n%1 could not be read at "
+                                  "start; it is left as it was.")
+                              .arg(iniPath())}));
+        struct stat status { };
+        QVERIFY(::lstat(QFile::encodeName(iniPath()).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
     }
 
     // A full disk at exit: station.ini and the settings keep their bytes,

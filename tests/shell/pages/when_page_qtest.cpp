@@ -16,6 +16,7 @@
 
 #include "tests/shell/modal_driver.h"
 #include "tests/support/recording_ephemlib.h"
+#include "tests/support/sparse_file.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -464,6 +465,23 @@ private slots:
             QCOMPARE(prompt.messages, QStringList{path + " is not a regular file; only a file that ends can be read."});
             QCOMPARE(dialog.listEdit()->toPlainText(), QString("2451545"));
         }
+    }
+
+    // A file larger than the memory opened as a list of dates is refused
+    // by name before it is read; the list stays as it was.
+    void dateListRefusesAFileLargerThanTheMemory()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("dates.txt");
+        QVERIFY(testing_support::MakeFileLargerThanTheMemory(QFile::encodeName(path).toStdString(),
+                                                             "2451545\r\n"));
+        files.answers = {path};
+        prompt.messages.clear();
+        DateListDialog dialog({});
+        dialog.listEdit()->setPlainText("2451546");
+        dialog.openFile();
+        QCOMPARE(prompt.messages, QStringList {path + " is too large to be read (more than 32 MB)."});
+        QCOMPARE(dialog.listEdit()->toPlainText(), QString("2451546"));
     }
 
     // A frame wider than the first date takes it below JD 0: "Save as" and

@@ -16,6 +16,7 @@
 #include "shell/stations/system_zone.h"
 
 #include "core/text/show_units.h"
+#include "core/time/time.h"
 
 #include "platform/help_viewer.h"
 #include "platform/profile_settings.h"
@@ -23,6 +24,7 @@
 #include "platform/user_prompt.h"
 
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/location_dialog_driver.h"
 #include "tests/shell/modal_driver.h"
 
 #include <QCheckBox>
@@ -47,6 +49,11 @@ const LocationEntry FixtureCities[] = {
     {"Africa", 1, ""},
     {"Açores, Portugal", 2, ""},
     {"Horta   (I. Faial)             38°32'N 28°38'W", 3, ""},
+    {"Egypt", 2, ""},
+    {"Cairo                          30°04'N  31°15'E", 3, "Africa/Cairo"},
+    {"America", 1, ""},
+    {"Chile", 2, ""},
+    {"Santiago                       33°27'S  70°39'W", 3, "America/Santiago"},
     {"Europe", 1, ""},
     {"Allemagne, Germany", 2, ""},
     {"Berlin                         52°31'N  13°24'E", 3, ""},
@@ -66,20 +73,16 @@ void OnDialog(std::function<void(Dialog&)> act)
     });
 }
 
-void ChooseLine(LocationDialog& dialog, const QString& start)
-{
-    const auto items = dialog.tree()->findItems(start, Qt::MatchStartsWith | Qt::MatchRecursive);
-    QVERIFY2(!items.isEmpty(), qPrintable(start));
-    dialog.tree()->setCurrentItem(items.front());
-    test_modal::Click(dialog, "Display");
-}
+using test_modal::ChooseLine;
 
 // What the page says of a coordinate or zone number it refuses.
 const QString LatitudeMessage = "The latitude must be between 90\u00b0S and 90\u00b0N.";
 const QString LongitudeMessage = "The longitude must be between 180\u00b0W and 180\u00b0E.";
 const QString OffsetMessage = "The offset from GMT must be between -12:00 and +14:00.";
 const QString BiasMessage = "The daylight bias must be between 0:00 and 2:00.";
-const QString SwitchHourMessage = "The hour of a daylight-saving switch must be between 0:00 and 23:59.";
+const QString AltitudeRangeMessage = "The altitude must be between -500 m and 10000 m.";
+const QString AltitudeNumberMessage = "Please enter the altitude as a whole number of meters.";
+const QString SwitchHourMessage = "The hour of a daylight-saving switch must be between 0:00 and 24:00.";
 
 // A text typed into a field and the message that refuses it.
 struct RefusedText {
@@ -105,6 +108,14 @@ private:
         auto* button = page->findChild<QPushButton*>(QString::fromLatin1(name));
         QVERIFY2(button, name);
         button->click();
+    }
+
+    QComboBox* combo(const char* name)
+    {
+        auto* box = page->findChild<QComboBox*>(QString::fromLatin1(name));
+        if (!box)
+            qFatal("no combo box %s", name);
+        return box;
     }
 
     void stop()
@@ -139,6 +150,7 @@ private slots:
     void init()
     {
         prompt = RecordingPrompt();
+        sound.played.clear();
         QFile::remove(folders.stationFile());
         app = std::make_unique<KelvaneApp>(OpenUserProfile());
         QVERIFY(app->initInstance());
@@ -273,6 +285,55 @@ private slots:
         startOnTheWherePage();
     }
 
+    // An altitude below -500 m or above 10000 m (no place on the Earth's
+    // surface) or that is no whole number of metres: Insert, Update and
+    // Enter refuse it, the text stays as typed, and the station and
+    // station.ini stay as they were.
+    void anAltitudeOffTheEarthIsRefused()
+    {
+        const QByteArray before = stationFileBytes();
+        const std::pair<const char*, QString> refused[] = {
+            {"-99999", AltitudeRangeMessage}, {"-501", AltitudeRangeMessage},
+            {"10001", AltitudeRangeMessage},  {"2147483648", AltitudeRangeMessage},
+            {"abc", AltitudeNumberMessage},   {"1.5", AltitudeNumberMessage},
+        };
+        for (const auto& [text, message] : refused) {
+            for (const char* command : {"Insert", "Update", "Enter"}) {
+                prompt = RecordingPrompt();
+                page->stationList()->setEditText(
+                    QString::fromLatin1(command) == "Insert" ? "High" : "Paris Observatory");
+                EnterEdit* altitude = page->altitudeEdit();
+                altitude->setFocus();
+                altitude->setText(QString::fromLatin1(text));
+                if (QString::fromLatin1(command) == "Enter")
+                    QTest::keyClick(altitude, Qt::Key_Return);
+                else
+                    click(command);
+                QCOMPARE(prompt.messages, QStringList {message});
+                QCOMPARE(altitude->text(), QString::fromLatin1(text));
+                if (QString::fromLatin1(command) == "Enter")
+                    QCOMPARE(page->focusWidget(), altitude);
+                click("Cancel");
+            }
+        }
+        QVERIFY(!Stations.count("High"));
+        QCOMPARE(Stations.at("Paris Observatory").altitude, 67);
+        // The ends of the range, and an empty field (0), are taken.
+        for (const auto& [text, metres] :
+             {std::pair {"-500", -500}, {"10000", 10000}, {" +250 ", 250}, {"", 0}}) {
+            prompt = RecordingPrompt();
+            page->altitudeEdit()->setText(QString::fromLatin1(text));
+            click("Update");
+            QCOMPARE(prompt.messages, QStringList());
+            QCOMPARE(Stations.at("Paris Observatory").altitude, metres);
+        }
+        page->altitudeEdit()->setText("67");
+        click("Update");
+        stop();
+        QCOMPARE(stationFileBytes(), before);
+        startOnTheWherePage();
+    }
+
     // The zone offset, the daylight bias and the switch hours: Update
     // refuses what holds no number or lies outside its range, and the
     // stored rule (and station.ini at exit) stays as it was.
@@ -292,7 +353,8 @@ private slots:
             {page->biasEdit(), "3:00", BiasMessage},
             {page->biasEdit(), "-1:00", BiasMessage},
             {page->startHourEdit(), "nan", SwitchHourMessage},
-            {page->startHourEdit(), "24:00", SwitchHourMessage},
+            {page->startHourEdit(), "24:01", SwitchHourMessage},
+            {page->startHourEdit(), "25", SwitchHourMessage},
             {page->startHourEdit(), "2:75", SwitchHourMessage},
             {page->endHourEdit(), "nan", SwitchHourMessage},
             {page->endHourEdit(), "-1", SwitchHourMessage},
@@ -329,6 +391,7 @@ private slots:
         const Case cases[] = {
             {"-4.-30", "1.00", "2:00", "3:00", -270, 60, 120, 180},
             {"-4.30", "0.30", "0:00", "23:59", -270, 30, 0, 1439},
+            {"-4.00", "1.00", "24:00", "24", -240, 60, 1440, 1440},
             {"05:45", "01:00", "02:30", "03:00", 345, 60, 150, 180},
             {"+4:30", "02:00", "1", "4", 270, 120, 60, 240},
             {"-03 30", "01 00", "02 30", "03 00", -210, 60, 150, 180},
@@ -355,6 +418,49 @@ private slots:
         click("Update");
         QCOMPARE(prompt.messages, QStringList());
         QCOMPARE(Stations.at("Paris Observatory").gmtOffset, 840);
+    }
+
+    // A switch at 24:00 (the end of its weekday) is stored as hour 24,
+    // written so to station.ini and shown as 24:00 at the next start.
+    void aSwitchAt24HoursRoundTripsThroughStationIni()
+    {
+        page->stationList()->setEditText("Santiago");
+        page->latitudeEdit()->setText("33 27 S");
+        page->longitudeEdit()->setText("70 39 W");
+        page->altitudeEdit()->setText("570");
+        page->commentEdit()->setText("Chile");
+        page->offsetEdit()->setText("-4.00");
+        page->daylightBox()->setChecked(true);
+        combo("startWeek")->setCurrentIndex(1);    // First
+        combo("startWeekday")->setCurrentIndex(7); // Sat
+        combo("startMonth")->setCurrentIndex(9);   // Sep
+        page->startHourEdit()->setText("24:00");
+        combo("endWeek")->setCurrentIndex(1);
+        combo("endWeekday")->setCurrentIndex(7);
+        combo("endMonth")->setCurrentIndex(4); // Apr
+        page->endHourEdit()->setText("24:00");
+        page->biasEdit()->setText("1.00");
+        prompt = RecordingPrompt();
+        click("Insert");
+        QCOMPARE(prompt.messages, QStringList());
+        const StationRecord& stored = Stations.at("Santiago");
+        QCOMPARE(stored.startRule.hour, 24);
+        QCOMPARE(stored.startRule.minute, 0);
+        QCOMPARE(stored.endRule.hour, 24);
+        stop();
+        QVERIFY(
+            stationFileBytes().contains("[Santiago]\r\n-33 27 \r\n-70 39 \r\nChile\r\n570\r\n-240\r\n1\r\n"
+                                        "9,1,7,24,0,60\r\n4,1,7,24,0,0\r\n"));
+        startOnTheWherePage();
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(Stations.at("Santiago").startRule.hour, 24);
+        page->selectStation("Santiago");
+        QCOMPARE(page->startHourEdit()->text(), QString("24:00"));
+        QCOMPARE(page->endHourEdit()->text(), QString("24:00"));
+        QCOMPARE(combo("startWeekday")->currentIndex(), 7);
+        click("Update");
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(Stations.at("Santiago").endRule.hour, 24);
     }
 
     // A section of station.ini whose latitude or longitude holds no digit
@@ -386,6 +492,36 @@ private slots:
             QVERIFY(backup.open(QIODevice::ReadOnly));
             QCOMPARE(backup.readAll(), file);
         }
+        QFile::remove(StationBackupPath());
+    }
+
+    // A section whose daylight bias is negative (as Dublin's winter time is
+    // in the tz database) is skipped at start as other unusable sections
+    // are, and the file as it was is kept beside it, byte for byte.
+    void aStationWithANegativeDaylightBiasIsSkippedAtStart()
+    {
+        stop();
+        const QByteArray file =
+            "[default__]\r\nHome\r\n[Dublin]\r\n53 20 N\r\n6 15 W\r\nIreland\r\n0\r\n60\r\n1\r\n"
+            "10,5,1,2,0,-60\r\n3,5,1,1,0,0\r\n[Home]\r\n45 30 N\r\n7 15 E\r\nMy house\r\n0\r\n60\r\n1\r\n"
+            "3,5,1,2,0,60\r\n10,5,1,3,0,0\r\n[end]\r\n";
+        writeStationFile(file);
+        QFile::remove(StationBackupPath());
+        prompt = RecordingPrompt();
+        startOnTheWherePage();
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(
+            prompt.messages[0].startsWith("These sections of " + folders.stationFile() + " were skipped"),
+            qPrintable(prompt.messages[0]));
+        QVERIFY(prompt.messages[0].contains("daylight bias is negative"));
+        QVERIFY(prompt.messages[0].contains("\n[Dublin]\n"));
+        QVERIFY(!Stations.count("Dublin"));
+        QCOMPARE(Stations.size(), size_t(1));
+        QCOMPARE(page->stationList()->count(), 1);
+        QFile backup(StationBackupPath());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), file);
+        backup.close();
         QFile::remove(StationBackupPath());
     }
 
@@ -529,7 +665,7 @@ private slots:
             {page->startHourEdit(), "nan", SwitchHourMessage},
             {page->startHourEdit(), "2:75", SwitchHourMessage},
             {page->endHourEdit(), "inf", SwitchHourMessage},
-            {page->endHourEdit(), "24:00", SwitchHourMessage},
+            {page->endHourEdit(), "24:30", SwitchHourMessage},
         };
         sound.played.clear();
         const WhereFields shown = page->shownFields();
@@ -572,6 +708,7 @@ private slots:
             {page->offsetEdit(), "14.00", "14:00"},
             {page->biasEdit(), "", "00:00"},
             {page->biasEdit(), "1.00", "01:00"},
+            {page->startHourEdit(), "24", "24:00"},
             {page->startHourEdit(), "2", "02:00"},
             {page->startHourEdit(), "", "00:00"},
             {page->endHourEdit(), "23:59", "23:59"},
@@ -676,6 +813,52 @@ private slots:
         });
         click("Cities");
         QCOMPARE(page->offsetEdit()->text(), QString("04:00"));
+    }
+
+    // A city in a zone that switches at 24:00 of a weekday, picked in 2026:
+    // the rule taken is the one its clocks keep every year, so that in 2029
+    // Santiago is still on daylight time on 1 April (its clocks go back on
+    // the 8th) and in 2030 Cairo still on 31 October (back on 1 November),
+    // as the tz database has them (America/Santiago, Africa/Cairo).
+    void citiesThatSwitchAt24Hours()
+    {
+        FixedZoneRulesSource year(ZoneRules {}, 2026);
+        ScopedZoneRulesSource scoped(year);
+        struct Case {
+            const char* city;
+            int startWeek, startWeekday, startMonth;
+            const char* startHour;
+            int endWeek, endWeekday, endMonth;
+            const char* endHour;
+            int utYear, utMonth, utDay, utHour;
+            const char* zoneTime;
+        };
+        const Case cases[] = {
+            {"Santiago", 1, 7, 9, "24:00", 1, 7, 4, "24:00", 2029, 4, 1, 6, "2029-04-01 03:00"},
+            {"Cairo", 5, 6, 4, "00:00", 5, 5, 10, "24:00", 2030, 10, 31, 12, "2030-10-31 15:00"},
+        };
+        for (const Case& c : cases) {
+            OnDialog<LocationDialog>([&c](LocationDialog& d) { ChooseLine(d, QString::fromLatin1(c.city)); });
+            click("Cities");
+            QCOMPARE(combo("startWeek")->currentIndex(), c.startWeek);
+            QCOMPARE(combo("startWeekday")->currentIndex(), c.startWeekday);
+            QCOMPARE(combo("startMonth")->currentIndex(), c.startMonth);
+            QCOMPARE(page->startHourEdit()->text(), QString::fromLatin1(c.startHour));
+            QCOMPARE(combo("endWeek")->currentIndex(), c.endWeek);
+            QCOMPARE(combo("endWeekday")->currentIndex(), c.endWeekday);
+            QCOMPARE(combo("endMonth")->currentIndex(), c.endMonth);
+            QCOMPARE(page->endHourEdit()->text(), QString::fromLatin1(c.endHour));
+            prompt = RecordingPrompt();
+            click("Insert");
+            click("Current");
+            QCOMPARE(prompt.messages, QStringList());
+            QCOMPARE(QString::fromStdString(CurrentStationName), QString::fromLatin1(c.city));
+            const Instant zone =
+                ConvertToZT(InstantFromCalendar(c.utYear, c.utMonth, c.utDay, c.utHour, 0, 0, TimeScaleUT));
+            const DecomposedDateFields f = CalendarFieldsOf(zone);
+            QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d", f.year, f.month, f.day, f.hour, f.minute),
+                     QString::fromLatin1(c.zoneTime));
+        }
     }
 
     void anObservatoryOfTheBuiltInTable()

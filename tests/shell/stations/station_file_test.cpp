@@ -169,6 +169,35 @@ TEST(StationFile, SectionsWhoseCoordinatesHoldNoDigitAreSkipped)
     EXPECT_EQ(back.stations.at("Nowhere").cosLatitude, 1.0);
 }
 
+// A negative daylight bias (the tz database writes Dublin's winter time so:
+// standard time +1:00, a bias of -1:00 from October to March) would make
+// the daylight test read the hour the clocks show twice as the one they
+// skip: the section is skipped. Without daylight saving the bias is not
+// used, and the section is kept.
+TEST(StationFile, SectionsWithANegativeDaylightBiasAreSkipped)
+{
+    const std::string home =
+        "[Home]\r\n45 30 N\r\n7 15 E\r\n\r\n0\r\n60\r\n1\r\n3,5,1,2,0,60\r\n10,5,1,3,0,0\r\n";
+    const std::string dublin = "[Dublin]\r\n53 20 N\r\n6 15 W\r\nIreland\r\n0\r\n60\r\n1\r\n"
+                               "10,5,1,2,0,-60\r\n3,5,1,1,0,0\r\n";
+    const StationFileContents contents =
+        ParseStationFile("[default__]\r\nHome\r\n" + dublin + home + "[end]\r\n");
+    EXPECT_EQ(contents.skippedSections, std::vector<std::string> {"[Dublin]"});
+    ASSERT_EQ(contents.stations.size(), 1u);
+    EXPECT_EQ(contents.stations.count("Home"), 1u);
+
+    const std::string unused = "[Unused]\r\n53 20 N\r\n6 15 W\r\n\r\n0\r\n0\r\n0\r\n"
+                               "10,5,1,2,0,-60\r\n3,5,1,1,0,0\r\n";
+    const StationFileContents kept =
+        ParseStationFile("[default__]\r\nHome\r\n" + unused + home + "[end]\r\n");
+    EXPECT_TRUE(kept.skippedSections.empty());
+    ASSERT_EQ(kept.stations.count("Unused"), 1u);
+    EXPECT_NE(StationFileText("Home", kept.stations)
+                  .find("[Unused]\r\n53 20 N\r\n-6 15 \r\n\r\n0\r\n0\r\n0\r\n"
+                        "0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n"),
+              std::string::npos);
+}
+
 TEST(StationFile, NamesThatWouldNotReadBackAreNeverWritten)
 {
     StationMap stations;

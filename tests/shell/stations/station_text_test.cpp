@@ -172,7 +172,7 @@ TEST(HourMinuteText, RefusesWhatHoldsNoNumberOrLiesOutsideItsRange)
 {
     const std::string offset = "The offset from GMT must be between -12:00 and +14:00.";
     const std::string bias = "The daylight bias must be between 0:00 and 2:00.";
-    const std::string hour = "The hour of a daylight-saving switch must be between 0:00 and 23:59.";
+    const std::string hour = "The hour of a daylight-saving switch must be between 0:00 and 24:00.";
     for (const char* text : {"nan", "1e308", "", "14:01", "-12:01", "60", "-13", "1:60"})
         EXPECT_EQ(OffsetRefusal(text), offset) << text;
     for (const char* text : {"-12:00", "+14:00", "-4.-30", "5:45", "02 00", "0"})
@@ -181,8 +181,32 @@ TEST(HourMinuteText, RefusesWhatHoldsNoNumberOrLiesOutsideItsRange)
         EXPECT_EQ(BiasRefusal(text), bias) << text;
     for (const char* text : {"", "0:00", "1.00", "01:00", "2:00", "0 30"})
         EXPECT_EQ(BiasRefusal(text), "") << text;
-    for (const char* text : {"nan", "24:00", "-1:00", "23:60", "1e308", "25"})
+    for (const char* text : {"nan", "24:01", "-1:00", "23:60", "1e308", "25", "24:59"})
         EXPECT_EQ(SwitchHourRefusal(text), hour) << text;
-    for (const char* text : {"", "0:00", "2:00", "23:59", "02:30", "3", "01 00"})
+    for (const char* text : {"", "0:00", "2:00", "23:59", "02:30", "3", "01 00", "24:00", "24"})
         EXPECT_EQ(SwitchHourRefusal(text), "") << text;
+}
+
+// An altitude is a whole number of metres between -500 m and 10000 m, with
+// an optional sign and blanks around it; an empty field is 0.
+TEST(AltitudeText, WholeMetresOnTheEarthAreTaken)
+{
+    const std::pair<const char*, int> taken[] = {
+        {"120", 120}, {" -5 ", -5}, {"+250", 250}, {"", 0}, {"  ", 0}, {"-500", -500}, {"10000", 10000},
+    };
+    for (const auto& [text, metres] : taken) {
+        EXPECT_EQ(ReadAltitudeText(text), metres) << text;
+        EXPECT_EQ(AltitudeRefusal(text), "") << text;
+    }
+    const std::string range = "The altitude must be between -500 m and 10000 m.";
+    for (const char* text : {"-99999", "-501", "10001", "2147483648", "-99999999999999999999"})
+        EXPECT_EQ(AltitudeRefusal(text), range) << text;
+    const std::string number = "Please enter the altitude as a whole number of meters.";
+    for (const char* text : {"abc", "nan", "1.5", "1e3", "-", "+", "12 m", "1 2"}) {
+        EXPECT_EQ(AltitudeRefusal(text), number) << text;
+        EXPECT_FALSE(ReadAltitudeText(text).has_value()) << text;
+    }
+    EXPECT_FALSE(ReadAltitudeText("2147483648").has_value());
+    EXPECT_EQ(AltitudeRangeRefusal(-500.0), "");
+    EXPECT_EQ(AltitudeRangeRefusal(10000.5), range);
 }

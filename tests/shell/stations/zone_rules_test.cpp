@@ -9,10 +9,15 @@
 #include "shell/stations/where_fields.h"
 
 #include "core/time/clock.h"
+#include "core/time/time.h"
 
+#include "tests/core/time_text_for_tests.h"
+#include "tests/support/scoped_station.h"
 #include "tests/support/show_units_guard.h"
 
 #include <QTimeZone>
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -127,4 +132,126 @@ TEST(ZoneSource, TheYearIsTheProgramClocks)
     clock.unixMicroseconds = 1'089'000'000'000'000;  // 2004 July 5
     ScopedClock scoped(clock);
     EXPECT_EQ(ZoneSource().year(), 2004);
+}
+
+namespace {
+
+// One switch of a zone's clocks: the UT moment and the offsets from
+// Greenwich before and after it, in minutes.
+struct ClockSwitch {
+    int year, month, day, hour;
+    int offsetBefore, offsetAfter;
+};
+
+// Every switch of America/Santiago and Africa/Cairo from 2026 to 2040, as
+// Python's zoneinfo gives them from the tz database (tzdata 2025b).
+// Santiago goes back at 03:00 UT on the Sunday after the first Saturday of
+// April (Saturday 24:00 on its daylight clock) and on at 04:00 UT on the
+// Sunday after the first Saturday of September (Saturday 24:00 on its
+// standard clock); in 2029, 2035 and 2040 that Sunday is the 8th of April.
+// Cairo goes on at 22:00 UT before the last Friday of April (Friday 00:00)
+// and back at 21:00 UT on the last Thursday of October (Thursday 24:00),
+// which in 2030 is the 31st: its clocks go back on 1 November.
+const ClockSwitch SantiagoSwitches[] = {
+    {2026, 4, 5, 3, -180, -240}, {2026, 9, 6, 4, -240, -180}, {2027, 4, 4, 3, -180, -240},
+    {2027, 9, 5, 4, -240, -180}, {2028, 4, 2, 3, -180, -240}, {2028, 9, 3, 4, -240, -180},
+    {2029, 4, 8, 3, -180, -240}, {2029, 9, 2, 4, -240, -180}, {2030, 4, 7, 3, -180, -240},
+    {2030, 9, 8, 4, -240, -180}, {2031, 4, 6, 3, -180, -240}, {2031, 9, 7, 4, -240, -180},
+    {2032, 4, 4, 3, -180, -240}, {2032, 9, 5, 4, -240, -180}, {2033, 4, 3, 3, -180, -240},
+    {2033, 9, 4, 4, -240, -180}, {2034, 4, 2, 3, -180, -240}, {2034, 9, 3, 4, -240, -180},
+    {2035, 4, 8, 3, -180, -240}, {2035, 9, 2, 4, -240, -180}, {2036, 4, 6, 3, -180, -240},
+    {2036, 9, 7, 4, -240, -180}, {2037, 4, 5, 3, -180, -240}, {2037, 9, 6, 4, -240, -180},
+    {2038, 4, 4, 3, -180, -240}, {2038, 9, 5, 4, -240, -180}, {2039, 4, 3, 3, -180, -240},
+    {2039, 9, 4, 4, -240, -180}, {2040, 4, 8, 3, -180, -240}, {2040, 9, 2, 4, -240, -180},
+};
+const ClockSwitch CairoSwitches[] = {
+    {2026, 4, 23, 22, 120, 180},  {2026, 10, 29, 21, 180, 120}, {2027, 4, 29, 22, 120, 180},
+    {2027, 10, 28, 21, 180, 120}, {2028, 4, 27, 22, 120, 180},  {2028, 10, 26, 21, 180, 120},
+    {2029, 4, 26, 22, 120, 180},  {2029, 10, 25, 21, 180, 120}, {2030, 4, 25, 22, 120, 180},
+    {2030, 10, 31, 21, 180, 120}, {2031, 4, 24, 22, 120, 180},  {2031, 10, 30, 21, 180, 120},
+    {2032, 4, 29, 22, 120, 180},  {2032, 10, 28, 21, 180, 120}, {2033, 4, 28, 22, 120, 180},
+    {2033, 10, 27, 21, 180, 120}, {2034, 4, 27, 22, 120, 180},  {2034, 10, 26, 21, 180, 120},
+    {2035, 4, 26, 22, 120, 180},  {2035, 10, 25, 21, 180, 120}, {2036, 4, 24, 22, 120, 180},
+    {2036, 10, 30, 21, 180, 120}, {2037, 4, 23, 22, 120, 180},  {2037, 10, 29, 21, 180, 120},
+    {2038, 4, 29, 22, 120, 180},  {2038, 10, 28, 21, 180, 120}, {2039, 4, 28, 22, 120, 180},
+    {2039, 10, 27, 21, 180, 120}, {2040, 4, 26, 22, 120, 180},  {2040, 10, 25, 21, 180, 120},
+};
+
+struct TzZone {
+    const char* name;
+    std::span<const ClockSwitch> switches;
+};
+
+// The offset from Greenwich the station keeps at the UT moment, in
+// minutes.
+int StationOffsetAt(Instant ut)
+{
+    const Instant zone = ConvertToZT(ut);
+    return static_cast<int>((zone.value - ut.value) / MicrosecondsPerMinute);
+}
+
+} // namespace
+
+// A city in either zone, picked in 2026, keeps its clocks as the tz
+// database does in every year to 2040: the rule names the weekday before
+// the switch at 24:00 where the weekday after it at 0:00 would be a week
+// off in some years.
+TEST(PlaceZone, SantiagoAndCairoKeepTheTzDatabasesClocksEveryYearTo2040)
+{
+    const TzZone zones[] = {{"America/Santiago", SantiagoSwitches}, {"Africa/Cairo", CairoSwitches}};
+    for (const TzZone& zone : zones) {
+        const std::optional<ZoneRules> rules = NamedZoneRules(zone.name, 2026);
+        ASSERT_TRUE(rules.has_value()) << zone.name;
+        WhereFields fields;
+        ApplyPlaceZoneRules(*rules, fields);
+        testing_support::ScopedStation station;
+        PageToStation(fields, station.record);
+        for (const ClockSwitch& s : zone.switches) {
+            const Instant at = InstantFromCalendar(s.year, s.month, s.day, s.hour, 0, 0, TimeScaleUT);
+            const Instant before = InstantPlusDuration(at, -MicrosecondsPerMinute);
+            EXPECT_EQ(StationOffsetAt(before), s.offsetBefore) << zone.name << ' ' << InstantText(at);
+            EXPECT_EQ(StationOffsetAt(at), s.offsetAfter) << zone.name << ' ' << InstantText(at);
+        }
+    }
+    // The forms taken: Santiago the first Saturday of September and of
+    // April at 24:00, Cairo the last Friday of April at 0:00 and the last
+    // Thursday of October at 24:00.
+    const ZoneRules santiago = *NamedZoneRules("America/Santiago", 2026);
+    ExpectSwitch(santiago.toDaylight, 9, 1, 7, 24, 0);
+    ExpectSwitch(santiago.toStandard, 4, 1, 7, 24, 0);
+    EXPECT_EQ(santiago.standardOffset, -240);
+    EXPECT_EQ(santiago.daylightBias, 60);
+    const ZoneRules cairo = *NamedZoneRules("Africa/Cairo", 2026);
+    ExpectSwitch(cairo.toDaylight, 4, 5, 6, 0, 0);
+    ExpectSwitch(cairo.toStandard, 10, 5, 5, 24, 0);
+    // Santiago, UT 2029-04-01 06:00: still daylight time, 03:00 on the
+    // clocks.
+    WhereFields fields;
+    ApplyPlaceZoneRules(santiago, fields);
+    EXPECT_EQ(fields.startHourText, "24:00");
+    EXPECT_EQ(fields.endHourText, "24:00");
+    testing_support::ScopedStation station;
+    PageToStation(fields, station.record);
+    EXPECT_EQ(InstantText(ConvertToZT(InstantFromCalendar(2029, 4, 1, 6, 0, 0, TimeScaleUT))),
+              "2029-04-01 03:00:00.000000 ZT");
+}
+
+// Zones whose switches a rule of the usual form already dates every year
+// keep that form.
+TEST(PlaceZone, ZonesOfTheUsualFormKeepIt)
+{
+    const ZoneRules paris = *NamedZoneRules("Europe/Paris", 2026);
+    ExpectSwitch(paris.toDaylight, 3, 5, 1, 2, 0);
+    ExpectSwitch(paris.toStandard, 10, 5, 1, 3, 0);
+    const ZoneRules newYork = *NamedZoneRules("America/New_York", 2026);
+    ExpectSwitch(newYork.toDaylight, 3, 2, 1, 2, 0);
+    ExpectSwitch(newYork.toStandard, 11, 1, 1, 2, 0);
+    const ZoneRules sydney = *NamedZoneRules("Australia/Sydney", 2026);
+    ExpectSwitch(sydney.toDaylight, 10, 1, 1, 2, 0);
+    ExpectSwitch(sydney.toStandard, 4, 1, 1, 3, 0);
+    const ZoneRules dublin = *NamedZoneRules("Europe/Dublin", 2026);
+    EXPECT_EQ(dublin.standardOffset, 0);
+    EXPECT_EQ(dublin.daylightBias, 60);
+    ExpectSwitch(dublin.toDaylight, 3, 5, 1, 1, 0);
+    ExpectSwitch(dublin.toStandard, 10, 5, 1, 2, 0);
 }

@@ -140,6 +140,18 @@ TEST(FormatEphemerisRow, SexagesimalAndRadians)
     EXPECT_EQ(rad.t[2], "299195741.320");  // distance in km
 }
 
+TEST(FormatEphemerisRow, ALongitudeJustShortOfTheFullTurnShowsAsZero)
+{
+    ShowUnitsGuard units(true);
+    double v[8];
+    // 1e-10 degree short of 360 degrees (0.36 microsecond of arc).
+    Spherical(-1e-10, 12.5, 2.0, 0.0, 0.0, v);
+    EXPECT_EQ(Format(v, false, Units(1)).t[0], "00\u00B000'00\".00");
+    EXPECT_EQ(Format(v, true, Units(1)).t[0], "00:00:00.000");
+    EXPECT_EQ(Format(v, false, Units(2)).t[0], "0\u00B0.00000000");
+    EXPECT_EQ(Format(v, true, Units(2)).t[0], "0h.000000000");
+}
+
 TEST(InsertUnitSymbol, BeforeThePointOrAtTheEnd)
 {
     std::string a = "12.5";

@@ -18,6 +18,8 @@
 
 #include "tests/shell/app_closing.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/pipe_release.h"
+#include "tests/support/sparse_file.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,14 +28,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,43 +45,6 @@ QString LinkTarget(const QString& path)
 {
     return QFileInfo(path).symLinkTarget();
 }
-
-// Opens the pipe for writing, and closes it at once, should a reader still
-// be waiting for a writer after `patience`: the reader then sees the pipe's
-// end instead of waiting for ever. Says whether it had to.
-class PipeRelease {
-public:
-    PipeRelease(const QString& path, std::chrono::milliseconds patience)
-        : path_(QFile::encodeName(path).toStdString()), thread_([this, patience] {
-              const auto deadline = std::chrono::steady_clock::now() + patience;
-              while (!stop_) {
-                  if (std::chrono::steady_clock::now() >= deadline) {
-                      // Without a reader this fails (ENXIO) and is tried again.
-                      const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          ::close(fd);
-                          released_ = true;
-                          return;
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              }
-          })
-    {
-    }
-    ~PipeRelease()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    bool released() const { return released_; }
-
-private:
-    std::string path_;
-    std::atomic<bool> stop_ {false};
-    std::atomic<bool> released_ {false};
-    std::thread thread_;
-};
 
 } // namespace
 
@@ -154,7 +115,7 @@ private slots:
         chooser.answers << fifo;
         bool released = false;
         {
-            PipeRelease release(fifo, std::chrono::milliseconds(3000));
+            testing_support::PipeRelease release(fifo, std::chrono::milliseconds(3000));
             trigger(Command::Append);
             released = release.released();
         }
@@ -209,6 +170,28 @@ private slots:
         // No temporary file is left beside them.
         QCOMPARE(QDir(folders.work.path()).entryList({"loop*"}, QDir::AllEntries | QDir::System),
                  (QStringList {"loop1", "loop2"}));
+    }
+
+    // A file larger than the memory is refused before it is read, named
+    // with the reason, and stays as it was; nothing is left beside it.
+    void appendOntoAFileLargerThanTheMemoryIsRefused()
+    {
+        const QString file = target("huge.txt");
+        const std::string head = "earlier lines\r\n";
+        QVERIFY(testing_support::MakeFileLargerThanTheMemory(QFile::encodeName(file).toStdString(), head));
+        chooser.answers << file;
+        trigger(Command::Append);
+        QCOMPARE(prompt.messages,
+                 QStringList {refusal(file, file + " is too large to be read (more than 4 GB).")});
+        QVERIFY(LastSavedPath.isEmpty());
+        QFile kept(file);
+        QCOMPARE(kept.size(), static_cast<qint64>(testing_support::MoreThanTheMemoryBytes()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(head.size() + 1), QByteArray::fromStdString(head) + QByteArray(1, '\0'));
+        QCOMPARE(QDir(folders.work.path()).entryList({"huge*"}, QDir::AllEntries | QDir::System),
+                 QStringList {"huge.txt"});
+        kept.close();
+        QFile::remove(file);
     }
 
     // A regular file gets the worksheet after its bytes, which stay as they
