@@ -1,5 +1,6 @@
 #include "platform/printed_file.h"
 
+#include "platform/scratch_folder.h"
 #include "platform/text_file.h"
 #include "platform/user_prompt.h"
 
@@ -48,7 +49,7 @@ bool PrintReplacingFile(QPrinter& printer, const std::function<bool(QPrinter&)>&
     if (target.isEmpty() || printer.outputFormat() != QPrinter::PdfFormat)
         return paint(printer);
 
-    QTemporaryDir scratchFolder;
+    QTemporaryDir scratchFolder(ScratchFolderTemplate());
     if (!scratchFolder.isValid()) {
         Prompt().inform(PrintedFileFailureText(target, scratchFolder.errorString()));
         return false;

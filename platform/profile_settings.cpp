@@ -2,6 +2,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/ini_text.h"
+#include "platform/scratch_folder.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ IniGroups ReadIniFile(const QString& path, QString& refusal)
         return groups;
     }
     // Without room for the copy, the file itself, a regular one a moment ago.
-    QTemporaryDir scratch;
+    QTemporaryDir scratch(ScratchFolderTemplate());
     QString readPath = path;
     if (scratch.isValid()) {
         const QByteArray text = VariantsAsText(QByteArray::fromStdString(*bytes));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <string_view>
@@ -24,19 +25,87 @@ int InjectedError(WriteStep step)
     return installedFaults ? installedFaults->ErrnoAt(step) : 0;
 }
 
-// The file a write replaces: a symbolic link's target (followed to the end),
-// so the link itself survives.
-std::filesystem::path ReplacedFile(const std::filesystem::path& path)
+// Whether a link may be followed, by the rule of the kernel's protected
+// symlinks: in a folder that is sticky and writable by all (the system's
+// temporary folder), only a link of this user or of the folder's owner,
+// since any other user may have put it there to have this user's write
+// land on a file of their choosing; in every other folder, any link.
+bool MayFollowLink(const struct stat& link, const struct stat& folder)
 {
-    std::error_code error;
-    std::filesystem::path file = path;
-    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(file, error); ++hops) {
-        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error)
-            break;
-        file = target.is_absolute() ? target : file.parent_path() / target;
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The file a write replaces, every symbolic link on the way to it followed
+// (the file's own and its folders'), so the links themselves survive; or
+// the reason none is: the first link that may not be followed, or links
+// that do not end (loop1 -> loop2 -> loop1, or more links than the system
+// follows).
+struct WalkedPath {
+    std::filesystem::path file;
+    int error = 0;           // ForeignLinkTarget, ELOOP or a readlink errno
+    std::string refusedLink; // the link refused, with ForeignLinkTarget
+};
+
+WalkedPath WalkLinks(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    static constexpr int MostLinks = 40; // as many as the system follows
+    WalkedPath walked;
+    fs::path& resolved = walked.file; // no link in it
+    std::deque<fs::path> rest(path.begin(), path.end());
+    int links = 0;
+    while (!rest.empty()) {
+        const fs::path part = rest.front();
+        rest.pop_front();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "/") {
+            resolved = "/";
+            continue;
+        }
+        if (part == "..") {
+            if (resolved.empty() || resolved.filename() == "..")
+                resolved /= "..";
+            else
+                resolved = resolved.parent_path();
+            continue;
+        }
+        const fs::path next = resolved / part;
+        struct stat link { };
+        if (::lstat(next.c_str(), &link) != 0) {
+            // Nothing there yet: what follows holds no link, and the
+            // system says what is wrong with it when the file is made.
+            resolved = next;
+            for (const fs::path& later : rest)
+                resolved /= later;
+            return walked;
+        }
+        if (!S_ISLNK(link.st_mode)) {
+            resolved = next; // a file or a folder
+            continue;
+        }
+        if (++links > MostLinks) {
+            walked.error = ELOOP;
+            return walked;
+        }
+        struct stat folder { };
+        if (::stat(resolved.empty() ? "." : resolved.c_str(), &folder) == 0 && !MayFollowLink(link, folder)) {
+            walked.error = ForeignLinkTarget;
+            walked.refusedLink = next.string();
+            return walked;
+        }
+        std::error_code error;
+        const fs::path target = fs::read_symlink(next, error);
+        if (error) {
+            walked.error = error.value();
+            return walked;
+        }
+        rest.insert(rest.begin(), target.begin(), target.end());
     }
-    return file;
+    if (resolved.empty())
+        resolved = ".";
+    return walked;
 }
 
 // The rights of the file replaced, or what a new file gets under the umask.
@@ -69,15 +138,6 @@ bool IsNotRegularFile(const std::filesystem::path& file)
 {
     struct stat status { };
     return ::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
-// Whether the path's links do not end (a link that leads back to itself,
-// or more links than the system follows): there is no file to replace, and
-// renaming over the path would put a file in place of the first link.
-bool LinksDoNotEnd(const std::filesystem::path& file)
-{
-    struct stat status { };
-    return ::stat(file.c_str(), &status) != 0 && errno == ELOOP;
 }
 
 // Makes the folder's entries (a rename into it) durable. A folder that
@@ -122,11 +182,6 @@ pid_t TemporaryOwner(const std::string& name)
     return value > 0 ? static_cast<pid_t>(value) : 0;
 }
 
-bool ProcessAlive(pid_t pid)
-{
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
-}
-
 // Removes the folder's temporary files whose process has ended: all of
 // them, or only those of the target named `targetName` when it is given.
 int RemoveEndedTemporaries(const std::string& folder, const std::string* targetName)
@@ -140,7 +195,7 @@ int RemoveEndedTemporaries(const std::string& folder, const std::string* targetN
             continue;
         const pid_t owner = TemporaryOwner(name);
         std::error_code ignored;
-        if (owner == 0 || ProcessAlive(owner) || !entry->is_regular_file(ignored))
+        if (owner == 0 || !ProcessHasEnded(owner) || !entry->is_regular_file(ignored))
             continue;
         if (std::filesystem::remove(entry->path(), ignored))
             ++removed;
@@ -174,13 +229,25 @@ std::string ReadOnlyText(const std::string& path)
     return path + " is read-only; it is left as it was.";
 }
 
+std::string ForeignLinkText(const std::string& link)
+{
+    return link + " is a link owned by another user; nothing was written.";
+}
+
 std::string SystemErrorText(int error)
 {
     if (error == ReadOnlyTarget)
         return "The file is read-only";
     if (error == NotRegularTarget)
         return "It is not a regular file";
+    if (error == ForeignLinkTarget)
+        return "It is a link owned by another user";
     return std::strerror(error);
+}
+
+bool ProcessHasEnded(pid_t pid)
+{
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 int RemoveStaleTemporaries(const std::string& folder)
@@ -211,11 +278,15 @@ int ReplacingWrite::Begin(const std::string& target)
 {
     Abandon();
     failure_ = 0;
-    replaced_ = ReplacedFile(std::filesystem::path(target)).string();
+    refusedLink_.clear();
     if (const int injected = InjectedError(WriteStep::Create))
         return Fail(injected);
-    if (LinksDoNotEnd(target))
-        return Fail(ELOOP);
+    WalkedPath walked = WalkLinks(std::filesystem::path(target));
+    if (walked.error != 0) {
+        refusedLink_ = std::move(walked.refusedLink);
+        return Fail(walked.error);
+    }
+    replaced_ = walked.file.string();
     if (IsNotRegularFile(replaced_))
         return Fail(NotRegularTarget);
     if (IsReadOnlyFile(replaced_))

@@ -1,7 +1,8 @@
 // A file written beside its target and renamed over it once complete
 // (flushed to the disk, with the rights of the file it replaces), so a
 // failed write leaves the earlier file intact. A target that is a symbolic
-// link stays a link: the file it names is replaced. Every step that fails
+// link stays a link: the file it names is replaced, unless another user
+// may have planted the link (see ForeignLinkTarget). Every step that fails
 // gives the system's errno, taken where it failed. No Qt here: the
 // computations write their files through it too.
 #pragma once
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 // The steps of a replacing write, for tests that make one of them fail.
 enum class WriteStep { Create, Write, Sync, Close, Rename };
@@ -45,12 +48,27 @@ inline constexpr int ReadOnlyTarget = -1;
 // Begin's failure for a target that is there and is no regular file (a
 // device, a pipe, a folder, or a link to one): it is never replaced.
 inline constexpr int NotRegularTarget = -2;
+// Begin's failure for a path on which a link may not be followed: a link of
+// another user in a folder that is sticky and writable by all (the
+// system's temporary folder), where that user does not own the folder. It
+// may have been put there to make this user's write replace a file of that
+// user's choosing; the kernel's protected symlinks refuse to follow it, and
+// so does the write, whether or not the system has them turned on. Every
+// other link, in the file's folders too, is followed.
+inline constexpr int ForeignLinkTarget = -3;
 
 // "<path> is read-only; it is left as it was."
 std::string ReadOnlyText(const std::string& path);
 
+// "<link> is a link owned by another user; nothing was written."
+std::string ForeignLinkText(const std::string& link);
+
 // The system's text of an errno, such as "No space left on device".
 std::string SystemErrorText(int error);
+
+// Whether no process of that id is alive any more (one of another user
+// that is alive counts as alive).
+bool ProcessHasEnded(pid_t pid);
 
 // Removes from the folder the temporary files that replacing writes left
 // when their process ended before finishing (killed, crashed, stopped at
@@ -73,7 +91,8 @@ public:
     // Creates the temporary file (exclusively, mode 0600) beside the file
     // the target names; a target that may not be written fails with
     // ReadOnlyTarget, one whose links do not end (loop1 -> loop2 -> loop1)
-    // with ELOOP, every link left as it was. The temporary files of earlier writes of that target
+    // with ELOOP, one with a link of another user on its way with
+    // ForeignLinkTarget, every link left as it was. The temporary files of earlier writes of that target
     // whose process has ended (killed while writing) are removed first, as
     // RemoveStaleTemporaries removes them, and nothing else.
     [[nodiscard]] int Begin(const std::string& target);
@@ -96,6 +115,10 @@ public:
     // The errno of the step that failed (0 while none did).
     int Failure() const { return failure_; }
 
+    // The link that Begin refused with ForeignLinkTarget (as reached on the
+    // way to the target), else empty.
+    const std::string& RefusedLink() const { return refusedLink_; }
+
 private:
     int Fail(int error);
     // 0 while the file is open and no step failed, else the errno to fail with.
@@ -103,6 +126,7 @@ private:
 
     std::string replaced_;
     std::string temporary_;
+    std::string refusedLink_;
     int fd_ = -1;
     int failure_ = 0;
 };

@@ -1,20 +1,18 @@
 #include "platform/text_file.h"
 
 #include "platform/bounded_file.h"
+#include "platform/file_name_text.h"
 #include "platform/text_encoding.h"
-
-#include <QFile>
 
 #include <cerrno>
 
 std::optional<std::string> ReadTextFile(const QString& path, std::uint64_t largest, QString* refusal)
 {
     std::string why;
-    const std::optional<std::string> bytes =
-        ReadRegularFile(QFile::encodeName(path).toStdString(), largest, &why);
+    const std::optional<std::string> bytes = ReadRegularFile(FileNameBytes(path), largest, &why);
     if (!bytes) {
         if (refusal)
-            *refusal = QString::fromStdString(why);
+            *refusal = FileNameText(why);
         return std::nullopt;
     }
     return FileBytesToUtf8(QByteArray::fromStdString(*bytes));
@@ -23,21 +21,24 @@ std::optional<std::string> ReadTextFile(const QString& path, std::uint64_t large
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error)
 {
     ReplacingWrite write;
-    int failure = write.Begin(path.toStdString());
+    int failure = write.Begin(FileNameBytes(path));
     if (failure == 0)
         failure = write.Write(bytes);
     if (failure == 0)
         failure = write.Commit();
     if (failure != 0 && error)
-        *error = ReplacingWriteFailureText(path, failure);
+        *error = ReplacingWriteFailureText(path, write);
     return failure == 0 ? FileResult::Done : FileResult::Failed;
 }
 
-QString ReplacingWriteFailureText(const QString& path, int failure)
+QString ReplacingWriteFailureText(const QString& path, const ReplacingWrite& write)
 {
+    const int failure = write.Failure();
     if (failure == ReadOnlyTarget)
-        return QString::fromStdString(ReadOnlyText(path.toStdString()));
+        return FileNameText(ReadOnlyText(FileNameBytes(path)));
+    if (failure == ForeignLinkTarget)
+        return FileNameText(ForeignLinkText(write.RefusedLink()));
     if (failure == ELOOP)
-        return QString::fromStdString(CannotOpenText(path.toStdString()));
+        return FileNameText(CannotOpenText(FileNameBytes(path)));
     return QString::fromLocal8Bit(SystemErrorText(failure).c_str());
 }

@@ -24,11 +24,13 @@
 // that is a symbolic link stays a link: the file it names is replaced. A
 // target that may not be written is refused (error: "<path> is read-only;
 // it is left as it was."), and so is one whose links do not end (error:
-// "<path> cannot be opened.", as the readers say). On other failures, when error is given, it holds
-// the system's reason taken at the step that failed (such as "No space left
-// on device").
+// "<path> cannot be opened.", as the readers say) and one reached through a
+// link that another user may have planted (error: "<link> is a link owned
+// by another user; nothing was written.", see ForeignLinkTarget). On other
+// failures, when error is given, it holds the system's reason taken at the
+// step that failed (such as "No space left on device").
 FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QString* error = nullptr);
 
 // The reason WriteFileReplacing gives for a replacing write of the path
-// that failed with `failure` (see ReplacingWrite).
-QString ReplacingWriteFailureText(const QString& path, int failure);
+// that failed (see ReplacingWrite::Failure).
+QString ReplacingWriteFailureText(const QString& path, const ReplacingWrite& write);

@@ -14,11 +14,14 @@ extern bool UseAnalyticTheory;
 extern std::string JplFileName;
 
 // The span of TT Julian days (both ends included) that the analytic
-// theories serve: from JD 0 (-4712/01/01) to 8000/12/31. Past AD 8000 the
-// secular terms of VSOP87 take over; outside the span the engine's answer
-// for every body of the theories is void.
+// theories serve: from JD 0 (-4712/01/01) to the end of 8000/12/31, that
+// is 8001/01/01 0h, so that the whole of the span's last day and the
+// yearly tables of 8000 are computed. Past AD 8000 the secular terms of
+// VSOP87 take over; outside the span the engine's answer for every body of
+// the theories is void.
 inline constexpr double AnalyticTheoryFirstJd = 0.0;
-inline constexpr double AnalyticTheoryLastJd = 4643364.5;  // 8000/12/31
+inline constexpr double AnalyticTheoryLastDayJd = 4643364.5; // 8000/12/31, the last day named
+inline constexpr double AnalyticTheoryLastJd = AnalyticTheoryLastDayJd + 1.0; // 8001/01/01 0h
 
 // True when the TT instant lies inside the span of the analytic theories,
 // to the microsecond.

@@ -2,6 +2,7 @@
 #include "ephemeris/moon/moon_report_text.h"
 
 #include "ephemeris/positions/ephemeris_selection.h"
+#include "ephemeris/positions/theory_coverage.h"
 #include "ephemeris/phenomena/new_year.h"
 
 #include "core/engine/position_engine.h"
@@ -11,8 +12,12 @@
 #include "core/time/julian_day.h"
 #include "shell/worksheet/worksheet_writer.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 const int HeliocentricColumnOrders[4][6] = {
     {0, 2, 4, 3, 5, 1},
@@ -64,20 +69,41 @@ double TrueAnomaly(double M, double e)
     return 2.0 * std::atan2(std::sqrt(1.0 + e) * std::sin(E / 2.0), std::sqrt(1.0 - e) * std::cos(E / 2.0));
 }
 
-OrbitalElements ElementsAt(double jd)
+// The days a search consulted the position engine on, and whether one of
+// them had no position.
+struct SearchReach {
+    double first = DBL_MAX;
+    double last = -DBL_MAX;
+    bool failed = false;
+
+    void Consulted(double jd, bool isVoid)
+    {
+        first = std::min(first, jd);
+        last = std::max(last, jd);
+        failed = failed || isVoid;
+    }
+};
+
+OrbitalElements ElementsAt(double jd, SearchReach& reach)
 {
     OrbitalElements elements;
-    (void)OsculatingElements(jd, PhenomenaBody, elements, "O0");
+    const bool isVoid = OsculatingElements(jd, PhenomenaBody, elements, "O0");
+    reach.Consulted(jd, isVoid);
+    if (isVoid)
+        elements.meanMotion = 0.0;
     return elements;
 }
 
 // The body's node passage by Newton steps on its height above the J2000
 // ecliptic.
-double RefineNode(double t)
+double RefineNode(double t, SearchReach& reach)
 {
     for (int i = 0; i < MaxRefinementSteps; ++i) {
         double state[8];
-        if (ComputeBodyState(InstantFromJD(TimeScaleTT, t), PhenomenaBody, SunId, "0E00", state) || state[5] == 0.0)
+        const bool isVoid =
+            ComputeBodyState(InstantFromJD(TimeScaleTT, t), PhenomenaBody, SunId, "0E00", state);
+        reach.Consulted(t, isVoid);
+        if (isVoid || state[5] == 0.0)
             return t;
         const double step = state[2] / state[5];
         t -= step;
@@ -88,10 +114,10 @@ double RefineNode(double t)
 }
 
 // The greatest latitude: the argument of latitude brought to target.
-double RefineGreatestLatitude(double t, double target)
+double RefineGreatestLatitude(double t, double target, SearchReach& reach)
 {
     for (int i = 0; i < MaxRefinementSteps; ++i) {
-        const OrbitalElements el = ElementsAt(t);
+        const OrbitalElements el = ElementsAt(t, reach);
         if (el.meanMotion <= 0.0)
             return t;
         const double u = el.perihelion + TrueAnomaly(el.meanAnomaly, el.e);
@@ -110,10 +136,10 @@ double RefineGreatestLatitude(double t, double target)
 
 // The apsis near T (the aphelion when aphelion, else the perihelion) by
 // steps on the mean anomaly of the elements at T, which are left in el.
-double RefineApsis(double T, bool aphelion, OrbitalElements& el)
+double RefineApsis(double T, bool aphelion, OrbitalElements& el, SearchReach& reach)
 {
     for (int i = 0; i < MaxRefinementSteps; ++i) {
-        el = ElementsAt(T);
+        el = ElementsAt(T, reach);
         if (el.meanMotion <= 0.0)
             return T;
         double step = 0.0;
@@ -129,22 +155,6 @@ double RefineApsis(double T, bool aphelion, OrbitalElements& el)
     }
     return T;
 }
-
-struct EventTable {
-    WorksheetWriter& writer;
-    int rowCount;
-    int column = 0;
-    int row = FirstDataRow;
-    bool firstRowHasEvent = false;
-
-    void Write(double jd)
-    {
-        if (row == FirstDataRow && jd != 0.0)
-            firstRowHasEvent = true;
-        WriteEventCell(writer, rowCount, column, row, jd);
-    }
-    void WriteFrom(double jd, double jd0) { Write(jd >= jd0 ? jd : 0.0); }
-};
 
 void WriteHeadings(WorksheetWriter& writer, const int kinds[6])
 {
@@ -165,9 +175,8 @@ int Quadrant(double omega)
     return 3;
 }
 
-}  // namespace
-
-double ApsisOrAnglePassage(bool afterAphelion, double x, const OrbitalElements& el, int kind)
+double PassageAfterApsis(bool afterAphelion, double x, const OrbitalElements& el, int kind,
+                         SearchReach& reach)
 {
     double nu = -el.perihelion;
     if (kind == PassageGreatestLatitudeNorth)
@@ -181,10 +190,117 @@ double ApsisOrAnglePassage(bool afterAphelion, double x, const OrbitalElements& 
     const double t = afterAphelion ? x + (M - Pi) / el.meanMotion : x + M / el.meanMotion;
 
     if ((kind == PassageAscendingNode || kind == PassageDescendingNode) && PhenomenaBody > 400)
-        return RefineNode(t);
+        return RefineNode(t, reach);
     if ((kind == PassageGreatestLatitudeNorth || kind == PassageGreatestLatitudeSouth) && PhenomenaBody > 300)
-        return RefineGreatestLatitude(t, kind == PassageGreatestLatitudeNorth ? Pi / 2.0 : 1.5 * Pi);
+        return RefineGreatestLatitude(t, kind == PassageGreatestLatitudeNorth ? Pi / 2.0 : 1.5 * Pi, reach);
     return t;
+}
+
+// The rows of the table, six passages each, 0 for a blank cell; a first
+// row that would be all blank is dropped and the rows go on from the next
+// revolution, so that the table holds `count` revolutions from the first
+// passages after jd0.
+class PassageRows {
+public:
+    PassageRows(int count, double jd0) : count_(count), jd0_(jd0) { }
+
+    bool Full() const { return static_cast<int>(rows_.size()) >= count_ && current_.empty(); }
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    void Add(double jd)
+    {
+        current_.push_back(jd);
+        if (current_.size() < 6)
+            return;
+        const bool blank =
+            std::all_of(current_.begin(), current_.end(), [](double cell) { return cell == 0.0; });
+        if (!(rows_.empty() && blank))
+            rows_.push_back(current_);
+        current_.clear();
+    }
+    // A passage before the first date is a blank cell.
+    void AddFrom(double jd) { Add(jd >= jd0_ ? jd : 0.0); }
+    std::vector<double> Cells() const
+    {
+        std::vector<double> cells;
+        for (const std::vector<double>& row : rows_)
+            cells.insert(cells.end(), row.begin(), row.end());
+        return cells;
+    }
+
+private:
+    int count_;
+    double jd0_;
+    std::vector<std::vector<double>> rows_;
+    std::vector<double> current_;
+};
+
+} // namespace
+
+double ApsisOrAnglePassage(bool afterAphelion, double x, const OrbitalElements& el, int kind)
+{
+    SearchReach reach;
+    return PassageAfterApsis(afterAphelion, x, el, kind, reach);
+}
+
+HeliocentricPassages FindHeliocentricPassages(int firstYear, int count,
+                                              const std::function<bool(int done, int rows)>& goesOn)
+{
+    count = std::max(count, 1);
+    HeliocentricPassages out;
+    if (PhenomenaBody == PlutoId) {
+        out.kinds.assign(std::begin(PlutoColumnKinds), std::end(PlutoColumnKinds));
+        out.cells.assign(std::begin(PlutoApsides), std::end(PlutoApsides));
+        return out;
+    }
+    SearchReach reach;
+    const double jd0 = NewYearJdTT(firstYear);
+    OrbitalElements el = ElementsAt(jd0, reach);
+    const int* order = HeliocentricColumnOrders[Quadrant(el.perihelion)];
+    out.kinds.assign(order, order + 6);
+    PassageRows rows(count, jd0);
+    if (el.meanMotion > 0.0) {
+        double Ta = 0.0;
+        double Tp = 0.0;
+        bool afterAphelion = false;
+        if (el.meanAnomaly >= Pi) {
+            Ta = RefineApsis(jd0 - (el.meanAnomaly - Pi) / el.meanMotion, true, el, reach);
+            for (int i = 0; i < 4; ++i)
+                rows.Add(0.0);
+            afterAphelion = true;
+        } else {
+            Tp = RefineApsis(jd0 - el.meanAnomaly / el.meanMotion, false, el, reach);
+            rows.Add(0.0);
+        }
+        // Each round: the rest of a revolution from its perihelion (or
+        // from the aphelion the first time), then the next perihelion. A
+        // day without positions ends the search.
+        for (int rounds = 0; rounds < count + 2 && !reach.failed; ++rounds) {
+            if (goesOn && !goesOn(rows.Rows(), count))
+                break;
+            if (!afterAphelion) {
+                rows.AddFrom(PassageAfterApsis(false, Tp, el, order[1], reach));
+                rows.AddFrom(PassageAfterApsis(false, Tp, el, order[2], reach));
+                Ta = RefineApsis(Tp + Pi / el.meanMotion, true, el, reach);
+                rows.AddFrom(Ta);
+            }
+            afterAphelion = false;
+            rows.AddFrom(PassageAfterApsis(true, Ta, el, order[4], reach));
+            rows.AddFrom(PassageAfterApsis(true, Ta, el, order[5], reach));
+            if (rows.Full())
+                break;
+            Tp = RefineApsis(Ta + Pi / el.meanMotion, false, el, reach);
+            rows.AddFrom(Tp);
+        }
+    }
+    out.cells = rows.Cells();
+    // The dates shown belong to the reach too, computed or not.
+    for (double jd : out.cells) {
+        if (jd != 0.0)
+            reach.Consulted(jd, false);
+    }
+    if (TakesStateFromTheory(PhenomenaBody))
+        out.reach = JdSpan {reach.first, reach.last};
+    return out;
 }
 
 void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& row, double jd)
@@ -202,63 +318,34 @@ void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& ro
         writer.SetRowCount(++rowCount);
 }
 
-void WriteHeliocentricPhenomena(WorksheetWriter& writer, int firstYear, int count)
+void WriteHeliocentricPassages(WorksheetWriter& writer, const HeliocentricPassages& passages, int count)
 {
     count = std::max(count, 1);
+    // Cancelled: the revolutions found so far.
+    if (writer.RunCancelled())
+        count = std::clamp(static_cast<int>(passages.cells.size() / 6), 1, count);
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 6, count + FirstDataRow);
     SetTitleLine(writer, "<<>>" + PhenomenaTitle, 0);
-    EventTable table{writer, count + FirstDataRow};
+    WriteHeadings(writer, passages.kinds.data());
+    int rowCount = count + FirstDataRow;
+    int column = 0;
+    int row = FirstDataRow;
+    for (double jd : passages.cells)
+        WriteEventCell(writer, rowCount, column, row, jd);
+    writer.SetRowCount(--rowCount);
+}
 
-    if (PhenomenaBody == PlutoId) {
-        WriteHeadings(writer, PlutoColumnKinds);
-        for (double jd : PlutoApsides)
-            table.Write(jd);
-    } else {
-        const double jd0 = NewYearJdTT(firstYear);
-        OrbitalElements el = ElementsAt(jd0);
-        const int* order = HeliocentricColumnOrders[Quadrant(el.perihelion)];
-        WriteHeadings(writer, order);
-        if (el.meanMotion > 0.0) {
-            double Ta = 0.0;
-            double Tp = 0.0;
-            bool afterAphelion = false;
-            if (el.meanAnomaly >= Pi) {
-                Ta = RefineApsis(jd0 - (el.meanAnomaly - Pi) / el.meanMotion, true, el);
-                for (int i = 0; i < 4; ++i)
-                    table.Write(0.0);
-                afterAphelion = true;
-            } else {
-                Tp = RefineApsis(jd0 - el.meanAnomaly / el.meanMotion, false, el);
-                table.Write(0.0);
-            }
-            // Each round: the rest of a revolution from its perihelion (or
-            // from the aphelion the first time), then the next perihelion.
-            for (int rounds = 0; rounds < 4 * (count + 2); ++rounds) {
-                // Cancelled: the revolutions written so far.
-                if (!RunGoesOn(writer, table.row - FirstDataRow, count))
-                    break;
-                if (!afterAphelion) {
-                    table.WriteFrom(ApsisOrAnglePassage(false, Tp, el, order[1]), jd0);
-                    table.WriteFrom(ApsisOrAnglePassage(false, Tp, el, order[2]), jd0);
-                    Ta = RefineApsis(Tp + Pi / el.meanMotion, true, el);
-                    table.WriteFrom(Ta, jd0);
-                }
-                afterAphelion = false;
-                table.WriteFrom(ApsisOrAnglePassage(true, Ta, el, order[4]), jd0);
-                table.WriteFrom(ApsisOrAnglePassage(true, Ta, el, order[5]), jd0);
-                if (table.row == count + FirstDataRow) {
-                    if (table.firstRowHasEvent)
-                        break;
-                    table.row = FirstDataRow;
-                }
-                Tp = RefineApsis(Ta + Pi / el.meanMotion, false, el);
-                table.WriteFrom(Tp, jd0);
-            }
-        }
-    }
-    writer.SetRowCount(--table.rowCount);
+void WriteHeliocentricPhenomena(WorksheetWriter& writer, int firstYear, int count)
+{
+    WriteHeliocentricPassages(
+        writer, FindHeliocentricPassages(firstYear, count, HeliocentricRowsGoOn(writer)), count);
+}
+
+std::function<bool(int done, int rows)> HeliocentricRowsGoOn(WorksheetWriter& writer)
+{
+    return [&writer](int done, int rows) { return RunGoesOn(writer, done, rows); };
 }
 
 namespace {

@@ -5,9 +5,13 @@
 // rows, and the built-in table of Neptune's apsides from -94 to 2954.
 #pragma once
 
+#include "ephemeris/positions/jpl_coverage.h"
 #include "ephemeris/positions/osculating_elements.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class WorksheetWriter;
 
@@ -40,8 +44,34 @@ double ApsisOrAnglePassage(bool afterAphelion, double apsisJd, const OrbitalElem
 // on; a row reaching rowCount is appended to the sheet.
 void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& row, double jd);
 
-// The table of revolutionCount revolutions from 1 January of firstYear,
-// titled "<<>>" + PhenomenaTitle.
+// The passages of a table, row by row, six a row in the columns' kinds (0
+// for a blank cell), and its reach: from the first to the last day the
+// search consulted the position engine on or shows (nothing for Pluto's
+// built-in rows and for the loaded minor planets, whose orbits need no
+// theory). A day without positions ends the search.
+struct HeliocentricPassages {
+    std::vector<int> kinds;
+    std::vector<double> cells;
+    std::optional<JdSpan> reach;
+};
+
+// revolutionCount revolutions from 1 January of firstYear, the first of
+// them holding the first passages after that date. `goesOn`, when given, is
+// asked before each revolution with the rows found and the rows asked for;
+// when it answers false the search ends with the rows found so far.
+HeliocentricPassages FindHeliocentricPassages(int firstYear, int revolutionCount,
+                                              const std::function<bool(int done, int rows)>& goesOn = {});
+
+// The table of those passages, titled "<<>>" + PhenomenaTitle.
+void WriteHeliocentricPassages(WorksheetWriter& writer, const HeliocentricPassages& passages,
+                               int revolutionCount);
+
+// The question FindHeliocentricPassages asks, answered by the worksheet's
+// run: false once the user has cancelled it.
+std::function<bool(int done, int rows)> HeliocentricRowsGoOn(WorksheetWriter& writer);
+
+// Both: the table of revolutionCount revolutions from 1 January of
+// firstYear.
 void WriteHeliocentricPhenomena(WorksheetWriter& writer, int firstYear, int revolutionCount);
 
 // The built-in table of Neptune's apsides.

@@ -4,11 +4,12 @@
 #include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/phenomena/event_magnitude.h"
 #include "ephemeris/phenomena/new_year.h"
+#include "ephemeris/positions/body_validity.h"
+#include "ephemeris/positions/theory_coverage.h"
 
 #include "core/bodies/body_id.h"
 #include "core/engine/minor_planet_states.h"
 #include "core/engine/position_engine.h"
-#include "core/math/interpolation.h"
 #include "core/math/spherical.h"
 #include "core/math/units.h"
 #include "core/time/calendar.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int ChebyshevOrder = 10;
 constexpr int MaxNewtonSteps = 20;
+// Days either side of the fitted root within which a station is sought.
+constexpr double StationReach = 3.0;
 const char* const KindTexts[4] = {"Inf Cnj", "Sup Cnj", "Oppos.", "Stat."};
 
 Instant TT(double jd)
@@ -32,14 +35,16 @@ Instant TT(double jd)
     return InstantFromJD(TimeScaleTT, jd);
 }
 
-// The right ascension of the body ("00NA"), continuous about `around`.
-double RightAscensionNear(double jd, double around)
+// x vy - y vx of the body's apparent geocentric state, equator and true
+// equinox of date: zero within hours of a station in right ascension, what
+// the sweep's fit looks for. False when the position is void.
+bool StationValue(double jd, double& value)
 {
     double state[8];
     if (ComputeBodyState(TT(jd), PhenomenaBody, EarthId, "00NA", state))
-        return around;
-    const double ra = std::atan2(state[1], state[0]);
-    return around + std::remainder(ra - around, TwoPi);
+        return false;
+    value = state[0] * state[4] - state[1] * state[3];
+    return std::isfinite(value);
 }
 
 struct Refined {
@@ -51,8 +56,9 @@ struct Refined {
 };
 
 // A conjunction or an opposition by Newton steps on the geocentric
-// longitudes of the Sun and the body; jd DBL_MAX when a step exceeds two
-// days or the steps do not settle.
+// longitudes of the Sun and the body, whatever the size of the first
+// steps (a near-Earth orbit's root in heliocentric longitude lies days from
+// its geocentric event); jd DBL_MAX when the steps do not settle.
 Refined RefineConjunction(double T, bool falling)
 {
     Refined out;
@@ -80,7 +86,7 @@ Refined RefineConjunction(double T, bool falling)
                 T += h;
             }
         }
-        if (!std::isfinite(h) || std::fabs(h) > 2.0)
+        if (!std::isfinite(h))
             return Refined{};
         if (std::fabs(h) <= 0.02) {
             out.jd = T;
@@ -90,14 +96,81 @@ Refined RefineConjunction(double T, bool falling)
     return Refined{};
 }
 
-// A station: the extremum of the right ascension within two days of T.
+// The rate of the body's apparent right ascension of date ("00NA"), from
+// its positions 0.02 day either side (the state's velocity leaves out the
+// rate of the aberration, which moves a slow planet's station by hours).
+// False when a position is void.
+bool RightAscensionRate(double jd, double& rate)
+{
+    constexpr double h = 0.02;
+    double before[8], after[8];
+    if (ComputeBodyState(TT(jd - h), PhenomenaBody, EarthId, "00NA", before)
+        || ComputeBodyState(TT(jd + h), PhenomenaBody, EarthId, "00NA", after))
+        return false;
+    const double change = std::atan2(after[1], after[0]) - std::atan2(before[1], before[0]);
+    rate = std::remainder(change, TwoPi) / (2.0 * h);
+    return std::isfinite(rate);
+}
+
+// The root of RightAscensionRate between a and b, whose values fa and fb
+// differ in sign, by regula falsi (Illinois) to a second.
+double StationRootBetween(double a, double fa, double b, double fb)
+{
+    constexpr double Second = 1.0 / 86400.0;
+    int side = 0;
+    for (int i = 0; i < 100 && b - a > Second; ++i) {
+        double c = (a * fb - b * fa) / (fb - fa);
+        if (!(c > a && c < b))
+            c = (a + b) / 2.0;
+        double fc = 0.0;
+        if (!RightAscensionRate(c, fc))
+            return DBL_MAX;
+        if ((fc > 0.0) == (fb > 0.0)) {
+            b = c;
+            fb = fc;
+            if (side == -1)
+                fa /= 2.0;
+            side = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (side == 1)
+                fb /= 2.0;
+            side = 1;
+        }
+    }
+    return (a + b) / 2.0;
+}
+
+// A station in right ascension of date: the root of its rate nearest T,
+// sought in quarter days out to StationReach days either side of it.
 Refined RefineStation(double T)
 {
     Refined out;
-    const double around = RightAscensionNear(T, Pi);
-    double value = 0.0;
-    const double jd = Interpolate5Extremum([around](double t) { return RightAscensionNear(t, around); }, value,
-                                           T - 2.0, T + 2.0);
+    double f0 = 0.0;
+    if (!RightAscensionRate(T, f0))
+        return out;
+    double jd = f0 == 0.0 ? T : DBL_MAX;
+    double upper = T, fUpper = f0, lower = T, fLower = f0;
+    for (double step = 0.25; step <= StationReach && jd == DBL_MAX; step += 0.25) {
+        double f = 0.0;
+        if (RightAscensionRate(T + step, f)) {
+            if ((f > 0.0) != (fUpper > 0.0)) {
+                jd = StationRootBetween(upper, fUpper, T + step, f);
+                break;
+            }
+            upper = T + step;
+            fUpper = f;
+        }
+        if (RightAscensionRate(T - step, f)) {
+            if ((f > 0.0) != (fLower > 0.0)) {
+                jd = StationRootBetween(T - step, f, lower, fLower);
+                break;
+            }
+            lower = T - step;
+            fLower = f;
+        }
+    }
     if (jd == DBL_MAX)
         return out;
     if (ComputeBodyState(TT(jd), PhenomenaBody, EarthId, "00NA", out.body)
@@ -107,6 +180,21 @@ Refined RefineStation(double T)
     out.kind = 3;
     out.jd = jd;
     return out;
+}
+
+// The days the body has positions on: those of the theory in use (the
+// Earth's), within the body's own window.
+JdSpan PositionDays()
+{
+    JdSpan days = TheorySpan();
+    if (PhenomenaBody == PlutoId) {
+        days.first = std::max(days.first, PlutoWindowFirst);
+        days.last = std::min(days.last, PlutoWindowLast);
+    } else if (IsWindowedMinorBody(PhenomenaBody)) {
+        days.first = std::max(days.first, MinorBodyWindowFirst);
+        days.last = std::min(days.last, MinorBodyWindowLast);
+    }
+    return days;
 }
 
 double WindowDays()
@@ -130,14 +218,13 @@ int YearOf(double jd)
 ValuePair OuterPhenomenaPairFunction(double jd)
 {
     double earth[8], body[8];
+    double station = 0.0;
     if (ComputeBodyState(TT(jd), EarthId, SunId, "0EN0", earth)
-        || ComputeBodyState(TT(jd), PhenomenaBody, SunId, "0EN0", body))
+        || ComputeBodyState(TT(jd), PhenomenaBody, SunId, "0EN0", body) || !StationValue(jd, station))
         return {0.0, 0.0};
     const double lambdaE = std::atan2(earth[1], earth[0]);
     const double lambdaP = std::atan2(body[1], body[0]);
-    const double x = body[0] - earth[0], y = body[1] - earth[1];
-    const double vx = body[3] - earth[3], vy = body[4] - earth[4];
-    return {std::sin(lambdaE - lambdaP), x * vy - y * vx};
+    return {std::sin(lambdaE - lambdaP), station};
 }
 
 OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
@@ -149,9 +236,13 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
     for (int y = 0; y < yearCount; ++y)
         list.yearCounts.push_back({firstYear + y, 0});
 
-    const auto keep = [&](const Refined& r, double compared) {
-        if (!list.events.empty() && std::fabs(compared - list.events.back().jd) <= 1.0)
-            return;
+    // A refined event found again from a neighbouring step or window is
+    // the one already listed: the same kind within a day.
+    const auto keep = [&](const Refined& r) {
+        for (const OuterEvent& e : list.events) {
+            if (e.kind == r.kind && std::fabs(r.jd - e.jd) <= 1.0)
+                return;
+        }
         list.events.push_back({r.jd, r.distance, EventMagnitude(r.body, r.sun, r.jd), r.kind});
         const int year = std::clamp(YearOf(r.jd), firstYear, firstYear + yearCount - 1);
         ++list.yearCounts[static_cast<std::size_t>(year - firstYear)].second;
@@ -160,13 +251,18 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
     ChebyshevPair pair;
     ChebyshevPairInit(ChebyshevOrder, pair, OuterPhenomenaPairFunction);
     const double v = WindowDays();
+    const JdSpan days = PositionDays();
     double u = JDs;
     bool ended = false;
     while (!ended && u <= JDe) {
         if (goesOn && !goesOn(u - JDs, JDe - JDs))
             break;
-        pair.a = u - 10.0;
-        pair.b = u + v + 10.0;
+        // Each window's fit reaches ten days either side of it, within the
+        // days the body has positions on.
+        pair.a = std::max(u - 10.0, days.first);
+        pair.b = std::min(u + v + 10.0, days.last);
+        if (pair.b <= pair.a)
+            break;
         PairFit(pair);
         for (double F = -2.0; F < v; F += 2.0) {
             const double t = u + F;
@@ -174,6 +270,8 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
                 ended = true;
                 break;
             }
+            if (t < pair.a || t + 2.0 > pair.b)
+                continue;
             double p0[2], p1[2];
             PairEvaluate(t, pair, 0, p0);
             PairEvaluate(t + 2.0, pair, 0, p1);
@@ -184,20 +282,23 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
                 if (T >= JDs && T <= JDe) {
                     const Refined r = RefineConjunction(T, falling);
                     if (r.jd >= JDs && r.jd <= JDe)
-                        keep(r, r.jd);
+                        keep(r);
                 }
             }
             if ((p0[1] > 0.0) != (p1[1] > 0.0)) {
                 const double T = PairRoot(false, t, t + 2.0, pair);
-                if (T >= JDs && T <= JDe) {
+                if (T >= JDs - 1.0 && T <= JDe + 1.0) {
                     const Refined r = RefineStation(T);
                     if (r.jd != DBL_MAX && r.jd >= JDs && r.jd <= JDe)
-                        keep(r, T);
+                        keep(r);
                 }
             }
         }
         u += v;
     }
+    // A refinement may settle on an event ahead of the sweep.
+    std::stable_sort(list.events.begin(), list.events.end(),
+                     [](const OuterEvent& a, const OuterEvent& b) { return a.jd < b.jd; });
     return list;
 }
 

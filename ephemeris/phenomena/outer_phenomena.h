@@ -21,8 +21,8 @@ struct OuterEvent {
 };
 
 // The events of the body of PhenomenaBody from 1 January of firstYear to 1
-// January of firstYear + yearCount (both included), in the order found,
-// with the count of each requested year.
+// January of firstYear + yearCount (both included), each once, in the order
+// of their dates, with the count of each requested year.
 struct OuterEventList {
     std::vector<OuterEvent> events;
     std::vector<std::pair<int, int>> yearCounts;  // (year, count)
@@ -33,8 +33,9 @@ struct OuterEventList {
 OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
                                   const std::function<bool(double done, double days)>& goesOn = {});
 
-// The pair (sin(lambda_E - lambda_P), x vy - y vx of the body seen from
-// the Earth), heliocentric ecliptic of date, at jd (TT).
+// The pair (sin(lambda_E - lambda_P) of the heliocentric longitudes,
+// ecliptic of date; x vy - y vx of the body's apparent geocentric state,
+// equator of date, near zero at a station in right ascension) at jd (TT).
 ValuePair OuterPhenomenaPairFunction(double jd);
 
 // The table; false, with the worksheet untouched, for Pluto outside 1700 to

@@ -19,7 +19,14 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
             WriteNeptuneApsides(writer);
             return TableOutcome::WrittenWithoutFooter;
         }
-        WriteHeliocentricPhenomena(writer, request.fromYear, request.years);
+        // The passages are found before the sheet is written: a table whose
+        // search reached past the theory's span is refused, one that stayed
+        // inside it is written, however close to the span's end.
+        const HeliocentricPassages passages =
+            FindHeliocentricPassages(request.fromYear, request.years, HeliocentricRowsGoOn(writer));
+        if (RefuseOutsideTheorySpan(passages.reach))
+            return TableOutcome::Failed;
+        WriteHeliocentricPassages(writer, passages, request.years);
         return TableOutcome::Written;
     }
     if (request.body == MercuryId) {

@@ -1,5 +1,7 @@
 #include "ephemeris/phenomena/satellite_event_search.h"
 
+#include "core/math/golden_section.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cstddef>
@@ -56,40 +58,18 @@ struct Peak {
 };
 std::optional<Peak> CoarsePeak(const SatelliteEventGeometry& geometry, Test test, double a, double b)
 {
-    constexpr double Ratio = 0.6180339887498949;
     constexpr double Tolerance = 1e-6; // day
-    Peak best {a, -DBL_MAX};
-    const auto value = [&](double t) -> std::optional<double> {
+    const auto negated = [&](double t) -> std::optional<double> {
         bool flag = false;
         double v = 0.0;
         if (test(geometry, CoarseMode, flag, v, t) != 0)
             return std::nullopt;
-        if (v > best.value)
-            best = {t, v};
-        return v;
+        return -v;
     };
-    double c = b - Ratio * (b - a);
-    double d = a + Ratio * (b - a);
-    std::optional<double> vc = value(c);
-    std::optional<double> vd = value(d);
-    while (vc && vd && b - a > Tolerance) {
-        if (*vc > *vd) {
-            b = d;
-            d = c;
-            vd = vc;
-            c = b - Ratio * (b - a);
-            vc = value(c);
-        } else {
-            a = c;
-            c = d;
-            vc = vd;
-            d = a + Ratio * (b - a);
-            vd = value(d);
-        }
-    }
-    if (!vc || !vd)
+    const std::optional<GoldenSectionSample> least = GoldenSectionMinimum(negated, a, b, Tolerance);
+    if (!least)
         return std::nullopt;
-    return best;
+    return Peak {least->at, -least->value};
 }
 
 // How a pair whose last contact lies past the end of its walks is taken:

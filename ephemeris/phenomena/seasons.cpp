@@ -1,5 +1,6 @@
 #include "ephemeris/phenomena/seasons.h"
 #include "ephemeris/moon/moon_report_text.h"
+#include "ephemeris/phenomena/new_year.h"
 
 #include "core/engine/body_state.h"
 #include "core/engine/position_engine.h"
@@ -34,15 +35,16 @@ constexpr SeasonTerm SeasonTermsInDegrees[24] = {
     {12, 287.11, 31931.756},   {12, 320.81, 34777.259},  {9, 227.73, 1222.114},    {8, 15.45, 16859.074},
 };
 
-// The corrections of the Earth's perihelion and aphelion (Meeus, ch. 38):
+// The corrections of the Earth's perihelion and aphelion (Meeus, ch. 38,
+// Table 38.A's terms for the Earth):
 // coefficient (days) of the perihelion and of the aphelion, and the angle
 // phase + rate k (radians).
 struct EarthApsisTerm {
     double perihelion, aphelion, phase, rate;
 };
 constexpr EarthApsisTerm EarthApsisTerms[5] = {
-    {1.278, -1.325, 5.73183579647, 2.31759801731},    {-0.055, 0.061, 5.51750936433, 10.2084858251},
-    {-0.091, 0.062, 6.0423298704, 7.86062676566},     {-0.056, 0.029, 2.39022841061, 11.5070733412},
+    {1.278, -1.352, 5.73183579647, 2.31759801731}, {-0.055, 0.061, 5.51750936433, 10.2084858251},
+    {-0.091, 0.062, 6.0423298704, 7.86062676566},  {-0.056, 0.029, 2.39022841061, 11.5070733412},
     {-0.045, 0.031, 4.35494554958, 5.75353666189},
 };
 
@@ -75,6 +77,30 @@ void WriteEventCell(WorksheetWriter& writer, int col, int row, const char* code,
         return;
     }
     writer.WriteStyledCell(col, row, PresetStyle::Plain, UniversalDateText(code, jd), PrintfText("%.5f", jd));
+}
+
+// The apsides of a year in one cell, joined by '/' when it holds two; a
+// blank cell when it holds none.
+void WriteApsesCell(WorksheetWriter& writer, int col, int row, const std::vector<double>& jds)
+{
+    if (jds.empty()) {
+        WriteEventCell(writer, col, row, "", DBL_MAX);
+        return;
+    }
+    std::string text;
+    std::string extra;
+    for (double jd : jds) {
+        text += (text.empty() ? "" : "/") + UniversalDateText("%textM %D %hm", jd);
+        extra += (extra.empty() ? "" : "/") + PrintfText("%.5f", jd);
+    }
+    writer.WriteStyledCell(col, row, PresetStyle::Plain, text, extra);
+}
+
+// The calendar year of the Universal Time of a TT JD, as the cells show it.
+int UniversalYear(double jdTT)
+{
+    const DecomposedDateFields fields = CalendarFieldsOf(ConvertToUT(InstantFromJD(TimeScaleTT, jdTT)));
+    return fields.sign * fields.year;
 }
 
 }  // namespace
@@ -135,14 +161,57 @@ int EarthPerihelionCycle(int year)
     return k;
 }
 
+double EarthApsisSeedJd(double k, bool aphelion)
+{
+    double jde = 2451547.507 + k * (365.2596358 + 1.56e-08 * k);
+    for (const EarthApsisTerm& term : EarthApsisTerms)
+        jde += (aphelion ? term.aphelion : term.perihelion) * std::sin(term.phase + term.rate * k);
+    return jde;
+}
+
+double RefinedEarthApsisJd(double seed)
+{
+    // The extremum of the distance by three-point fits centred on the last
+    // estimate, over +-0.3 day until it moves less than a minute, then over
+    // +-0.02 day (where the fit's bias is well under a second) until it
+    // moves less than a second.
+    constexpr double Second = 1.0 / 86400.0;
+    double jd = seed;
+    double halfWidth = 0.3;
+    for (int i = 0; i < 40; ++i) {
+        double distance = 0.0;
+        const double next = Interpolate3Extremum(SunDistanceAt, distance, jd - halfWidth, jd + halfWidth);
+        if (next == DBL_MAX || std::fabs(next - seed) > 3.0)
+            return DBL_MAX;
+        const double move = std::fabs(next - jd);
+        jd = next;
+        if (move < (halfWidth > 0.02 ? 60.0 * Second : Second)) {
+            if (halfWidth <= 0.02)
+                return jd;
+            halfWidth = 0.02;
+        }
+    }
+    return DBL_MAX;
+}
+
 double EarthApsisJd(int year, bool aphelion)
 {
     const double k = EarthPerihelionCycle(year) + (aphelion ? 0.5 : 0.0);
-    double jde = 2451547.507 + k * (365.2596358 + 1.58e-08 * k);
-    for (const EarthApsisTerm& term : EarthApsisTerms)
-        jde += (aphelion ? term.aphelion : term.perihelion) * std::sin(term.phase + term.rate * k);
-    double distance = 0.0;
-    return Interpolate3Extremum(SunDistanceAt, distance, jde - 0.3, jde + 0.3);
+    return RefinedEarthApsisJd(EarthApsisSeedJd(k, aphelion));
+}
+
+std::vector<double> EarthApsesInYear(int year, bool aphelion)
+{
+    std::vector<double> found;
+    // The cycles about the year's; the one numbered for it may fall in the
+    // year before or after.
+    const double near = std::floor((NewYearJdTT(year) - 2451547.507) / 365.2596358);
+    for (double k = near - 1.0; k <= near + 2.0; k += 1.0) {
+        const double jd = RefinedEarthApsisJd(EarthApsisSeedJd(k + (aphelion ? 0.5 : 0.0), aphelion));
+        if (jd != DBL_MAX && UniversalYear(jd) == year)
+            found.push_back(jd);
+    }
+    return found;
 }
 
 void WriteSeasonsSheet(WorksheetWriter& writer, const std::vector<Instant>& dates)
@@ -171,8 +240,8 @@ void WriteSeasonsSheet(WorksheetWriter& writer, const std::vector<Instant>& date
         const int year = firstYear + i;
         const int row = FirstDataRow + i;
         writer.WriteStyledCell(0, row, PresetStyle::Number, std::to_string(year));
-        WriteEventCell(writer, 1, row, "%textM %D %hm", EarthApsisJd(year, false));
-        WriteEventCell(writer, 2, row, "%textM %D %hm", EarthApsisJd(year, true));
+        WriteApsesCell(writer, 1, row, EarthApsesInYear(year, false));
+        WriteApsesCell(writer, 2, row, EarthApsesInYear(year, true));
         for (int e = 0; e < 4; ++e)
             WriteEventCell(writer, 3 + e, row, "%textM %D %hms", SeasonJd(year, static_cast<SeasonEvent>(e)));
     }

@@ -13,25 +13,6 @@
 
 namespace {
 
-// Mean sidereal periods in days (The Astronomical Almanac; for the minor
-// bodies JPL's small-body database), nothing for a body without one here.
-std::optional<double> SiderealPeriodDays(BodyId id)
-{
-    switch (id) {
-    case MercuryId: return 87.969;
-    case VenusId: return 224.701;
-    case MarsId: return 686.980;
-    case JupiterId: return 4332.59;
-    case SaturnId: return 10759.22;
-    case UranusId: return 30685.4;
-    case CeresId: return 1681.6;
-    case PallasId: return 1686.0;
-    case JunoId: return 1594.0;
-    case VestaId: return 1325.7;
-    default: return std::nullopt;
-    }
-}
-
 // The year `years` after `year`, at most the last year an int holds.
 int YearsLater(int year, int years)
 {
@@ -63,12 +44,9 @@ std::optional<JdSpan> PhenomenaSpan(const PhenomenaRequest& request)
 {
     if (request.centre == PhenomenaCentre::Geocentric)
         return YearsSpan(request.fromYear, request.years);
-    const std::optional<double> period = SiderealPeriodDays(request.body);
-    if (!period)
-        return std::nullopt;  // Neptune, Pluto: built in; the loaded set: two-body orbits
-    // The table starts from the apsis before 1 January of the first year.
-    const double start = NewYearJdTT(request.fromYear);
-    return JdSpan{start - *period, start + (std::max(request.years, 1) + 1) * *period};
+    // The heliocentric table's reach is that of its search
+    // (FindHeliocentricPassages); Neptune's and Pluto's are built in.
+    return std::nullopt;
 }
 
 std::optional<JdSpan> PlanetButtonSpan(PlanetButton button, const PlanetButtonRequest& request, int rows)

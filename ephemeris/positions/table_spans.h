@@ -8,10 +8,8 @@
 #include <optional>
 
 // The years of a geocentric table (1 January of the first year to
-// 1 January after the last); for a heliocentric table, from one revolution
-// of the body before 1 January of the first year (its searches start from
-// the apsis before it) to as many revolutions after it, plus one. Nothing for the built-in apsides of Neptune and Pluto and for the
-// loaded minor planets' heliocentric table, which needs no planet.
+// 1 January after the last). Nothing for a heliocentric table: its reach is
+// known from its search, which tells the days it consulted.
 std::optional<JdSpan> PhenomenaSpan(const PhenomenaRequest& request);
 
 // The years of the seasons (from the year of the first date) and of the

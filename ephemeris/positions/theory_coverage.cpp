@@ -8,7 +8,7 @@
 std::string AnalyticSpanMessage()
 {
     return "Analytic theories from " + TtDateText(AnalyticTheoryFirstJd) + " to "
-        + TtDateText(AnalyticTheoryLastJd) + " only";
+        + TtDateText(AnalyticTheoryLastDayJd) + " only";
 }
 
 JdSpan TheorySpan()

@@ -1,5 +1,7 @@
 #include "minorplanets/conversion/orbit_near_earth_orbit.h"
 
+#include "core/math/golden_section.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -53,34 +55,15 @@ struct DistanceToEarthOrbit {
         const double fromCircle = std::hypot(inPlaneX, inPlaneY) - 1.0;
         return fromCircle * fromCircle + height * height;
     }
-
-    // Golden-section search for the least value in [low, high], which holds
-    // one minimum of the scan.
-    double LeastSquaredWithin(double low, double high) const
-    {
-        const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-        double x1 = high - ratio * (high - low);
-        double x2 = low + ratio * (high - low);
-        double f1 = SquaredAt(x1);
-        double f2 = SquaredAt(x2);
-        while (high - low > 1e-10) {
-            if (f1 < f2) {
-                high = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = high - ratio * (high - low);
-                f1 = SquaredAt(x1);
-            } else {
-                low = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = low + ratio * (high - low);
-                f2 = SquaredAt(x2);
-            }
-        }
-        return std::min(f1, f2);
-    }
 };
+
+// The least square distance between two scan points about one of its
+// minima.
+double LeastSquaredBetween(const DistanceToEarthOrbit& distance, double low, double high)
+{
+    const auto squared = [&](double nu) -> std::optional<double> { return distance.SquaredAt(nu); };
+    return GoldenSectionMinimum(squared, low, high, 1e-10)->value;
+}
 
 } // namespace
 
@@ -106,7 +89,7 @@ double LeastDistanceToEarthOrbit(const double elements[4])
         const double before = values[(k + steps - 1) % steps];
         const double after = values[(k + 1) % steps];
         if (values[k] <= before && values[k] <= after)
-            least = std::min(least, distance.LeastSquaredWithin((k - 1) * step, (k + 1) * step));
+            least = std::min(least, LeastSquaredBetween(distance, (k - 1) * step, (k + 1) * step));
     }
     return std::sqrt(least);
 }

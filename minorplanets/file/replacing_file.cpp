@@ -70,6 +70,7 @@ bool ReplacingFile::Open(const std::string& target, std::string* reason)
     if (const int error = write_.Begin(target)) {
         if (reason != nullptr)
             *reason = error == ReadOnlyTarget ? ReadOnlyText(target)
+                : error == ForeignLinkTarget  ? ForeignLinkText(write_.RefusedLink())
                                               : target + " cannot be written: " + SystemErrorText(error);
         return true;
     }

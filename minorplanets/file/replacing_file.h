@@ -22,7 +22,8 @@ public:
 
     // Creates the temporary file for the target. True, with the reason, when
     // it cannot be created or the target may not be written ("<target> is
-    // read-only; it is left as it was.").
+    // read-only; it is left as it was.", "<link> is a link owned by another
+    // user; nothing was written.").
     [[nodiscard]] bool Open(const std::string& target, std::string* reason = nullptr);
 
     // The stream to write (binary; seekp moves back to patch).

@@ -5,14 +5,13 @@
 #include "core/engine/iers_model.h"
 #include "core/text/show_units.h"
 
+#include "platform/file_name_text.h"
 #include "platform/profile_settings.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -189,20 +188,42 @@ void WriteText(ProfileSettings& profile, std::string_view key, const std::string
                   QString::fromStdString(value));
 }
 
+// A setting that names a file or a folder: the bytes of its name, whether
+// or not they are valid UTF-8 (see FileNameText), stored so that they read
+// back as they were.
+std::string ReadFileName(const ProfileSettings& profile, const char* key, const char* fallback)
+{
+    return FileNameBytes(profile.readString(Group(), QString::fromLatin1(key), QString::fromUtf8(fallback)));
+}
+
+void WriteFileName(ProfileSettings& profile, std::string_view key, const std::string& name)
+{
+    profile.write(Group(), QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())),
+                  FileNameText(name));
+}
+
+// The folder the program was started in, as the bytes of its name.
+std::string CurrentFolder()
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string(".") : current.string();
+}
+
 void ReadWorkingFolder(ProfileSettings& profile)
 {
-    const std::string stored = ReadText(profile, "working", "");
-    const QString current = QDir::currentPath();
+    const std::string stored = ReadFileName(profile, "working", "");
     if (stored.empty()) {
-        WorkingFolder = current.toStdString();
-        WriteText(profile, "working", WorkingFolder);
+        WorkingFolder = CurrentFolder();
+        WriteFileName(profile, "working", WorkingFolder);
         (void)profile.flush();
         return;
     }
     // A folder that is gone (or another system's path) leaves the stored
     // value alone for a later run but cannot serve this one.
-    const bool usable = QFileInfo(QString::fromStdString(stored)).isDir();
-    WorkingFolder = usable ? stored : current.toStdString();
+    std::error_code error;
+    const bool usable = std::filesystem::is_directory(stored, error);
+    WorkingFolder = usable ? stored : CurrentFolder();
 }
 
 } // namespace
@@ -226,9 +247,9 @@ void ReadSettingsBeforeStations(ProfileSettings& profile)
 
 void ReadSettingsAfterStations(ProfileSettings& profile)
 {
-    DefaultMinorPlanetFilePath = ReadText(profile, "astero", DefaultMinorPlanetFile);
+    DefaultMinorPlanetFilePath = ReadFileName(profile, "astero", DefaultMinorPlanetFile);
     StartDateText = ReadText(profile, "DateStart", "");
-    JplFilePath = ReadText(profile, "JPLpath", "");
+    JplFilePath = ReadFileName(profile, "JPLpath", "");
     for (const NumberSetting& setting : NumberSettings()) {
         int value = profile.readInt(Group(), QString::fromLatin1(setting.key), setting.defaultValue);
         if (setting.flag && value != 0)
@@ -243,11 +264,11 @@ void WriteSettings(ProfileSettings& profile)
         if (key == "DefaultStation") {
             WriteText(profile, key, DefaultStationName);
         } else if (key == "astero") {
-            WriteText(profile, key, DefaultMinorPlanetFilePath);
+            WriteFileName(profile, key, DefaultMinorPlanetFilePath);
         } else if (key == "DateStart") {
             WriteText(profile, key, StartDateText);
         } else if (key == "JPLpath") {
-            WriteText(profile, key, JplFilePath);
+            WriteFileName(profile, key, JplFilePath);
         } else {
             for (const NumberSetting& setting : NumberSettings()) {
                 if (key == setting.key) {

@@ -20,12 +20,15 @@
 
 #include "platform/debug_log.h"
 #include "platform/dialog_titles.h"
+#include "platform/file_name_text.h"
 #include "platform/profile_settings.h"
 #include "platform/replacing_write.h"
+#include "platform/scratch_folder.h"
 #include "platform/user_prompt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -104,6 +107,9 @@ bool KelvaneApp::initInstance()
     // temporary files beside the station file and the settings.
     RemoveStaleTemporaries(WorkingFolder);
     RemoveStaleTemporaries(QFileInfo(profile_->location()).absolutePath().toStdString());
+    // And prints killed while their pages were written left their scratch
+    // folders in the system's temporary folder.
+    RemoveStaleScratchFolders(FileNameBytes(QDir::tempPath()));
     Stations.clear();
     QString stationError;
     std::vector<std::string> skippedSections;

@@ -4,11 +4,12 @@
 #include "shell/stations/station_text.h"
 
 #include "platform/bounded_file.h"
+#include "platform/file_name_text.h"
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
+#include <filesystem>
 
 StationMap Stations;
 std::string CurrentStationName;
@@ -26,7 +27,7 @@ StationRecord& CurrentStation()
 
 QString StationFilePath()
 {
-    return QDir(QString::fromStdString(WorkingFolder)).filePath(QStringLiteral("station.ini"));
+    return QDir(FileNameText(WorkingFolder)).filePath(QStringLiteral("station.ini"));
 }
 
 QString StationBackupPath()
@@ -44,10 +45,10 @@ FileResult KeepBackup(QString* error)
 {
     std::string refusal;
     const std::optional<std::string> bytes =
-        ReadRegularFile(QFile::encodeName(StationFilePath()).toStdString(), LargestStationFile, &refusal);
+        ReadRegularFile(FileNameBytes(StationFilePath()), LargestStationFile, &refusal);
     if (!bytes) {
         if (error)
-            *error = QString::fromStdString(refusal);
+            *error = FileNameText(refusal);
         return FileResult::Failed;
     }
     return WriteFileReplacing(StationBackupPath(), *bytes, error);
@@ -66,7 +67,8 @@ FileResult LoadStations(QString* error, std::vector<std::string>* skipped, QStri
         Stations[DefaultStationName] = ParisObservatory();
         // A file that is there but cannot be read holds the user's stations
         // all the same: it is not taken for a missing one and replaced.
-        if (QFileInfo::exists(StationFilePath())) {
+        std::error_code unknown;
+        if (std::filesystem::exists(FileNameBytes(StationFilePath()), unknown)) {
             UnreadFileRefusal = refusal;
             return FileResult::Done;
         }

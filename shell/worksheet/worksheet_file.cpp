@@ -68,5 +68,5 @@ FileResult AppendWorksheetFile(const QString& path, const std::string& text, QSt
         failure = write.Write(text);
     if (failure == 0)
         failure = write.Commit();
-    return failure == 0 ? FileResult::Done : fail(ReplacingWriteFailureText(path, failure));
+    return failure == 0 ? FileResult::Done : fail(ReplacingWriteFailureText(path, write));
 }

@@ -4,7 +4,8 @@
 # station and exits: the program runs in a working folder of its own
 # outside the checkout, seeded with the checkout's station.ini, and the
 # checkout stays clean; a stored working folder that names the checkout is
-# replaced by the new one, which is said once.
+# replaced by the new one, which is said once, and a settings file that is
+# a link stays one.
 # Last, the program itself is started the same way and ended with SIGTERM.
 #   start_script_working_folder.sh <stand-in executable> <source folder> <kelvane executable>
 set -eu
@@ -86,6 +87,23 @@ work="$XDG_DATA_HOME/kelvane"
 sed -i '/^working=/d' "$settings"
 start
 check_run "XDG_DATA_HOME"
+
+# A settings file that is a link (to a file kept with the user's other
+# settings) stays a link when the stored checkout is dropped: the file it
+# names is the one changed.
+kept="$scratch/dotfiles/Kelvane.ini"
+mkdir -p "$scratch/dotfiles"
+mv "$settings" "$kept"
+ln -s "$kept" "$settings"
+sed -i "s|^working=.*|working=$copy|" "$kept"
+start
+[ -L "$settings" ] && [ "$(readlink "$settings")" = "$kept" ] || {
+    ls -l "$settings"; fail "the settings file is no longer a link to $kept"; }
+check_run "settings file a link"
+[ "$(grep -c 'working folder was the checkout' "$scratch/err")" = 1 ] || {
+    cat "$scratch/err"; fail "the change of folder was not said once through the link"; }
+rm "$settings"
+mv "$kept" "$settings"
 
 # The program itself, which rewrites station.ini at its exit, with no
 # working folder stored: it takes the one it is started in.

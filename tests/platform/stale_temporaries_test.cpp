@@ -1,4 +1,7 @@
 #include "platform/replacing_write.h"
+#include "platform/scratch_folder.h"
+
+#include "tests/support/other_users_link.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,57 @@ TEST(StaleTemporaries, AWriteRemovesItsTargetsTemporariesOfEndedProcesses)
     kept.push_back(target);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(Names(folder), kept);
+    fs::remove_all(folder);
+}
+
+// Of the scratch folders a print leaves in the system's temporary folder,
+// only this user's whose process has ended go, with what they hold; a live
+// process's (another instance printing), another user's, a file or a link
+// of such a name (the folder it names kept whole) and other names stay.
+TEST(StaleScratchFolders, OnlyThisUsersFoldersOfEndedProcessesAreRemoved)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("kelvane-scratch-test-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string gone = std::to_string(EndedProcessId());
+    const std::string live = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"kelvane-scratch-" + gone + "-aB3dE9",
+                                              "kelvane-scratch-" + gone + "-000000"};
+    std::vector<std::string> kept = {
+        "kelvane-scratch-" + live + "-aB3dE9",
+        "kelvane-scratch-" + gone + "-aB3dE",
+        "kelvane-scratch-" + gone + "-aB3dE9x",
+        "kelvane-scratch-" + gone + "-aB-dE9",
+        "kelvane-scratch--aB3dE9",
+        "kelvane-" + gone + "-aB3dE9",
+        "print_qtest-aB3dE9",
+    };
+    for (const std::vector<std::string>& names : {removed, kept})
+        for (const std::string& name : names) {
+            fs::create_directory(folder / name);
+            std::ofstream(folder / name / "pages.pdf") << "%PDF-1.4";
+        }
+    const std::string aFile = "kelvane-scratch-" + gone + "-file00";
+    std::ofstream(folder / aFile) << "bytes";
+    kept.push_back(aFile);
+    const std::string aLink = "kelvane-scratch-" + gone + "-link00";
+    const fs::path liveFolder = folder / ("kelvane-scratch-" + live + "-aB3dE9");
+    fs::create_symlink(liveFolder, folder / aLink);
+    kept.push_back(aLink);
+    if (testing_support::CanActAsAnotherUser()) {
+        const std::string othersName = "kelvane-scratch-" + gone + "-other0";
+        fs::create_directory(folder / othersName);
+        ASSERT_EQ(
+            ::chown((folder / othersName).c_str(), testing_support::OtherUser, testing_support::OtherUser),
+            0);
+        kept.push_back(othersName);
+    }
+
+    EXPECT_EQ(RemoveStaleScratchFolders(folder.string()), 2);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(folder), kept);
+    EXPECT_TRUE(fs::exists(liveFolder / "pages.pdf"));
     fs::remove_all(folder);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/other_users_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -55,6 +59,18 @@ TEST(ReplacingWrite, ReasonOfARealFailure)
     EXPECT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("no/such/folder/a.txt")), "x", &error),
               FileResult::Failed);
     EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+}
+
+// A folder of the path that is not there is not stepped over by its "..":
+// the system's path has no file there, and the write says so.
+TEST(ReplacingWrite, AFolderThatIsNotThereIsNotSteppedOver)
+{
+    QTemporaryDir folder;
+    QString error;
+    EXPECT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("gone/../a.txt")), "x", &error),
+              FileResult::Failed);
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(ReplacingWrite, LinkStaysALinkAndRightsAreKept)
@@ -195,6 +211,136 @@ TEST(ReplacingWrite, LinksThatDoNotEndAreRefusedAndKept)
     EXPECT_EQ(fs::read_symlink(root / "into"), "loop1");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
               5);
+}
+
+// A shared folder (mode 1777, as the system's temporary folder is) where
+// another user left a link named as the file to write, and the file that
+// link names, which is that other user's victim.
+class SharedFolderWithALink {
+public:
+    SharedFolderWithALink(mode_t mode, bool folderOfTheOtherUser)
+        : root_(folder_.path().toStdString()), shared_(root_ / "shared"),
+          victim_(root_ / "victim" / "notes.txt")
+    {
+        fs::create_directories(shared_);
+        fs::create_directories(victim_.parent_path());
+        std::ofstream(victim_) << VictimBytes;
+        ready_ = ::chmod(shared_.c_str(), mode) == 0
+            && (!folderOfTheOtherUser
+                || ::chown(shared_.c_str(), testing_support::OtherUser, testing_support::OtherUser) == 0);
+    }
+
+    static constexpr const char* VictimBytes = "the other user's notes\r\n";
+
+    bool Ready() const { return ready_; }
+    const fs::path& Shared() const { return shared_; }
+    const fs::path& Victim() const { return victim_; }
+    std::string VictimContents() const { return Contents(QString::fromStdString(victim_.string())); }
+    std::vector<std::string> SharedNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(shared_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    QTemporaryDir folder_;
+    fs::path root_;
+    fs::path shared_;
+    fs::path victim_;
+    bool ready_ = false;
+};
+
+// A link is followed as the kernel's protected-symlinks rule follows it:
+// in a folder that is sticky and writable by all, another user's link only
+// when that user owns the folder; the user's own links, and links in other
+// folders, always. Refused, the write says so and writes nothing: the file
+// the link names keeps its bytes, the link stays, no temporary is left.
+TEST(ReplacingWrite, AnotherUsersLinkInAStickyFolderIsFollowedOnlyAsTheKernelWould)
+{
+    if (!testing_support::CanActAsAnotherUser())
+        GTEST_SKIP() << "a link of another user can only be made as root";
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        bool folderOfTheOtherUser;
+        bool linkOfTheOtherUser;
+        bool followed;
+    };
+    for (const Case& c : {
+             Case {"another user's link, sticky folder writable by all", 01777, false, true, false},
+             Case {"the user's own link there", 01777, false, false, true},
+             Case {"the link of the user who owns the sticky folder", 01777, true, true, true},
+             Case {"another user's link, folder writable by all but not sticky", 0777, false, true, true},
+             Case {"another user's link, sticky folder that only its owner writes", 01755, false, true, true},
+         }) {
+        SharedFolderWithALink shared(c.folderMode, c.folderOfTheOtherUser);
+        ASSERT_TRUE(shared.Ready()) << c.name;
+        const fs::path link = shared.Shared() / "station.ini";
+        if (c.linkOfTheOtherUser)
+            ASSERT_TRUE(testing_support::MakeOtherUsersLink(shared.Victim().string(), link.string()))
+                << c.name;
+        else
+            fs::create_symlink(shared.Victim(), link);
+        const QString path = QString::fromStdString(link.string());
+        QString error;
+        const FileResult written = WriteFileReplacing(path, "[default__]\r\n", &error);
+        if (c.followed) {
+            EXPECT_EQ(written, FileResult::Done) << c.name << ": " << error.toStdString();
+            EXPECT_EQ(shared.VictimContents(), "[default__]\r\n") << c.name;
+        } else {
+            EXPECT_EQ(written, FileResult::Failed) << c.name;
+            EXPECT_EQ(error.toStdString(),
+                      link.string() + " is a link owned by another user; nothing was written.")
+                << c.name;
+            EXPECT_EQ(shared.VictimContents(), SharedFolderWithALink::VictimBytes) << c.name;
+        }
+        EXPECT_EQ(fs::read_symlink(link), shared.Victim()) << c.name;
+        EXPECT_EQ(shared.SharedNames(), std::vector<std::string> {"station.ini"}) << c.name;
+        EXPECT_EQ(fs::directory_iterator(shared.Victim().parent_path())->path(), shared.Victim()) << c.name;
+    }
+}
+
+// Every link on the way is held to the rule, not only the last: the user's
+// own link that leads to another user's, and a folder of the path that is
+// another user's link. The refusal names the link that was refused.
+TEST(ReplacingWrite, AnotherUsersLinkAnywhereOnThePathIsRefused)
+{
+    if (!testing_support::CanActAsAnotherUser())
+        GTEST_SKIP() << "a link of another user can only be made as root";
+    {
+        SharedFolderWithALink shared(01777, false);
+        ASSERT_TRUE(shared.Ready());
+        const fs::path hop = shared.Shared() / "hop";
+        ASSERT_TRUE(testing_support::MakeOtherUsersLink(shared.Victim().string(), hop.string()));
+        QTemporaryDir own;
+        const fs::path mine = fs::path(own.path().toStdString()) / "station.ini";
+        fs::create_symlink(hop, mine);
+        QString error;
+        EXPECT_EQ(WriteFileReplacing(QString::fromStdString(mine.string()), "new", &error),
+                  FileResult::Failed);
+        EXPECT_EQ(error.toStdString(),
+                  hop.string() + " is a link owned by another user; nothing was written.");
+        EXPECT_EQ(shared.VictimContents(), SharedFolderWithALink::VictimBytes);
+        EXPECT_EQ(fs::read_symlink(mine), hop);
+    }
+    {
+        SharedFolderWithALink shared(01777, false);
+        ASSERT_TRUE(shared.Ready());
+        const fs::path folderLink = shared.Shared() / "sheets";
+        ASSERT_TRUE(
+            testing_support::MakeOtherUsersLink(shared.Victim().parent_path().string(), folderLink.string()));
+        QString error;
+        EXPECT_EQ(
+            WriteFileReplacing(QString::fromStdString((folderLink / "notes.txt").string()), "new", &error),
+            FileResult::Failed);
+        EXPECT_EQ(error.toStdString(),
+                  folderLink.string() + " is a link owned by another user; nothing was written.");
+        EXPECT_EQ(shared.VictimContents(), SharedFolderWithALink::VictimBytes);
+        EXPECT_EQ(fs::directory_iterator(shared.Victim().parent_path())->path(), shared.Victim());
+    }
 }
 
 } // namespace

@@ -22,6 +22,10 @@ struct AppClosing {
         if (MainFrame) {
             MainFrame->closeAllWorksheetWindows();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // Closing the main window ends the program's event loop; none
+            // runs here, and the end, once delivered, would end every
+            // dialog that a later program of the same test shows at once.
+            QObject::disconnect(MainFrame, &MainFrameWindow::closed, QCoreApplication::instance(), nullptr);
             MainFrame->close();
         }
         app.exitInstance();

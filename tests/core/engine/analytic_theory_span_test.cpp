@@ -1,6 +1,6 @@
 // The span the analytic theories serve, on the real ephemeris library:
-// every body of the theories is computed on the span's first and last
-// days and void a microsecond outside them.
+// every body of the theories is computed at the span's first and last
+// moments and void a microsecond outside them.
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/scoped_station.h"
 #include "tests/support/time_globals_guard.h"
@@ -36,7 +36,7 @@ struct SpanCase {
 const SpanCase kCases[] = {
     {"Mercury first day", MercuryId, EarthId, kFirst, false},
     {"Mercury before", MercuryId, EarthId, kBeforeFirst, true},
-    {"Jupiter last day", JupiterId, SunId, kLast, false},
+    {"Jupiter at the end of the last day", JupiterId, SunId, kLast, false},
     {"Jupiter after", JupiterId, SunId, kAfterLast, true},
     {"Neptune last day", NeptuneId, EarthId, kLast, false},
     {"Neptune after", NeptuneId, EarthId, kAfterLast, true},
@@ -82,13 +82,20 @@ TEST(AnalyticTheorySpan, SingleBodyStatesAndPositionsAreVoidPastTheSpan)
     }
 }
 
-// A TT date of 8000/12/31 is the span's last day: the constant names it.
-TEST(AnalyticTheorySpan, LastDayIsTheLastOfYear8000)
+// The span holds the whole of 8000/12/31 TT, the last day its message
+// names: it ends at 8001/01/01 0h.
+TEST(AnalyticTheorySpan, TheSpanEndsWithTheLastDayOfYear8000)
 {
     const Instant lastDay = InstantFromCalendar(8000, 12, 31, 0, 0, 0.0, TimeScaleTT);
-    EXPECT_EQ(InstantToJD(lastDay), AnalyticTheoryLastJd);
+    const Instant end = InstantFromCalendar(8001, 1, 1, 0, 0, 0.0, TimeScaleTT);
+    EXPECT_EQ(InstantToJD(lastDay), AnalyticTheoryLastDayJd);
+    EXPECT_EQ(InstantToJD(end), AnalyticTheoryLastJd);
+    EXPECT_TRUE(IsWithinAnalyticTheorySpan(
+        InstantToJD(InstantFromCalendar(8000, 12, 31, 23, 59, 59.0, TimeScaleTT))));
+    EXPECT_TRUE(IsWithinAnalyticTheorySpan(end));
     EXPECT_TRUE(IsWithinAnalyticTheorySpan(AnalyticTheoryLastJd));
     EXPECT_FALSE(IsWithinAnalyticTheorySpan(AnalyticTheoryLastJd + 1e-6));
+    EXPECT_FALSE(IsWithinAnalyticTheorySpan(Instant {end.value + 1, TimeScaleTT}));
     EXPECT_FALSE(IsWithinAnalyticTheorySpan(-1e-6));
 }
 

@@ -1,4 +1,4 @@
-// The end of the analytic theories' span (8000/12/31 TT) in the running
+// The end of the analytic theories' span (the end of 8000/12/31 TT) in the running
 // program: the one-row-a-date tables ("Illumination", the osculating
 // elements) leave blank cells for the days past it, and the tables that
 // search or fit over days (the general Run, "Rising, Transit, Setting",
@@ -120,7 +120,7 @@ private slots:
 
     // Year 100,002 (TT JD 38246045.0): Jupiter's row was light time
     // 11426m.09 and magnitude 22.0; now blank. Across the span's end, the
-    // days up to 8000/12/31 keep their figures.
+    // moments up to the end of 8000/12/31 keep their figures.
     void illuminationLeavesBlankRowsPastTheSpan()
     {
         PlanetSelection = {JupiterId};
@@ -135,7 +135,7 @@ private slots:
         }
 
         CloseAllWorksheets();
-        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 0, 0, 0.0, TimeScaleTT), 3);
+        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 12, 0, 0.0, TimeScaleTT), 3);
         page->findChild<QPushButton*>("Illumination")->click();
         QCOMPARE(OpenWorksheetCount(), 1);
         WorksheetGrid& sheet = NewestWorksheet();
@@ -154,7 +154,7 @@ private slots:
         ChooseFamily(QStringLiteral("Orbital elements Date"), [] {});
         page->chooseCoordinates();
         QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 1), std::string("O"));
-        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 0, 0, 0.0, TimeScaleTT), 3);
+        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 12, 0, 0.0, TimeScaleTT), 3);
         page->findChild<QPushButton*>("Run")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QCOMPARE(OpenWorksheetCount(), 1);
@@ -179,10 +179,10 @@ private slots:
             WhenDialog(QStringLiteral("Geocentric frame"), [](QDialog& dialog) { dialog.accept(); });
         });
         page->chooseCoordinates();
-        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 0, 0, 0.0, TimeScaleTT), 3);
+        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 12, 0, 0.0, TimeScaleTT), 3);
         checkRunRefused();
         // Two days, the last the span's: computed.
-        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 0, 0, 0.0, TimeScaleTT), 2);
+        DatesFrom(*page, InstantFromCalendar(8000, 12, 30, 12, 0, 0.0, TimeScaleTT), 2);
         folders.prompt.messages.clear();
         page->findChild<QPushButton*>("Run")->click();
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
@@ -202,14 +202,21 @@ private slots:
         checkRunRefused();
     }
 
-    // "Phases and Eclipses" for 8000 runs into 8001: refused. The list of
-    // 7999 is written; an eclipse button whose date is moved past the span
-    // opens no report and says no "No Eclipse".
+    // "Phases and Eclipses" for 8001 is refused and that of 8000, whose
+    // year the span holds to its end, written. The list of 7999 is written;
+    // an eclipse button whose date is moved past the span opens no report
+    // and says no "No Eclipse".
     void eclipsesPastTheSpanAreRefused()
     {
-        (void)AskMoonPhasesOfYear(*page, "8000");
+        (void)AskMoonPhasesOfYear(*page, "8001");
         QCOMPARE(folders.prompt.messages, QStringList {SpanMessage});
         QCOMPARE(OpenWorksheetCount(), 0);
+
+        folders.prompt.messages.clear();
+        QVERIFY(AskMoonPhasesOfYear(*page, "8000"));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QCOMPARE(OpenWorksheetCount(), 1);
+        CloseAllWorksheets();
 
         folders.prompt.messages.clear();
         CKelvaneDoc* document = AskMoonPhasesOfYear(*page, "7999");

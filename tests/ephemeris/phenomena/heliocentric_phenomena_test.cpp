@@ -7,6 +7,8 @@
 
 #include "ephemeris/positions/ephemeris_selection.h"
 
+#include "core/bodies/body_id.h"
+#include "core/engine/analytic_theory.h"
 #include "core/engine/position_engine.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,15 +113,91 @@ TEST_F(HeliocentricPhenomenaTest, ColumnOrderFollowsTheQuadrantOfOmega)
 }
 
 // Mars on 2013 January 1 is 23 days before its perihelion and past its
-// greatest southern latitude: the first row would be all blank, so the
-// rows are written again from the perihelion.
-TEST_F(HeliocentricPhenomenaTest, AllBlankFirstRowIsWrittenAgain)
+// greatest southern latitude: the first row would be all blank, so it is
+// dropped and the table starts at the perihelion.
+TEST_F(HeliocentricPhenomenaTest, AllBlankFirstRowIsDropped)
 {
     Write(MarsId, 2013, 1);
     EXPECT_EQ(sheet.rows, 4);
     EXPECT_NEAR(Jd(0, 3), DateJd(2013, 1, 24), 2.0);
     for (int col = 1; col < 6; ++col)
         EXPECT_NE(sheet.Text(col, 3), BlankEventText) << col;
+}
+
+// A dropped blank first row leaves the requested revolutions, the first
+// of them the first passages after the first date, whatever their count.
+// Saturn's perihelia after 1911 January 1 and Venus' after 1600 January 1
+// by Astronomy Engine 2.1.19 (SearchPlanetApsis, the least distance from
+// the Sun; the table's apsides are those of the osculating orbit, days
+// apart for Saturn, hours for Venus).
+TEST_F(HeliocentricPhenomenaTest, EachRevolutionAskedForAddsARowAfterTheFirstDate)
+{
+    const double saturnPerihelia[4] = {2420547.852, 2431341.813, 2442055.363, 2452848.053};
+    for (int count = 1; count <= 4; ++count) {
+        sheet = RecordingWorksheetWriter();
+        Write(SaturnId, 1911, count);
+        ASSERT_EQ(sheet.rows, count + 3) << count;
+        for (int row = 0; row < count; ++row)
+            EXPECT_NEAR(Jd(0, 3 + row), saturnPerihelia[row], 4.0) << count << " revolutions, row " << row;
+    }
+    EXPECT_EQ(sheet.Text(0, 3).substr(0, 11), "1915 Feb 21");
+    EXPECT_EQ(sheet.Text(0, 6).substr(0, 11), "2003 Jul 26");
+
+    const double venusPerihelia[2] = {2305457.943, 2305682.556};
+    sheet = RecordingWorksheetWriter();
+    Write(VenusId, 1600, 2);
+    ASSERT_EQ(sheet.rows, 5);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_NEAR(Jd(0, 3 + row), venusPerihelia[row], 1.0) << row;
+        for (int col = 1; col < 6; ++col)
+            EXPECT_LT(Jd(col - 1, 3 + row), Jd(col, 3 + row)) << row << " " << col;
+    }
+}
+
+// For every first year from 1900 to 2100 the table of one revolution is the
+// first row of the table of two: asking for more revolutions adds rows and
+// moves none, and the first row always holds a passage.
+TEST_F(HeliocentricPhenomenaTest, MoreRevolutionsAddRowsAndMoveNone)
+{
+    for (BodyId body : {SaturnId, VenusId}) {
+        for (int year = 1900; year <= 2100; ++year) {
+            sheet = RecordingWorksheetWriter();
+            Write(body, year, 1);
+            const std::vector<std::string> one = sheet.RowTexts(3);
+            sheet = RecordingWorksheetWriter();
+            Write(body, year, 2);
+            EXPECT_EQ(sheet.RowTexts(3), one) << body << " from " << year;
+            EXPECT_TRUE(std::any_of(one.begin(), one.end(),
+                                    [](const std::string& text) { return text != BlankEventText; }))
+                << body << " from " << year;
+        }
+    }
+}
+
+// Near the end of the analytic theories' span: Mars' revolution from 7999
+// keeps inside it (its aphelion of 7999 February 14, JD 4642680.118 TT by
+// Astronomy Engine 2.1.19), its second one leaves it, and the search stops
+// at the first day without positions.
+TEST_F(HeliocentricPhenomenaTest, TheReachOfASearchNearTheSpansEnd)
+{
+    PhenomenaBody = MarsId;
+    const HeliocentricPassages one = FindHeliocentricPassages(7999, 1);
+    ASSERT_TRUE(one.reach);
+    EXPECT_LT(one.reach->first, DateJd(7999, 1, 1));
+    EXPECT_LE(one.reach->last, AnalyticTheoryLastJd);
+    ASSERT_EQ(one.cells.size(), 6u);
+    EXPECT_NEAR(one.cells[3], 4642680.118, 3.0);
+    for (double jd : one.cells) {
+        if (jd != 0.0) {
+            EXPECT_LE(jd, one.reach->last);
+        }
+    }
+    const HeliocentricPassages two = FindHeliocentricPassages(7999, 2);
+    ASSERT_TRUE(two.reach);
+    EXPECT_GT(two.reach->last, AnalyticTheoryLastJd);
+    // The loaded minor planets' orbits need no theory.
+    PhenomenaBody = LoadedMinorPlanetId(0);
+    EXPECT_FALSE(FindHeliocentricPassages(7999, 1).reach);
 }
 
 TEST_F(HeliocentricPhenomenaTest, NodesAreRefinedBeyondMarsAndLatitudesBeyondVenus)
@@ -190,9 +269,8 @@ TEST_F(HeliocentricPhenomenaTest, NeptuneTableOfApsides)
     EXPECT_EQ(sheet.ExtraText(0, 15), "2406494.5");  // 1876 Aug 28, Gregorian
 }
 
-// Cancelled once its first row is written, a table of six revolutions
-// stops at the next round: its first rows are those of the whole table,
-// and it is shorter.
+// Cancelled once two rows are found, a table of six revolutions keeps
+// them, as the whole table has them.
 TEST_F(HeliocentricPhenomenaTest, ACancelledTableKeepsTheRevolutionsWrittenSoFar)
 {
     Write(MarsId, 2020, 6);
@@ -201,7 +279,8 @@ TEST_F(HeliocentricPhenomenaTest, ACancelledTableKeepsTheRevolutionsWrittenSoFar
     sheet.cancelAtProgress = 2;
     Write(MarsId, 2020, 6);
     EXPECT_LT(sheet.rows, whole.rows);
-    for (int row = 0; row < 5; ++row)
+    EXPECT_GE(sheet.rows, 5);
+    for (int row = 0; row < sheet.rows; ++row)
         EXPECT_EQ(sheet.RowTexts(row), whole.RowTexts(row)) << row;
 }
 

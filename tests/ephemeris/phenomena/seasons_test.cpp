@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +93,91 @@ TEST_F(SeasonsTest, JuneSolsticeOf1962IsMeeusExample27a)
 }
 
 // The mean events of Tables 27.A (before 1000) and 27.B (from 1000).
+// The Earth's apsides of a year by Astronomy Engine 2.1.19
+// (SearchPlanetApsis of the Earth, JD in UT): the events each row must
+// show, in order. Its distance is not ours to the minute (its 2023
+// aphelion is 2 h from USNO's), so it names the event and a dense search
+// of our own distance gives the instant.
+struct YearApsides {
+    int year;
+    std::vector<double> perihelia;
+    std::vector<double> aphelia;
+};
+const YearApsides AstronomyEngineApsides[] = {
+    {1500, {2269281.90607}, {2269101.71734}}, // Julian calendar: December 16
+    {1600, {2305807.78020}, {2305626.75854}},
+    {1666, {2329916.89621}, {2329734.04670}},
+    {1667, {2330281.62495}, {2330097.38655}},
+    {1700, {2342334.20998}, {2342151.72620}},
+    {1850, {2397123.39145}, {2396942.37194}},
+    {1898, {2414292.03818, 2414655.40475}, {2414473.16762}}, // January 2 and December 31
+    {1899, {}, {2414839.88933}},
+    {2023, {2459949.15641}, {2460132.26257}},
+    {2400, {2597651.69871}, {2597835.13335}},
+};
+
+// The extremum of the Earth's distance from the Sun within a day of jd:
+// every ten minutes, then every five seconds about the best.
+double DenseApsisSearch(double jd, bool aphelion)
+{
+    const auto better = [aphelion](double a, double b) { return aphelion ? a > b : a < b; };
+    double best = jd - 1.0;
+    for (double t = jd - 1.0; t <= jd + 1.0; t += 10.0 * Minute) {
+        if (better(SunDistanceAt(t), SunDistanceAt(best)))
+            best = t;
+    }
+    const double around = best;
+    for (double t = around - 10.0 * Minute; t <= around + 10.0 * Minute; t += 5.0 / 86400.0) {
+        if (better(SunDistanceAt(t), SunDistanceAt(best)))
+            best = t;
+    }
+    return best;
+}
+
+std::vector<double> CellJds(const std::string& extra)
+{
+    std::vector<double> jds;
+    std::size_t from = 0;
+    while (from < extra.size() && extra != " ") {
+        const std::size_t slash = extra.find('/', from);
+        jds.push_back(std::stod(extra.substr(from, slash - from)));
+        if (slash == std::string::npos)
+            break;
+        from = slash + 1;
+    }
+    return jds;
+}
+
+// Each row shows the apsides of its own calendar year (the cells carry no
+// year), found to the minute: two perihelia in 1898, none in 1899.
+TEST_F(SeasonsTest, EachRowShowsTheApsidesOfItsOwnYear)
+{
+    for (const YearApsides& y : AstronomyEngineApsides) {
+        testing_support::RecordingWorksheetWriter sheet;
+        sheet.dateCount = 1;
+        WriteSeasonsSheet(sheet, {InstantFromCalendar(y.year, 7, 1, 0, 0, 0.0, TimeScaleUT)});
+        ASSERT_EQ(sheet.Text(0, 3), std::to_string(y.year));
+        const double yearStart = UsnoJd(y.year, 1, 1, 0, 0);
+        const double yearEnd = UsnoJd(y.year + 1, 1, 1, 0, 0);
+        for (const bool aphelion : {false, true}) {
+            SCOPED_TRACE(testing::Message() << y.year << (aphelion ? " aphelion" : " perihelion"));
+            const std::vector<double>& expected = aphelion ? y.aphelia : y.perihelia;
+            const std::vector<double> shown = CellJds(sheet.ExtraText(aphelion ? 2 : 1, 3));
+            ASSERT_EQ(shown.size(), expected.size()) << sheet.Text(aphelion ? 2 : 1, 3);
+            if (expected.empty()) {
+                EXPECT_EQ(sheet.Text(1, 3), " ");
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const double ut = UniversalJd(shown[i]);
+                EXPECT_GE(ut, yearStart);
+                EXPECT_LT(ut, yearEnd);
+                EXPECT_NEAR(ut, expected[i], 0.25);
+                EXPECT_NEAR(shown[i], DenseApsisSearch(shown[i], aphelion), Minute);
+            }
+        }
+    }
+}
+
 TEST_F(SeasonsTest, TheYear1000StartsTheSecondTable)
 {
     const double y999 = 0.999;

@@ -87,16 +87,18 @@ TEST_F(JplCoverageTest, PhenomenaRefuseYearsOutsideTheFile)
     };
     const Case cases[] = {
         {PhenomenaCentre::Geocentric, MercuryId, 1900, 1, Expect::Refused},
-        {PhenomenaCentre::Geocentric, VenusId, 2059, 2, Expect::Refused},   // the last year left out
-        {PhenomenaCentre::Geocentric, MarsId, 1950, 20, Expect::Refused},   // the first years left out
+        {PhenomenaCentre::Geocentric, VenusId, 2059, 2, Expect::Refused}, // the last year left out
+        {PhenomenaCentre::Geocentric, MarsId, 1950, 20, Expect::Refused}, // the first years left out
         {PhenomenaCentre::Geocentric, JupiterId, 2100, 1, Expect::Refused},
         {PhenomenaCentre::Geocentric, PlutoId, 1900, 1, Expect::Refused},
         {PhenomenaCentre::Heliocentric, MarsId, 1900, 1, Expect::Refused},
-        // Five revolutions of Jupiter from 2000 reach 2060.
-        {PhenomenaCentre::Heliocentric, JupiterId, 2000, 5, Expect::Refused},
+        // Jupiter's revolutions from its perihelion of 1999: the fifth ends
+        // before that of 2058, the sixth in 2069.
+        {PhenomenaCentre::Heliocentric, JupiterId, 2000, 6, Expect::Refused},
+        {PhenomenaCentre::Heliocentric, JupiterId, 2000, 5, Expect::Written},
         {PhenomenaCentre::Geocentric, MercuryId, 2000, 1, Expect::Written},
         {PhenomenaCentre::Geocentric, VenusId, 2020, 1, Expect::Written},
-        {PhenomenaCentre::Geocentric, JupiterId, 2059, 1, Expect::Written},  // the file's last whole year
+        {PhenomenaCentre::Geocentric, JupiterId, 2059, 1, Expect::Written}, // the file's last whole year
         // The search starts from the perihelion or the aphelion before the
         // first 1 January: the span reaches one revolution back, into 1959.
         {PhenomenaCentre::Heliocentric, MercuryId, 1960, 1, Expect::Refused},

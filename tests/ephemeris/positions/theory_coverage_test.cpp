@@ -1,4 +1,4 @@
-// The end of the analytic theories' span (8000/12/31 TT) in the tables
+// The end of the analytic theories' span (the end of 8000/12/31 TT) in the tables
 // that compute over days: the yearly tables, the satellite events, the
 // rising and setting and the twilight refuse a span that passes it before
 // they write anything, naming the span; the same tables up to its last day
@@ -56,6 +56,8 @@ TEST_F(TheoryCoverageTest, TheMessageNamesTheSpanAsThePlutoWindowIs)
 {
     EXPECT_EQ(AnalyticSpanMessage(), SpanRefusal);
     EXPECT_EQ(TheorySpanRefusal(0.0, AnalyticTheoryLastJd), std::nullopt);
+    // The message names the last day, which the span holds to its end.
+    EXPECT_EQ(TheorySpanRefusal(AnalyticTheoryLastDayJd, AnalyticTheoryLastDayJd + 0.999), std::nullopt);
     EXPECT_EQ(TheorySpanRefusal(AnalyticTheoryLastJd + 0.001, AnalyticTheoryLastJd + 1.0), SpanRefusal);
     EXPECT_EQ(TheorySpanRefusal(2451545.0, AnalyticTheoryLastJd + 0.001), SpanRefusal);
     // The program raises moments before JD 0 to it: a span that starts
@@ -73,14 +75,25 @@ TEST_F(TheoryCoverageTest, YearlyTablesRefuseYearsPastTheSpan)
         bool refused;
     };
     const Case cases[] = {
-        // The year 8000 ends on 8001 January 1, past the span.
-        {PhenomenaCentre::Geocentric, MercuryId, 8000, 1, true},
-        {PhenomenaCentre::Geocentric, VenusId, 7999, 2, true},
+        // The year 8001 lies past the span, which holds 8000 to its end.
+        {PhenomenaCentre::Geocentric, MercuryId, 8001, 1, true},
+        {PhenomenaCentre::Geocentric, JupiterId, 8000, 2, true},
         {PhenomenaCentre::Geocentric, MarsId, 30000, 1, true},
-        {PhenomenaCentre::Heliocentric, JupiterId, 7990, 1, true}, // two revolutions pass 8000
+        {PhenomenaCentre::Geocentric, MercuryId, 8000, 1, false},
+        {PhenomenaCentre::Geocentric, VenusId, 7999, 2, false},
+        {PhenomenaCentre::Geocentric, JupiterId, 8000, 1, false},
         {PhenomenaCentre::Geocentric, MercuryId, 7999, 1, false},
-        {PhenomenaCentre::Geocentric, JupiterId, 7999, 1, false},
+        // A heliocentric table is refused when its search reaches past the
+        // span, written when it keeps inside: Uranus' one revolution from
+        // 7850 ends in 7931, Jupiter's second from 7990 in 8002.
+        {PhenomenaCentre::Heliocentric, MarsId, 7999, 1, false},
+        {PhenomenaCentre::Heliocentric, JupiterId, 7990, 1, false},
+        {PhenomenaCentre::Heliocentric, SaturnId, 7950, 1, false},
+        {PhenomenaCentre::Heliocentric, UranusId, 7850, 1, false},
         {PhenomenaCentre::Heliocentric, MarsId, 7990, 1, false},
+        {PhenomenaCentre::Heliocentric, JupiterId, 7990, 2, true},
+        {PhenomenaCentre::Heliocentric, MarsId, 8000, 1, true},
+        {PhenomenaCentre::Heliocentric, UranusId, 7850, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "body " << c.body << " from " << c.fromYear << " for " << c.years);
@@ -99,10 +112,13 @@ TEST_F(TheoryCoverageTest, YearlyTablesRefuseYearsPastTheSpan)
         bool refused;
     };
     const ButtonCase buttons[] = {
-        {PlanetButton::Seasons, Date(8000, 6, 1), 1, 0, true},
-        {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 8000, true},
+        {PlanetButton::Seasons, Date(8001, 6, 1), 1, 0, true},
+        {PlanetButton::Seasons, Date(7999, 6, 1), 2, 0, false},
+        {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 8001, true},
         {PlanetButton::MoonOrbitalEvents, Date(8000, 12, 1), 2, 0, true},
+        {PlanetButton::Seasons, Date(8000, 6, 1), 1, 0, false},
         {PlanetButton::Seasons, Date(7999, 6, 1), 1, 0, false},
+        {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 8000, false},
         {PlanetButton::MoonPhases, Date(2000, 1, 1), 1, 7999, false},
     };
     for (const ButtonCase& c : buttons) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/notify_capture.h"
 #include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/other_users_link.h"
 #include "tests/support/sparse_file.h"
 
 #include "platform/replacing_write.h"
@@ -247,6 +248,31 @@ TEST_F(MinorPlanetLoadTest, AFolderThatCannotBeWrittenIsReported)
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(Contents(path), before);
+}
+
+// A set saved into a shared folder (mode 1777) where another user left a
+// link of the set's name: the other user's file is not replaced, and the
+// refusal says why.
+TEST_F(MinorPlanetLoadTest, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (!testing_support::CanActAsAnotherUser())
+        GTEST_SKIP() << "a link of another user can only be made as root";
+    const std::string victim = Save("victim.bin", TwoBodies());
+    const std::string before = Contents(victim);
+    const fs::path shared = folder / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const std::string link = (shared / "Largest.bin").string();
+    ASSERT_TRUE(testing_support::MakeOtherUsersLink(victim, link));
+    std::string reason;
+    const MinorPlanetSet vesta =
+        IntegratedSet(2451545.0, 2451545.0, 2451565.0,
+                      {Record(4, "Vesta", {CircularState(2.36, 0), CircularState(2.36, 0.1)})});
+    EXPECT_TRUE(SaveMinorPlanetFile(link, vesta, &reason));
+    EXPECT_EQ(reason, link + " is a link owned by another user; nothing was written.");
+    EXPECT_EQ(Contents(victim), before);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
 }
 
 TEST_F(MinorPlanetLoadTest, SetNameIsTheFileNameWithoutFolderAndExtension)

@@ -580,9 +580,10 @@ private slots:
             QVERIFY(folders->prompt.questions.isEmpty());
             QCOMPARE(OpenWorksheetCount(), 0);
         }
-        // Years past 8000 lie beyond the analytic theories' span: refused
-        // before the unsafe-date question and before any sheet opens.
-        for (const char* year : {"287500", "8000"}) {
+        // Years past 8000 lie beyond the analytic theories' span, which holds
+        // 8000 to its end: refused before the unsafe-date question and
+        // before any sheet opens.
+        for (const char* year : {"287500", "8001"}) {
             folders->prompt.messages.clear();
             folders->prompt.questions.clear();
             page->yearEdit()->setText(QString::fromLatin1(year));
@@ -592,7 +593,7 @@ private slots:
             QVERIFY(folders->prompt.questions.isEmpty());
             QCOMPARE(OpenWorksheetCount(), 0);
         }
-        for (const char* year : {"7999", "-4712"}) {
+        for (const char* year : {"8000", "7999", "-4712"}) {
             folders->prompt.messages.clear();
             folders->prompt.answers = {true}; // far from the set's states
             page->yearEdit()->setText(QString::fromLatin1(year));

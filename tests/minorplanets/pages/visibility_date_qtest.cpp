@@ -42,6 +42,8 @@ private slots:
             {"-4800/1/1", "JD0.0, -4712/01/01, Visibility"},
             {"8000/12/31", "JD4643364.5, 8000/12/31, Visibility"},
             {"4643364.5", "JD4643364.5, 8000/12/31, Visibility"},
+            // The span holds the whole of its last day.
+            {"4643365.25", "JD4643365.2, 8000/12/31, Visibility"},
         };
         for (const auto& [text, title] : computed) {
             CloseAllWorksheets();
@@ -55,7 +57,7 @@ private slots:
         // Past 8000/12/31 the analytic theories give no Earth: refused before
         // the unsafe-date question and before any sheet opens.
         CloseAllWorksheets();
-        for (const char* text : {"8001/1/1", "4643364.6", "287500/12/31", "106728643.4"}) {
+        for (const char* text : {"8001/1/2", "4643365.6", "287500/12/31", "106728643.4"}) {
             folders.prompt.messages.clear();
             folders.prompt.questions.clear();
             page->visibilityDateEdit()->setText(QString::fromLatin1(text));

@@ -7,6 +7,7 @@
 #include "core/engine/analytic_theory.h"
 #include "core/engine/position_engine.h"
 #include "core/text/show_units.h"
+#include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/recording_worksheet_writer.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -236,6 +238,40 @@ TEST_F(PhenomenaSheetsTest, OppositionsOfTheYearAgreeWithABisectionOfTheLongitud
     }
     EXPECT_EQ(writer.sortHeaderRow, 2);
     EXPECT_TRUE(writer.sortColumnTypes.empty());
+}
+
+// The last year of the analytic theories' span: its fits end with the
+// span, and each body's opposition in longitude found by a daily scan of
+// the year and a bisection is listed, at its date.
+TEST_F(PhenomenaSheetsTest, OppositionsOfTheSpansLastYear)
+{
+    const double first = InstantToJD(InstantFromCalendar(8000, 1, 1, 0, 0, 0.0, TimeScaleTT));
+    const double last = InstantToJD(InstantFromCalendar(8001, 1, 1, 0, 0, 0.0, TimeScaleTT));
+    const auto elongation = [](BodyId id, double jd) {
+        double sun[8], body[8];
+        const Instant t = InstantFromJD(TimeScaleTT, jd);
+        EXPECT_FALSE(ComputeBodyState(t, SunId, EarthId, "0ENA", sun));
+        EXPECT_FALSE(ComputeBodyState(t, id, EarthId, "0ENA", body));
+        return std::atan2(body[1], body[0]) - std::atan2(sun[1], sun[0]);
+    };
+    std::map<std::string, double> scanned;
+    for (int index = 0; index < 3; ++index) {
+        const BodyId id = LoadedMinorPlanetId(index);
+        for (double jd = first; jd + 1.0 <= last; jd += 1.0) {
+            const double a = elongation(id, jd), b = elongation(id, jd + 1.0);
+            if (std::sin(a) * std::sin(b) < 0.0 && std::cos(a) < 0.0)
+                scanned[loaded.Set().records[static_cast<std::size_t>(index)].name] =
+                    LongitudeOppositionByBisection(id, jd, jd + 1.0);
+        }
+    }
+    ASSERT_FALSE(scanned.empty());
+    WriteOppositionsSheet(loaded.Set(), 8000, writer);
+    ASSERT_EQ(writer.rows, 3 + static_cast<int>(scanned.size()));
+    for (int row = 3; row < writer.rows; ++row) {
+        ASSERT_EQ(scanned.count(writer.Text(1, row)), 1u) << writer.Text(1, row);
+        EXPECT_NEAR(std::stod(writer.ExtraText(2, row)), scanned[writer.Text(1, row)], 0.02)
+            << writer.Text(1, row);
+    }
 }
 
 TEST_F(PhenomenaSheetsTest, ErosReturnsToOppositionIn2023)

@@ -14,6 +14,7 @@
 #include "platform/user_prompt.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/support/ordinary_user_file_rights.h"
+#include "tests/support/other_users_link.h"
 #include "tests/support/pipe_release.h"
 #include "tests/support/sparse_file.h"
 
@@ -34,7 +35,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -377,6 +380,59 @@ private slots:
         QFile::remove(loop2);
     }
 
+    // Started from a shared folder (mode 1777, as the system's temporary
+    // folder is), the program works there; another user's link named
+    // station.ini that leads to a file of this user is not written through
+    // at exit: the refusal is told, the exit status is 1, the file keeps
+    // its bytes and the link stays.
+    void anotherUsersLinkAsStationFileIsNotWrittenThrough()
+    {
+        if (!testing_support::CanActAsAnotherUser())
+            QSKIP("a link of another user can only be made as root");
+        QTemporaryDir victimFolder;
+        const QString victim = victimFolder.filePath("notes.txt");
+        const QByteArray notes = "[default__]\r\nHome\r\n[end]\r\nthe user's own notes\r\n";
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(notes);
+        }
+        // The shared folder is this user's, as the system's temporary
+        // folder is root's.
+        const QByteArray work = QFile::encodeName(folders.work.path());
+        QCOMPARE(::chown(work.constData(), ::geteuid(), ::getegid()), 0);
+        QCOMPARE(::chmod(work.constData(), 01777), 0);
+        QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
+                                                    QFile::encodeName(folders.stationFile()).toStdString()));
+        // Where the kernel's own protected links are turned on, it does not
+        // let the start read through the link either.
+        const int readable = ::open(QFile::encodeName(folders.stationFile()).constData(), O_RDONLY);
+        const bool kernelFollows = readable >= 0;
+        if (readable >= 0)
+            ::close(readable);
+        int exitCode = 0;
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            Stations["Greenwich"] = StationRecord {};
+            exitCode = app.exitInstance();
+        }
+        QCOMPARE(::chmod(work.constData(), 0700), 0);
+        QCOMPARE(exitCode, 1);
+        const QString refusal = QString("The stations could not be written to %1:\n%1 is a link owned by "
+                                        "another user; nothing was written.")
+                                    .arg(folders.stationFile());
+        if (kernelFollows)
+            QCOMPARE(folders.prompt.messages, QStringList {refusal});
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+        QCOMPARE(QFileInfo(folders.stationFile()).symLinkTarget(), victim);
+        QCOMPARE(QDir(folders.work.path()).entryList(QDir::Files | QDir::System),
+                 QStringList {"station.ini"});
+        QFile::remove(folders.stationFile());
+    }
+
     // A save cut short (killed, crashed) leaves its temporary file beside
     // the target. The next start removes those of ended processes from the
     // working folder and the settings folder; another instance's (this
@@ -539,6 +595,46 @@ private slots:
         QVERIFY(QFile::exists(folders.work.filePath("station.ini")));
         QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value("Kelvane8/working").toString(),
                  QString("C:\\Kelvane"));
+    }
+
+    // A working folder whose name is not UTF-8 (Latin-1 "caf\xe9", as an
+    // older system names it) is kept as its bytes: the first start makes
+    // its station.ini there, and the stored folder names it again, so a
+    // later start from elsewhere reads there the stations the first one
+    // wrote. A file named in it, the JPL file's, is stored as its bytes too.
+    void aWorkingFolderNamedInLatin1IsKeptAsItsBytes()
+    {
+        const std::string work = QFile::encodeName(folders.work.path()).toStdString();
+        const std::string latin1 = work + "/caf\xe9";
+        QCOMPARE(::mkdir(latin1.c_str(), 0700), 0);
+        QCOMPARE(::chdir(latin1.c_str()), 0);
+        int firstExit = -1;
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(WorkingFolder, latin1);
+            Stations["Greenwich"] = StationRecord {};
+            JplFilePath = latin1 + "/de405.bin";
+            firstExit = app.exitInstance();
+        }
+        QCOMPARE(::chdir(work.c_str()), 0);
+        QCOMPARE(firstExit, 0);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        const std::string stationFile = latin1 + "/station.ini";
+        struct stat status { };
+        QCOMPARE(::stat(stationFile.c_str(), &status), 0);
+        {
+            KelvaneApp app(OpenUserProfile());
+            QVERIFY(app.initInstance());
+            QCOMPARE(WorkingFolder, latin1);
+            QVERIFY(Stations.count("Greenwich") == 1);
+            QCOMPARE(JplFilePath, latin1 + "/de405.bin");
+            QCOMPARE(app.exitInstance(), 0);
+        }
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY(!QFile::exists(folders.stationFile()));
+        QCOMPARE(::unlink(stationFile.c_str()), 0);
+        QCOMPARE(::rmdir(latin1.c_str()), 0);
     }
 };
 

@@ -15,8 +15,10 @@
 #include "tests/shell/message_box_driver.h"
 #include "tests/shell/modal_driver.h"
 #include "tests/shell/pdf_text.h"
+#include "tests/support/other_users_link.h"
 
 #include "platform/print_service.h"
+#include "platform/printed_file.h"
 #include "platform/profile_settings.h"
 #include "platform/replacing_write.h"
 
@@ -29,6 +31,11 @@
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +44,95 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The folders in `folder`.
+QStringList Folders(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// TMPDIR names another folder for the lifetime of a scope.
+class ScopedTemporaryFolder {
+public:
+    explicit ScopedTemporaryFolder(const QString& folder) : previous_(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~ScopedTemporaryFolder()
+    {
+        if (previous_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous_);
+    }
+    ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+    ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+private:
+    QByteArray previous_;
+};
+
+// A print in a process of its own, into a PDF file: the process is killed
+// (kill -9) while the pages go to the scratch folder, or, when `running`
+// is given, holds there until told to go on and is then left running
+// (another instance still printing). The scratch folder it made is
+// returned.
+class PrintInAChild {
+public:
+    PrintInAChild(QPrinter& printer, const QString& temporary, bool killed) : temporary_(temporary)
+    {
+        const QStringList before = Folders(temporary);
+        int started[2];
+        QVERIFY(::pipe(started) == 0 && ::pipe(goOn_) == 0);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(started[0]);
+            ::close(goOn_[1]);
+            (void)PrintReplacingFile(printer, [&](QPrinter&) {
+                if (killed)
+                    ::raise(SIGKILL);
+                char byte = 0;
+                (void)!::write(started[1], &byte, 1);
+                (void)!::read(goOn_[0], &byte, 1);
+                return false;
+            });
+            ::_exit(0);
+        }
+        ::close(started[1]);
+        ::close(goOn_[0]);
+        if (killed) {
+            int status = 0;
+            QCOMPARE(::waitpid(pid_, &status, 0), pid_);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            pid_ = -1;
+        } else {
+            char byte = 0;
+            QCOMPARE(::read(started[0], &byte, 1), ssize_t(1));
+        }
+        ::close(started[0]);
+        QStringList made = Folders(temporary);
+        for (const QString& name : before)
+            made.removeOne(name);
+        QCOMPARE(made.size(), 1);
+        folder_ = made.front();
+    }
+    ~PrintInAChild()
+    {
+        ::close(goOn_[1]);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    PrintInAChild(const PrintInAChild&) = delete;
+    PrintInAChild& operator=(const PrintInAChild&) = delete;
+
+    QString folder() const { return temporary_ + QLatin1Char('/') + folder_; }
+
+private:
+    QString temporary_;
+    QString folder_;
+    pid_t pid_ = -1;
+    int goOn_[2] = {-1, -1};
+};
 
 } // namespace
 
@@ -50,6 +146,20 @@ private:
     {
         test_modal::WhenModal([](QDialog& dialog) { test_modal::Click(dialog, "print"); });
         MainFrame->command(Command::FilePrint)->trigger();
+    }
+
+    // A worksheet of 40 rows, computed, to print with the default settings.
+    static void fillWorksheet()
+    {
+        CKelvaneDoc* doc = NewWorksheet();
+        WorksheetGrid& grid = *doc->worksheet;
+        grid.SetColumnCount(2, 0);
+        grid.SetRowCount(40, 0);
+        for (int row = 0; row < 40; ++row)
+            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
+        WorksheetComputed = 1;
+        MainFrame->refreshCommandStates();
+        WorksheetPrint = WorksheetPrintSettings {};
     }
 
 private slots:
@@ -67,15 +177,7 @@ private slots:
         KelvaneApp app(OpenUserProfile());
         QVERIFY(app.initInstance());
         test_app::AppClosing closing{app};
-        CKelvaneDoc* doc = NewWorksheet();
-        WorksheetGrid& grid = *doc->worksheet;
-        grid.SetColumnCount(2, 0);
-        grid.SetRowCount(40, 0);
-        for (int row = 0; row < 40; ++row)
-            grid.SetCellText(0, row, QStringLiteral("row%1").arg(row));
-        WorksheetComputed = 1;
-        MainFrame->refreshCommandStates();
-        WorksheetPrint = WorksheetPrintSettings{};
+        fillWorksheet();
 
         {
             FailingWriteStep full(WriteStep::Write, ENOSPC);
@@ -139,6 +241,87 @@ private slots:
         MainFrame->installEventFilter(&spy);
         QTest::keyClick(MainFrame, Qt::Key_A);
         QVERIFY2(spy.reached, "the main window takes no input after the print");
+    }
+
+    // Printed into a shared folder (mode 1777) onto a link that another
+    // user left under the chosen name, the pages do not replace the file
+    // the link names: the refusal is said, the file keeps its bytes and
+    // the link stays.
+    void aPrintOntoAnotherUsersLinkInASharedFolderIsRefused()
+    {
+        if (!testing_support::CanActAsAnotherUser())
+            QSKIP("a link of another user can only be made as root");
+        QTemporaryDir output;
+        const QString victim = output.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own notes");
+        }
+        const QString shared = output.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString link = shared + QStringLiteral("/sheet.pdf");
+        QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
+                                                    QFile::encodeName(link).toStdString()));
+        PdfPrintService printing(link);
+        ScopedPrintService scopedPrinting(printing);
+        KelvaneApp app(OpenUserProfile());
+        QVERIFY(app.initInstance());
+        test_app::AppClosing closing {app};
+        fillWorksheet();
+        folders.prompt.messages.clear();
+        printFromTheMainWindow();
+        QCOMPARE(printing.printDialogs, 1);
+        QCOMPARE(folders.prompt.messages,
+                 QStringList {link + QStringLiteral(" could not be written:\n") + link
+                              + QStringLiteral(" is a link owned by another user; nothing was written.")});
+        QCOMPARE(FileBytes(victim), QByteArray("the user's own notes"));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), victim);
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList {QStringLiteral("sheet.pdf")});
+    }
+
+    // A print killed (kill -9) while its pages went to its scratch folder
+    // leaves that folder in the system's temporary folder (TMPDIR). The
+    // next start removes it, and only what is its own and ended: the
+    // scratch folder of another instance still printing stays, and so does
+    // another user's.
+    void theScratchFolderOfAKilledPrintGoesAtTheNextStart()
+    {
+        QTemporaryDir temporary; // the system's temporary folder, for this test
+        QTemporaryDir output;
+        ScopedTemporaryFolder scopedTemporary(temporary.path());
+        PdfPrintService printing(output.filePath(QStringLiteral("sheet.pdf")));
+        QString killedFolder;
+        QString otherUsersFolder;
+        {
+            PrintInAChild killed(printing.printer(), temporary.path(), true);
+            killedFolder = killed.folder();
+        }
+        if (testing_support::CanActAsAnotherUser()) {
+            PrintInAChild killed(printing.printer(), temporary.path(), true);
+            otherUsersFolder = killed.folder();
+            QCOMPARE(::chown(QFile::encodeName(otherUsersFolder).constData(), testing_support::OtherUser,
+                             testing_support::OtherUser),
+                     0);
+        }
+        {
+            PrintInAChild running(printing.printer(), temporary.path(), false);
+            QVERIFY(QFileInfo(killedFolder).isDir());
+            {
+                KelvaneApp app(OpenUserProfile());
+                QVERIFY(app.initInstance());
+                test_app::AppClosing closing {app};
+            }
+            QVERIFY(!QFileInfo::exists(killedFolder));
+            QVERIFY(QFileInfo(running.folder()).isDir());
+            if (!otherUsersFolder.isEmpty())
+                QVERIFY(QFileInfo(otherUsersFolder).isDir());
+        }
+        if (!otherUsersFolder.isEmpty())
+            QDir(otherUsersFolder).removeRecursively();
+        QCOMPARE(Folders(temporary.path()), QStringList());
     }
 };
 

@@ -18,6 +18,7 @@
 
 #include "tests/shell/app_closing.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/other_users_link.h"
 #include "tests/support/pipe_release.h"
 #include "tests/support/sparse_file.h"
 
@@ -170,6 +171,41 @@ private slots:
         // No temporary file is left beside them.
         QCOMPARE(QDir(folders.work.path()).entryList({"loop*"}, QDir::AllEntries | QDir::System),
                  (QStringList {"loop1", "loop2"}));
+    }
+
+    // In a shared folder (mode 1777), a link that another user left under
+    // the name the user saves to is not written through: Save As and
+    // Append refuse it, the file it names keeps its bytes, the link stays.
+    void anotherUsersLinkInASharedFolderIsRefused()
+    {
+        if (!testing_support::CanActAsAnotherUser())
+            QSKIP("a link of another user can only be made as root");
+        const QString victim = target("notes.txt");
+        const QByteArray notes = "the user's own notes\r\n";
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(notes);
+        }
+        const QString shared = target("shared");
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QString link = shared + "/sheet.txt";
+        QVERIFY(testing_support::MakeOtherUsersLink(QFile::encodeName(victim).toStdString(),
+                                                    QFile::encodeName(link).toStdString()));
+        const QString message =
+            refusal(link, link + " is a link owned by another user; nothing was written.");
+        chooser.answers << link;
+        trigger(Command::FileSaveAs);
+        QCOMPARE(prompt.messages, QStringList {message});
+        chooser.answers << link;
+        trigger(Command::Append);
+        QCOMPARE(prompt.messages, (QStringList {message, message}));
+        QVERIFY(LastSavedPath.isEmpty());
+        QCOMPARE(FileBytes(victim), notes);
+        QCOMPARE(LinkTarget(link), victim);
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList {"sheet.txt"});
     }
 
     // A file larger than the memory is refused before it is read, named
