@@ -15,8 +15,7 @@ struct GoldenSectionSample {
 // gives std::optional<double>: where it has no value the search ends with
 // none.
 template <class Function>
-std::optional<GoldenSectionSample> GoldenSectionMinimum(Function&& f, double low, double high,
-                                                        double tolerance)
+std::optional<GoldenSectionSample> GoldenSectionMinimum(Function&& f, double low, double high, double tolerance)
 {
     constexpr double Ratio = 0.6180339887498949; // (sqrt(5) - 1) / 2
     std::optional<GoldenSectionSample> least;
