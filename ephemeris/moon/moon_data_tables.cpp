@@ -9,6 +9,7 @@
 #include "shell/worksheet/worksheet_writer.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -52,6 +53,17 @@ void PrepareTable(WorksheetWriter& writer, const std::vector<Instant>& dates, in
     writer.textTable.columns = columns;
 }
 
+// Before the row of date `row`: false once the user cancelled the run, the
+// table then cut to the rows computed so far.
+bool RowGoesOn(WorksheetWriter& writer, std::size_t row)
+{
+    if (RunGoesOn(writer, static_cast<std::int64_t>(row), writer.dateCount))
+        return true;
+    writer.dateCount = static_cast<int>(row);
+    writer.sheetDates.resize(row);
+    return false;
+}
+
 void AppendRow(TextTable& table, const std::vector<std::string>& texts)
 {
     for (const std::string& text : texts)
@@ -76,7 +88,8 @@ void ReportMoonGeocentric(WorksheetWriter& writer, const std::vector<Instant>& d
     PrepareTable(writer, dates, columns);
     SetHeadings(writer, {"Luna", "Age", "     ", "Phase", "Elong-", "Bright", "Sun's", " ", " "},
                 {"tion", "   ", "Phase", "Angle", "ation", " Limb ", "Lng", "Lat", "coLng"}, {0, 0, 0, 0, 0, 0, 1, 0, 2});
-    for (const Instant& t : dates) {
+    for (std::size_t i = 0; i < dates.size() && RowGoesOn(writer, i); ++i) {
+        const Instant& t = dates[i];
         MoonIllumination m;
         if (MoonAgeAndLunation(t, m)) {
             AppendRow(writer.textTable, std::vector<std::string>(columns, " "));
@@ -90,7 +103,7 @@ void ReportMoonGeocentric(WorksheetWriter& writer, const std::vector<Instant>& d
                                      AngleText("d.2", m[5]), AngleText("d.2", m[6]), AngleText("d.2", m[7]),
                                      AngleText("d.2", colongitude)});
     }
-    StartSheet(writer, columns + 1, static_cast<int>(dates.size()) + 3);
+    StartSheet(writer, columns + 1, writer.dateCount + 3);
     SetTitleLine(writer, "MOON - Geocentric Data (1)", 0);
 }
 
@@ -109,7 +122,8 @@ void ReportMoonData(WorksheetWriter& writer, const std::vector<Instant>& dates, 
     writer.topocentric = topocentric ? 1 : 0;
 
     const int type = topocentric ? MoonDataTopocentric : MoonDataGeocentric;
-    for (const Instant& t : dates) {
+    for (std::size_t i = 0; i < dates.size() && RowGoesOn(writer, i); ++i) {
+        const Instant& t = dates[i];
         MoonOrientation angles;
         MoonApparentSize size;
         if (MoonPhysicalData(t, angles, type, &size)) {
@@ -126,7 +140,7 @@ void ReportMoonData(WorksheetWriter& writer, const std::vector<Instant>& dates, 
         AppendRow(writer.textTable, row);
     }
 
-    const int rows = static_cast<int>(dates.size()) + (topocentric ? 5 : 3);
+    const int rows = writer.dateCount + (topocentric ? 5 : 3);
     StartSheet(writer, columns + 1, rows);
     writer.topocentric = topocentric ? 1 : 0;
     if (topocentric) {

@@ -112,6 +112,11 @@ void ReportMoonOrbitalEvents(WorksheetWriter& writer, const std::vector<Instant>
         --m;
 
     for (int i = 0; i < n; ++i, ++k, ++m) {
+        // Cancelled: the rows written so far.
+        if (!RunGoesOn(writer, i, n)) {
+            writer.SetRowCount(FirstDataRow + i);
+            return;
+        }
         const int row = FirstDataRow + i;
         const RefinedMoonEvent perigee = RefineMoonApsis(1, k);
         Record(Perigee, MoonApsisInstant(1, k), perigee.jd);
@@ -151,6 +156,11 @@ void ReportMoonDeclination(WorksheetWriter& writer, const std::vector<Instant>& 
         --k;
 
     for (int i = 0; i < n; ++i, ++k) {
+        // Cancelled: the rows written so far.
+        if (!RunGoesOn(writer, i, n)) {
+            writer.SetRowCount(FirstDataRow + i);
+            break;
+        }
         const int row = FirstDataRow + i;
         for (int north = 0; north < 2; ++north) {
             const RefinedMoonEvent extreme = RefineMoonDeclinationExtreme(north, k);

@@ -10,6 +10,8 @@
 #include "core/time/julian_day.h"
 #include "shell/worksheet/worksheet_writer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 namespace {
@@ -56,7 +58,11 @@ void ReportMoonPhases(int firstYear, WorksheetWriter& writer, int years)
     WriteHeadings(writer);
 
     int row = FirstDataRow;
+    const auto days = [jd0](double jd) { return static_cast<std::int64_t>(jd - jd0); };
     for (double newMoon = MoonPhaseInstant(0, k); newMoon <= jd1; newMoon = MoonPhaseInstant(0, ++k), ++row) {
+        // Cancelled: the lunations written so far.
+        if (!RunGoesOn(writer, std::max<std::int64_t>(0, days(newMoon)), days(jd1)))
+            break;
         writer.WriteStyledCell(0, row, PresetStyle::Plain, PrintfText("%5d   ", BrownLunationNumber(newMoon)));
         WritePhaseDate(writer, 1, row, newMoon);
 

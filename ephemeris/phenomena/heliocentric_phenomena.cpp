@@ -205,6 +205,7 @@ public:
     PassageRows(int count, double jd0) : count_(count), jd0_(jd0) { }
 
     bool Full() const { return static_cast<int>(rows_.size()) >= count_ && current_.empty(); }
+    int Rows() const { return static_cast<int>(rows_.size()); }
     void Add(double jd)
     {
         current_.push_back(jd);
@@ -241,7 +242,8 @@ double ApsisOrAnglePassage(bool afterAphelion, double x, const OrbitalElements& 
     return PassageAfterApsis(afterAphelion, x, el, kind, reach);
 }
 
-HeliocentricPassages FindHeliocentricPassages(int firstYear, int count)
+HeliocentricPassages FindHeliocentricPassages(int firstYear, int count,
+                                              const std::function<bool(int done, int rows)>& goesOn)
 {
     count = std::max(count, 1);
     HeliocentricPassages out;
@@ -273,6 +275,8 @@ HeliocentricPassages FindHeliocentricPassages(int firstYear, int count)
         // from the aphelion the first time), then the next perihelion. A
         // day without positions ends the search.
         for (int rounds = 0; rounds < count + 2 && !reach.failed; ++rounds) {
+            if (goesOn && !goesOn(rows.Rows(), count))
+                break;
             if (!afterAphelion) {
                 rows.AddFrom(PassageAfterApsis(false, Tp, el, order[1], reach));
                 rows.AddFrom(PassageAfterApsis(false, Tp, el, order[2], reach));
@@ -317,6 +321,9 @@ void WriteEventCell(WorksheetWriter& writer, int& rowCount, int& column, int& ro
 void WriteHeliocentricPassages(WorksheetWriter& writer, const HeliocentricPassages& passages, int count)
 {
     count = std::max(count, 1);
+    // Cancelled: the revolutions found so far.
+    if (writer.RunCancelled())
+        count = std::clamp(static_cast<int>(passages.cells.size() / 6), 1, count);
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, 6, count + FirstDataRow);
@@ -332,7 +339,13 @@ void WriteHeliocentricPassages(WorksheetWriter& writer, const HeliocentricPassag
 
 void WriteHeliocentricPhenomena(WorksheetWriter& writer, int firstYear, int count)
 {
-    WriteHeliocentricPassages(writer, FindHeliocentricPassages(firstYear, count), count);
+    WriteHeliocentricPassages(
+        writer, FindHeliocentricPassages(firstYear, count, HeliocentricRowsGoOn(writer)), count);
+}
+
+std::function<bool(int done, int rows)> HeliocentricRowsGoOn(WorksheetWriter& writer)
+{
+    return [&writer](int done, int rows) { return RunGoesOn(writer, done, rows); };
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ephemeris/positions/jpl_coverage.h"
 #include "ephemeris/positions/osculating_elements.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,12 +56,19 @@ struct HeliocentricPassages {
 };
 
 // revolutionCount revolutions from 1 January of firstYear, the first of
-// them holding the first passages after that date.
-HeliocentricPassages FindHeliocentricPassages(int firstYear, int revolutionCount);
+// them holding the first passages after that date. `goesOn`, when given, is
+// asked before each revolution with the rows found and the rows asked for;
+// when it answers false the search ends with the rows found so far.
+HeliocentricPassages FindHeliocentricPassages(int firstYear, int revolutionCount,
+                                              const std::function<bool(int done, int rows)>& goesOn = {});
 
 // The table of those passages, titled "<<>>" + PhenomenaTitle.
 void WriteHeliocentricPassages(WorksheetWriter& writer, const HeliocentricPassages& passages,
                                int revolutionCount);
+
+// The question FindHeliocentricPassages asks, answered by the worksheet's
+// run: false once the user has cancelled it.
+std::function<bool(int done, int rows)> HeliocentricRowsGoOn(WorksheetWriter& writer);
 
 // Both: the table of revolutionCount revolutions from 1 January of
 // firstYear.

@@ -89,7 +89,8 @@ void WriteMercuryPhenomena(WorksheetWriter& writer, int firstYear, int yearCount
     WriteInnerHeadings(writer, FirstHeadings, SecondHeadings, Columns);
 
     int row = FirstDataRow;
-    for (int y = 0; y < yearCount; ++y) {
+    // Cancelled: the years written so far.
+    for (int y = 0; y < yearCount && RunGoesOn(writer, y, yearCount); ++y) {
         const int year = firstYear + y;
         const std::vector<MercuryCycle> cycles = FindMercuryYear(year, refiner);
         writer.WriteStyledCell(0, row, PresetStyle::Number, std::to_string(year));
@@ -105,7 +106,6 @@ void WriteMercuryPhenomena(WorksheetWriter& writer, int firstYear, int yearCount
             WriteEventCell(writer, 6, row, cycle.dates[MercuryCycle::Superior]);
             ++row;
         }
-        writer.ReportProgress(y + 1, yearCount);
     }
     writer.SetRowCount(row);
 }

@@ -227,7 +227,8 @@ ValuePair OuterPhenomenaPairFunction(double jd)
     return {std::sin(lambdaE - lambdaP), station};
 }
 
-OuterEventList FindOuterPhenomena(int firstYear, int yearCount)
+OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
+                                  const std::function<bool(double done, double days)>& goesOn)
 {
     OuterEventList list;
     const double JDs = NewYearJdTT(firstYear);
@@ -254,6 +255,8 @@ OuterEventList FindOuterPhenomena(int firstYear, int yearCount)
     double u = JDs;
     bool ended = false;
     while (!ended && u <= JDe) {
+        if (goesOn && !goesOn(u - JDs, JDe - JDs))
+            break;
         // Each window's fit reaches ten days either side of it, within the
         // days the body has positions on.
         pair.a = std::max(u - 10.0, days.first);
@@ -303,7 +306,17 @@ bool WriteOuterPhenomena(WorksheetWriter& writer, int firstYear, int yearCount)
 {
     if (PhenomenaBody == PlutoId && !(firstYear >= 1700 && firstYear + yearCount < 2100))
         return false;
-    const OuterEventList list = FindOuterPhenomena(firstYear, yearCount);
+    double reached = 0.0;
+    OuterEventList list =
+        FindOuterPhenomena(firstYear, yearCount, [&writer, &reached](double done, double days) {
+            reached = done;
+            return RunGoesOn(writer, static_cast<std::int64_t>(done), static_cast<std::int64_t>(days));
+        });
+    // Cancelled: the years searched to their end, the last ones left out.
+    if (writer.RunCancelled())
+        for (auto& [year, count] : list.yearCounts)
+            if (NewYearJdTT(year + 1) > NewYearJdTT(firstYear) + reached)
+                count = 0;
     int maxCount = 0;
     int years = 0;
     for (const auto& [year, count] : list.yearCounts) {

@@ -6,6 +6,7 @@
 
 #include "core/chebyshev/chebyshev_pair.h"
 
+#include <functional>
 #include <vector>
 
 class WorksheetWriter;
@@ -26,7 +27,11 @@ struct OuterEventList {
     std::vector<OuterEvent> events;
     std::vector<std::pair<int, int>> yearCounts;  // (year, count)
 };
-OuterEventList FindOuterPhenomena(int firstYear, int yearCount);
+// `goesOn`, when given, is asked before each window of the search with the
+// days searched and the days of the search; when it answers false the
+// search ends with the events found so far.
+OuterEventList FindOuterPhenomena(int firstYear, int yearCount,
+                                  const std::function<bool(double done, double days)>& goesOn = {});
 
 // The pair (sin(lambda_E - lambda_P) of the heliocentric longitudes,
 // ecliptic of date; x vy - y vx of the body's apparent geocentric state,

@@ -22,7 +22,8 @@ TableOutcome WritePhenomenaTable(const PhenomenaRequest& request, WorksheetWrite
         // The passages are found before the sheet is written: a table whose
         // search reached past the theory's span is refused, one that stayed
         // inside it is written, however close to the span's end.
-        const HeliocentricPassages passages = FindHeliocentricPassages(request.fromYear, request.years);
+        const HeliocentricPassages passages =
+            FindHeliocentricPassages(request.fromYear, request.years, HeliocentricRowsGoOn(writer));
         if (RefuseOutsideTheorySpan(passages.reach))
             return TableOutcome::Failed;
         WriteHeliocentricPassages(writer, passages, request.years);

@@ -232,6 +232,11 @@ void WriteSeasonsSheet(WorksheetWriter& writer, const std::vector<Instant>& date
 
     const int firstYear = CalendarYearTT(dates.front());
     for (int i = 0; i < years; ++i) {
+        // Cancelled: the years written so far.
+        if (!RunGoesOn(writer, i, years)) {
+            writer.SetRowCount(FirstDataRow + i);
+            return;
+        }
         const int year = firstYear + i;
         const int row = FirstDataRow + i;
         writer.WriteStyledCell(0, row, PresetStyle::Number, std::to_string(year));

@@ -8,7 +8,9 @@
 #include "core/bodies/body_id.h"
 #include "shell/worksheet/worksheet_writer.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -40,7 +42,8 @@ double MeanInferior(double selector, double k)
 
 }  // namespace
 
-std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const InnerPhenomenaRefiner& refiner)
+std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const InnerPhenomenaRefiner& refiner,
+                                           const std::function<bool(double done, double days)>& goesOn)
 {
     const double JDs = NewYearJdTT(firstYear);
     const double JDe = NewYearJdTT(firstYear + yearCount + 1);
@@ -54,6 +57,8 @@ std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const I
 
     std::vector<VenusEvent> events;
     for (double V = MeanSuperior(ks++); V <= JDe; V = MeanSuperior(ks++)) {
+        if (goesOn && !goesOn(std::max(0.0, V - JDs), JDe - JDs))
+            break;
         const double S = refiner.Conjunction(V);
         const double C = refiner.Conjunction(MeanInferior(0.0, ki));
         double eastDegrees = 0.0;
@@ -76,7 +81,22 @@ std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount, const I
 void WriteVenusPhenomena(WorksheetWriter& writer, int firstYear, int yearCount, const InnerPhenomenaRefiner& refiner)
 {
     PhenomenaBody = VenusId;
-    const std::vector<VenusEvent> events = FindVenusPhenomena(firstYear, yearCount, refiner);
+    // The search stops before the cycle of a later superior conjunction:
+    // every event before that one is found.
+    double reached = 0.0;
+    const std::vector<VenusEvent> events =
+        FindVenusPhenomena(firstYear, yearCount, refiner, [&writer, &reached](double done, double days) {
+            reached = done;
+            return RunGoesOn(writer, static_cast<std::int64_t>(done), static_cast<std::int64_t>(days));
+        });
+    // Cancelled: the years the search covered.
+    if (writer.RunCancelled()) {
+        const double end = NewYearJdTT(firstYear) + reached;
+        int years = 0;
+        while (years < yearCount && NewYearJdTT(firstYear + years + 1) <= end)
+            ++years;
+        yearCount = years;
+    }
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, Columns, yearCount + FirstDataRow);
@@ -106,6 +126,5 @@ void WriteVenusPhenomena(WorksheetWriter& writer, int firstYear, int yearCount, 
             else
                 WriteJdCell(writer, col, row, e.jd);
         }
-        writer.ReportProgress(y + 1, yearCount);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "ephemeris/phenomena/inner_phenomena_searches.h"
 
+#include <functional>
 #include <vector>
 
 class WorksheetWriter;
@@ -23,8 +24,12 @@ struct VenusEvent {
 // greatest western elongation; from the cycle of the last superior
 // conjunction before the first year to the one beyond the year after the
 // last. An event whose search needs an absent one is absent too.
+// `goesOn`, when given, is asked before each cycle with the days searched
+// and the days of the search; when it answers false the search ends with
+// the cycles found so far.
 std::vector<VenusEvent> FindVenusPhenomena(int firstYear, int yearCount,
-                                           const InnerPhenomenaRefiner& refiner = EngineRefiner());
+                                           const InnerPhenomenaRefiner& refiner = EngineRefiner(),
+                                           const std::function<bool(double done, double days)>& goesOn = {});
 
 // The table of yearCount years from firstYear, one row a year; sets
 // PhenomenaBody to Venus. An absent event leaves its cell blank and the

@@ -66,6 +66,10 @@ void WritePlanetTable(WorksheetWriter& writer, const std::vector<Instant>& dates
     writer.bodyIds = planets;
     writer.groupsAreBodies = 1;
     for (int d = 0; d < dateRows; ++d) {
+        if (!RunGoesOn(writer, d, dateRows)) {
+            writer.dateCount = d;
+            break;
+        }
         for (BodyId planet : planets) {
             double rotation[RotationValueCount] = {};
             double illumination[IlluminationValueCount] = {};
@@ -164,6 +168,10 @@ void WriteSaturnRingsSheet(WorksheetWriter& writer, const std::vector<Instant>& 
     writer.textTable.Clear();
     writer.textTable.columns = RingValueCount;
     for (int d = 0; d < dateRows; ++d) {
+        if (!RunGoesOn(writer, d, dateRows)) {
+            writer.dateCount = d;
+            break;
+        }
         double ring[RingValueCount] = {};
         if (SaturnRingGeometry(dates[static_cast<std::size_t>(d)], ring)) {
             AppendVoidCells(writer.textTable, RingValueCount);
@@ -174,9 +182,9 @@ void WriteSaturnRingsSheet(WorksheetWriter& writer, const std::vector<Instant>& 
     }
     writer.textTable.PadToWholeRows();
     writer.groupCount = 1;
-    StartJoinedSheet(writer, RingValueCount, dateRows + 4,
-                     {"Rings Axes", " ", " ", " ", " ", " ", " ", " ",
-                      "Major", "Minor", " U ", " B ", " P ", "  U' ", " B' ", " P' "},
+    StartJoinedSheet(writer, RingValueCount, writer.dateCount + 4,
+                     {"Rings Axes", " ", " ", " ", " ", " ", " ", " ", "Major", "Minor", " U ", " B ", " P ",
+                      "  U' ", " B' ", " P' "},
                      {1, 2, 1, 0, 0, 0, 0, 2});
     SetTitleLine(writer, "The Rings of Saturn", 0);
 }

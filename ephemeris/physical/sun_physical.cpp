@@ -129,16 +129,18 @@ std::vector<std::string> SunPhysicalRowTexts(const SunPhysicalData& d)
 
 void WriteSunPhysicalSheet(WorksheetWriter& writer, const std::vector<Instant>& dates)
 {
-    const int rows = RowCount(writer, dates);
+    int rows = RowCount(writer, dates);
     writer.kind = KindJoinedDateMajor;
     writer.headingRowCount = 2;
     writer.groupLabels = {"Sun"};
     writer.groupsAreBodies = 0;
-    writer.dateCount = rows;
-    writer.sheetDates.assign(dates.begin(), dates.begin() + rows);
     writer.textTable.Clear();
     writer.textTable.columns = ValueColumns;
     for (int i = 0; i < rows; ++i) {
+        if (!RunGoesOn(writer, i, rows)) {
+            rows = i;
+            break;
+        }
         const std::optional<SunPhysicalData> data = SunPhysicalDataAt(dates[static_cast<std::size_t>(i)]);
         if (!data) {
             AppendVoidCells(writer.textTable, ValueColumns);
@@ -148,6 +150,8 @@ void WriteSunPhysicalSheet(WorksheetWriter& writer, const std::vector<Instant>& 
             writer.textTable.Append(std::move(text));
     }
     writer.textTable.PadToWholeRows();
+    writer.dateCount = rows;
+    writer.sheetDates.assign(dates.begin(), dates.begin() + rows);
     writer.groupCount = 1;
     StartSheet(writer, ValueColumns + 1, rows + 3);
     writer.headingRowCount = 2;

@@ -25,8 +25,15 @@ void FillElementsTables(WorksheetWriter& writer, const ElementsSheetRequest& req
 {
     StartTable(writer.classicalElements);
     StartTable(writer.equinoctialElements);
-    for (const Instant& date : request.dates) {
-        const double jdTT = InstantToTTJD(date);
+    const int dates = static_cast<int>(request.dates.size());
+    for (int d = 0; d < dates; ++d) {
+        // Cancelled: the dates computed so far.
+        if (!RunGoesOn(writer, d, dates)) {
+            writer.dateCount = d;
+            writer.sheetDates.resize(static_cast<std::size_t>(d));
+            break;
+        }
+        const double jdTT = InstantToTTJD(request.dates[static_cast<std::size_t>(d)]);
         for (BodyId id : request.bodies) {
             OrbitalElements elements;
             double vector[6];
@@ -51,9 +58,8 @@ bool WriteElementsSheet(WorksheetWriter& writer, const ElementsSheetRequest& req
     ElementsSheetRequest checked = request;
     checked.frameCode = frameCode;
 
-    const int dates = static_cast<int>(request.dates.size());
     const int bodies = static_cast<int>(request.bodies.size());
-    writer.dateCount = dates;
+    writer.dateCount = static_cast<int>(request.dates.size());
     writer.sheetDates = request.dates;
     writer.bodyIds = request.bodies;
     writer.groupsAreBodies = 1;
@@ -62,7 +68,7 @@ bool WriteElementsSheet(WorksheetWriter& writer, const ElementsSheetRequest& req
     FillElementsTables(writer, checked);
 
     writer.groupCount = bodies;
-    StartSheet(writer, 8, dates * bodies + 4);
+    StartSheet(writer, 8, writer.dateCount * bodies + 4);
     runTitle = ElementsRunTitle(request.bodies, frameCode.c_str());
     SetFirstTitleLine(writer, "Heliocentric Osculating Orbital Elements" + request.titleSuffix);
     AddTitleLine(writer, "referred to the Mean Ecliptic and Equinox of " + ElementsEquinoxName(frameCode.c_str()));

@@ -64,13 +64,16 @@ void AppendResultRow(const double values[8], Matrix& matrix)
 }
 
 EphemerisRows ComputeEphemerisRows(const std::vector<Instant>& dates, int dateCount,
-                                   const std::vector<BodyId>& bodies, BodyId centre, const FrameCode& code)
+                                   const std::vector<BodyId>& bodies, BodyId centre, const FrameCode& code,
+                                   const std::function<bool(int done, int dates)>& goesOn)
 {
     EphemerisRows rows;
     rows.results.columns = 8;
     const int count = std::min<int>(dateCount, static_cast<int>(dates.size()));
     rows.results.data.reserve(static_cast<std::size_t>(std::max(0, count)) * bodies.size() * 8);
     for (int i = 0; i < count; ++i) {
+        if (goesOn && !goesOn(i, count))
+            break;
         for (BodyId body : bodies) {
             double state[8];
             if (ComputeBodyState(dates[static_cast<std::size_t>(i)], body, centre, code.data(), state))
@@ -78,6 +81,7 @@ EphemerisRows ComputeEphemerisRows(const std::vector<Instant>& dates, int dateCo
             AppendResultRow(state, rows.results);
             rows.bodyIds.push_back(body);
         }
+        rows.datesDone = i + 1;
     }
     return rows;
 }

@@ -50,13 +50,17 @@ int TableDateCount(bool singleDate, int stepCount, std::size_t listSize);
 
 // The rows of the general ephemeris: for each of the first `dateCount`
 // dates (outer) and each body (inner) whose state is not void, its eight
-// values and its body.
+// values and its body. `goesOn`, when given, is asked before each date
+// with the dates done and their number; when it answers false the rows
+// end with the dates done so far.
 struct EphemerisRows {
     Matrix results;  // 8 columns
     std::vector<BodyId> bodyIds;
+    int datesDone = 0;
 };
 EphemerisRows ComputeEphemerisRows(const std::vector<Instant>& dates, int dateCount,
-                                   const std::vector<BodyId>& bodies, BodyId centre, const FrameCode& code);
+                                   const std::vector<BodyId>& bodies, BodyId centre, const FrameCode& code,
+                                   const std::function<bool(int done, int dates)>& goesOn = {});
 
 // Appends the 8 values as a row of the matrix.
 void AppendResultRow(const double values[8], Matrix& matrix);

@@ -30,8 +30,12 @@ void WriteEphemerisRows(EphemerisRows rows, int dateCount, const FrameCode& code
 std::string WriteGeneralEphemeris(const EphemerisTableRequest& request, const StationLines& station,
                                   WorksheetWriter& writer)
 {
-    const int dateCount = static_cast<int>(request.dates.size());
-    EphemerisRows rows = ComputeEphemerisRows(request.dates, dateCount, request.bodies, request.centre, request.code);
+    EphemerisRows rows = ComputeEphemerisRows(
+        request.dates, static_cast<int>(request.dates.size()), request.bodies, request.centre, request.code,
+        [&writer](int done, int dates) { return RunGoesOn(writer, done, dates); });
+    // A cancelled run keeps the dates it computed.
+    const int dateCount = rows.datesDone;
+    writer.sheetDates.assign(request.dates.begin(), request.dates.begin() + dateCount);
     std::string title = GeneralRunTitle(rows.bodyIds, request.frameText);
     WriteEphemerisRows(std::move(rows), dateCount, request.code,
                        EphemerisTitleLines(request.code, request.titleLine, request.subtitleLine,

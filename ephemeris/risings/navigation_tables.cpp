@@ -118,10 +118,16 @@ double NavigationData(BodyId id, double out[6], Instant t)
 
 void WriteNavigationSheet(WorksheetWriter& writer, const NavigationSheetRequest& request, std::string& runTitle)
 {
-    const int dates = static_cast<int>(request.dates.size());
+    int dates = static_cast<int>(request.dates.size());
     const int bodies = static_cast<int>(request.bodies.size());
     StartBodyTable(writer, KindJoinedDateMajor, request.bodies, dates, 2, NavigationColumns);
-    for (const Instant& date : request.dates) {
+    for (int d = 0; d < dates; ++d) {
+        // Cancelled: the dates computed so far.
+        if (!RunGoesOn(writer, d, dates)) {
+            dates = writer.dateCount = d;
+            break;
+        }
+        const Instant& date = request.dates[static_cast<std::size_t>(d)];
         for (BodyId id : request.bodies) {
             double v[6];
             TextTable& t = writer.textTable;
@@ -170,12 +176,18 @@ bool WriteSatelliteDataSheet(WorksheetWriter& writer, const SatelliteSheetReques
     const std::vector<BodyId> satellites = SatellitesAmong(request.bodies);
     if (satellites.empty())
         return true;
-    const int dates = static_cast<int>(request.dates.size());
+    int dates = static_cast<int>(request.dates.size());
     const int count = static_cast<int>(satellites.size());
     StartBodyTable(writer, KindJoinedDateMajor, satellites, dates, 1, SatelliteColumns);
     char code[4] = {'0', '0', '0', '0'};
     std::copy_n(request.frameCode.begin(), std::min<std::size_t>(4, request.frameCode.size()), code);
-    for (const Instant& date : request.dates) {
+    for (int d = 0; d < dates; ++d) {
+        // Cancelled: the dates computed so far.
+        if (!RunGoesOn(writer, d, dates)) {
+            dates = writer.dateCount = d;
+            break;
+        }
+        const Instant& date = request.dates[static_cast<std::size_t>(d)];
         for (BodyId id : satellites) {
             double v[8];
             TextTable& t = writer.textTable;

@@ -13,6 +13,7 @@
 #include "core/time/time_scales.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -153,9 +154,20 @@ void WriteRiseSetTransitSheet(WorksheetWriter& writer, const RiseSetSheetRequest
         writer.sheetDates.assign(midnights.begin(), midnights.end() - 1);
 
     RiseSetComputation computation;
+    const int blocks = (days + BlockDays - 1) / BlockDays;
+    const std::int64_t steps =
+        static_cast<std::int64_t>(blocks) * static_cast<std::int64_t>(request.bodies.size());
+    std::int64_t step = 0;
+    bool cancelled = false;
     for (BodyId body : request.bodies) {
         for (int first = 0; first < days; first += BlockDays) {
             const int last = std::min(first + BlockDays, days);
+            // Cancelled: the days not computed are blank.
+            if (cancelled || !RunGoesOn(writer, step++, steps)) {
+                cancelled = true;
+                AppendVoidCells(writer.textTable, (last - first) * RiseSetColumns);
+                continue;
+            }
             // A body without a place in the block gets rows of blank cells:
             // dots would say that its events are absent.
             if (computation.FitPiece(body, InstantToTTJD(midnights[static_cast<std::size_t>(first)]),
@@ -207,6 +219,11 @@ void WriteTwilightSheet(WorksheetWriter& writer, const std::vector<Instant>& dat
     const std::vector<Instant> midnights = ZoneMidnights(dates.front(), days);
     RiseSetComputation computation;
     for (int first = 0; first < days; first += BlockDays) {
+        // Cancelled: the sheet keeps the days computed so far.
+        if (!RunGoesOn(writer, first, days)) {
+            writer.SetRowCount(top + 2 + first);
+            return;
+        }
         const int last = std::min(first + BlockDays, days);
         // Days without a place for the Sun get blank cells, not the dots of
         // absent twilight.

@@ -172,7 +172,8 @@ int StepsPerRow(double stepDays)
 }
 
 IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int blocks, double stepDays,
-                                   OrbitForceSource& forces, int threads, const IntegrationProgress& progress)
+                                   OrbitForceSource& forces, int threads, const IntegrationProgress& progress,
+                                   const IntegrationCancelled& cancelled)
 {
     if (set.records.empty())
         return Refused("There are no minor planets to integrate.");
@@ -224,6 +225,16 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
                 Format("The integration failed at JD %.2f: the perturbers are not available there. "
                        "The set is left as it was.",
                        failedAt);
+        return outcome;
+    };
+    // A cancelled run takes its rows away again.
+    const auto cancel = [&] {
+        added.count = 0;
+        KeepRows(set, added);
+        IntegrationOutcome outcome;
+        outcome.failed = true;
+        outcome.cancelled = true;
+        outcome.message = "The integration was cancelled. The set is left as it was.";
         return outcome;
     };
     if (blocks == 0)
@@ -303,6 +314,8 @@ IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int block
         }
         if (progress)
             progress(block + 1, blocks);
+        if (cancelled && cancelled())
+            return cancel();
         if (block + 1 < blocks && forces.SetUpBlock(forward, t))
             return finish(true, t);
     }

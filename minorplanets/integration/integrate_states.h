@@ -14,13 +14,16 @@ inline constexpr int IntegrateBackward = 0;
 inline constexpr int IntegrateForward = 1;
 
 struct IntegrationOutcome {
-    bool failed = false;     // refused, or a step failed (the set then keeps the rows it has)
+    bool failed = false;     // refused, cancelled, or a step failed (the set then keeps the rows it has)
     std::string message;     // for the user
     int blocksDone = 0;      // 100-day blocks integrated
+    bool cancelled = false;  // the user cancelled the run: the set is as it was before it
 };
 
 // Called after every block with the blocks done and the blocks asked for.
 using IntegrationProgress = std::function<void(int done, int blocks)>;
+// Asked after every block: true when the user cancelled the run.
+using IntegrationCancelled = std::function<bool()>;
 
 // The most 100-day blocks the set can take before its tables pass
 // MaxIntegratedTableBytes (0 for an empty set).
@@ -40,8 +43,10 @@ int StepsPerRow(double stepDays);
 // not positive or does not divide 20 days into a whole number of steps. A step
 // that fails ends the run: the set keeps the rows integrated so far and
 // its dates agree with them; a run that fails before its first row leaves
-// the set exactly as it was. Blocks 0 marks a set at its epoch integrated
-// with start = end = epoch.
-[[nodiscard]] IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int blocks, double stepDays,
-                                                 OrbitForceSource& forces, int threads = 1,
-                                                 const IntegrationProgress& progress = {});
+// the set exactly as it was. A run cancelled between two blocks leaves the
+// set exactly as it was, whatever it had integrated. Blocks 0 marks a set
+// at its epoch integrated with start = end = epoch.
+[[nodiscard]] IntegrationOutcome IntegrateStates(MinorPlanetSet& set, int direction, int blocks,
+                                                 double stepDays, OrbitForceSource& forces, int threads = 1,
+                                                 const IntegrationProgress& progress = {},
+                                                 const IntegrationCancelled& cancelled = {});

@@ -13,8 +13,10 @@
 #include <chrono>
 #include <thread>
 
-TimedIntegration RunIntegrationWithProgress(QWidget* parent, int blocks,
-                                            const std::function<IntegrationOutcome(const IntegrationProgress&)>& integrate)
+TimedIntegration RunIntegrationWithProgress(
+    QWidget* parent, int blocks,
+    const std::function<IntegrationOutcome(const IntegrationProgress&, const IntegrationCancelled&)>&
+        integrate)
 {
     WaitCursor wait;
     // The loop below serves every event, the user's clicks too.
@@ -28,10 +30,17 @@ TimedIntegration RunIntegrationWithProgress(QWidget* parent, int blocks,
     TimedIntegration result;
     const auto started = std::chrono::steady_clock::now();
     std::thread worker([&] {
-        result.outcome = integrate([&](int done, int) {
-            QMetaObject::invokeMethod(
-                &loop, [shown, done] { if (shown) shown->setValue(done); }, Qt::QueuedConnection);
-        });
+        result.outcome = integrate(
+            [&](int done, int) {
+                QMetaObject::invokeMethod(
+                    &loop,
+                    [shown, done] {
+                        if (shown)
+                            shown->setValue(done);
+                    },
+                    Qt::QueuedConnection);
+            },
+            [] { return LongRunGuard::RunCancelled(); });
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();

@@ -22,6 +22,7 @@
 #include "ephemeris/positions/theory_coverage.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "shell/frame/app_settings.h"
+#include "shell/frame/long_run_guard.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/number_field.h"
@@ -431,10 +432,15 @@ void MinorPlanetsPage::integrateMinorPlanets()
     // the figures of one thread in a fraction of its time
     // (bench/minor_planet_integrate_bench.cpp); the workers are joined
     // before IntegrateStates returns.
-    const TimedIntegration run =
-        RunIntegrationWithProgress(this, steps, [&](const IntegrationProgress& progress) {
-            return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress);
+    const TimedIntegration run = RunIntegrationWithProgress(
+        this, steps, [&](const IntegrationProgress& progress, const IntegrationCancelled& cancelled) {
+            return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress, cancelled);
         });
+    // The user closed the program meanwhile: no box holds the exit up.
+    if (LongRunGuard::CloseIsPending() && run.outcome.cancelled) {
+        showLoadedSet();
+        return;
+    }
     if (run.outcome.failed)
         Prompt().inform(Text(run.outcome.message));
     else
@@ -483,10 +489,8 @@ void MinorPlanetsPage::reportVisibility()
         return;
     // No: the built-in bodies alone.
     const bool withSet = datesAreSafe({*jd});
-    SheetProgressWindow progress(this, QStringLiteral("Visibility"));
-    computeSheet(true, [&](WorksheetWriter& writer) {
-        WriteVisibilitySheet(LoadedSet(), *jd, withSet, writer, progress.Callback());
-    });
+    computeSheet(true,
+                 [&](WorksheetWriter& writer) { WriteVisibilitySheet(LoadedSet(), *jd, withSet, writer); });
 }
 
 void MinorPlanetsPage::reportOppositions()
@@ -501,10 +505,7 @@ void MinorPlanetsPage::reportOppositions()
     if (refusedOutsideTheory(NewYearJd(year), NewYearJd(year + 1))
         || !datesAreSafe({NewYearJd(year), NewYearJd(year + 1)}))
         return;
-    SheetProgressWindow progress(this, QStringLiteral("Oppositions"));
-    computeSheet(true, [&](WorksheetWriter& writer) {
-        WriteOppositionsSheet(LoadedSet(), year, writer, progress.Callback());
-    });
+    computeSheet(true, [&](WorksheetWriter& writer) { WriteOppositionsSheet(LoadedSet(), year, writer); });
 }
 
 void MinorPlanetsPage::reportParameters()

@@ -171,7 +171,7 @@ void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter&
         earth.push_back(HeliocentricAngles(EarthId, node));
 
     int row = FirstBodyRow;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count && RunGoesOn(writer, index, count); ++index) {
         if (progress && index > 0)
             progress(index, count);
         const BodyId id = LoadedMinorPlanetId(index);

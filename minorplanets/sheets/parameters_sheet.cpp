@@ -51,6 +51,11 @@ void WriteParametersSheet(const MinorPlanetSet& set, double jd, const std::strin
     SetSortRow(writer, 2, {1, 1, 2, 2, 2, 2, 2, 2});
     for (int index = 0; index < count; ++index) {
         const int row = 3 + index;
+        // Cancelled: the bodies written so far.
+        if (!RunGoesOn(writer, index, count)) {
+            writer.SetRowCount(row);
+            return;
+        }
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         const OrbitalElements el = ElementsAt(jd, index);
         WriteNumberAndName(writer, row, record);
@@ -84,7 +89,9 @@ void WriteApproachesSheet(const MinorPlanetSet& set, const std::vector<ApproachC
     WriteHeadingRow(writer, 1, PresetStyle::Title, {"<n>", "<Name>", "<M+>", "<M->", "<N+>", "<N->", "<Min>"});
     SetSortRow(writer, 1, {});
     int row = 2;
-    for (const ApproachCandidate& candidate : candidates) {
+    const int count = static_cast<int>(candidates.size());
+    for (int done = 0; done < count && RunGoesOn(writer, done, count); ++done) {
+        const ApproachCandidate& candidate = candidates[static_cast<std::size_t>(done)];
         const OrbitalElements& el = candidate.elements;
         // The orbit's points at 1 AU lie at the argument of perihelion plus
         // and minus their true anomaly; its nodes at the argument itself.

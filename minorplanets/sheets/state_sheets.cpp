@@ -43,6 +43,11 @@ void WritePosVelSheet(const MinorPlanetSet& set, double jd, const std::string& p
     SetSortRow(writer, 2, {1, 1, 0, 0, 0, 0, 0, 0, 2, 2, 2, 2});
     for (int index = 0; index < count; ++index) {
         const int row = FirstBodyRow + index;
+        // Cancelled: the bodies written so far.
+        if (!RunGoesOn(writer, index, count)) {
+            writer.SetRowCount(row);
+            return;
+        }
         double state[8] = {};
         (void)MinorPlanetState(index, true, jd, state, set);
         for (int k = 0; k < 6; ++k)
@@ -68,6 +73,11 @@ void WriteElementsSheet(const MinorPlanetSet& set, double jd, const std::string&
     SetSortRow(writer, 2, {1, 1, 2, 2, 2, 0, 0, 0, 2, 2, 2});
     for (int index = 0; index < count; ++index) {
         const int row = FirstBodyRow + index;
+        // Cancelled: the bodies written so far.
+        if (!RunGoesOn(writer, index, count)) {
+            writer.SetRowCount(row);
+            return;
+        }
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         double state[8] = {};
         (void)MinorPlanetState(index, false, jd, state, set);

@@ -158,7 +158,7 @@ void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, Wo
             WriteVisibilityRow(writer, row++, number++, body.name, none ? nullptr : values);
         }
     }
-    for (int index = 0; index < setBodies; ++index) {
+    for (int index = 0; index < setBodies && RunGoesOn(writer, index, setBodies); ++index) {
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         const bool none = MinorPlanetVisibility(t, values, LoadedMinorPlanetId(index), record.H, record.G);
         WriteVisibilityRow(writer, row++, record.number, record.name, none ? nullptr : values);

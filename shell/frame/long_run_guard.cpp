@@ -1,13 +1,18 @@
 #include "shell/frame/long_run_guard.h"
 
+#include "shell/frame/run_progress_window.h"
+
 #include "platform/user_prompt.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QWindow>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -30,6 +35,10 @@ bool IsUserInput(const QEvent& event)
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         // Events of these kinds that the program sends itself go on.
         return event.spontaneous();
     default:
@@ -63,11 +72,20 @@ bool IsForTheOpenBox(const QObject* receiver)
     return false;
 }
 
+// The run's progress window, with its Cancel button, while no box is open.
+bool IsForTheProgressWindow(const QObject* receiver)
+{
+    if (OpenPromptBox() != nullptr)
+        return false;
+    const QWidget* widget = WidgetOf(receiver);
+    return widget != nullptr && qobject_cast<const RunProgressWindow*>(widget->window()) != nullptr;
+}
+
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!IsUserInput(*event) || IsForTheOpenBox(watched))
+        if (!IsUserInput(*event) || IsForTheOpenBox(watched) || IsForTheProgressWindow(watched))
             return QObject::eventFilter(watched, event);
         event->accept();
         return true;
@@ -76,19 +94,75 @@ public:
 
 int activeRuns = 0;
 std::unique_ptr<InputFilter> filter;
+// Read by computations on worker threads.
+std::atomic<bool> cancelled {false};
+// The window whose close waits for the run, and whether a close is waiting.
+QPointer<QWidget> closing;
+bool closePending = false;
+
+void CloseTheWaitingWindow()
+{
+    const QPointer<QWidget> window = closing;
+    closing = nullptr;
+    closePending = false;
+    if (window)
+        window->close();
+}
 
 } // namespace
 
 LongRunGuard::LongRunGuard()
 {
-    if (activeRuns++ == 0 && QCoreApplication::instance() != nullptr) {
-        filter = std::make_unique<InputFilter>();
-        QCoreApplication::instance()->installEventFilter(filter.get());
+    if (activeRuns++ == 0) {
+        cancelled = false;
+        if (QCoreApplication::instance() != nullptr) {
+            filter = std::make_unique<InputFilter>();
+            QCoreApplication::instance()->installEventFilter(filter.get());
+        }
     }
 }
 
 LongRunGuard::~LongRunGuard()
 {
-    if (--activeRuns == 0)
-        filter.reset();  // a destroyed filter leaves the application's list
+    if (--activeRuns != 0)
+        return;
+    filter.reset(); // a destroyed filter leaves the application's list
+    cancelled = false;
+    if (closePending && QCoreApplication::instance() != nullptr)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &CloseTheWaitingWindow, Qt::QueuedConnection);
+}
+
+bool LongRunGuard::RunActive()
+{
+    return activeRuns > 0;
+}
+
+void LongRunGuard::CancelRun()
+{
+    if (activeRuns > 0)
+        cancelled = true;
+}
+
+bool LongRunGuard::RunCancelled()
+{
+    return cancelled;
+}
+
+void LongRunGuard::CloseAfterRun(QWidget* window)
+{
+    closing = window;
+    closePending = true;
+    if (activeRuns == 0) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &CloseTheWaitingWindow, Qt::QueuedConnection);
+        return;
+    }
+    CancelRun();
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<RunProgressWindow*>(shown))
+            progress->NoteClosing();
+}
+
+bool LongRunGuard::CloseIsPending()
+{
+    return closePending;
 }

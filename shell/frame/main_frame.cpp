@@ -4,6 +4,7 @@
 #include "shell/frame/app_state.h"
 #include "shell/frame/command_ids.h"
 #include "shell/frame/help_topics.h"
+#include "shell/frame/long_run_guard.h"
 #include "shell/frame/tool_icons.h"
 #include "shell/frame/window_placement.h"
 #include "shell/frame/window_tiling.h"
@@ -311,6 +312,13 @@ void MainFrameWindow::dropEvent(QDropEvent* event)
 
 void MainFrameWindow::closeEvent(QCloseEvent* event)
 {
+    // A close in the middle of a run cancels it and closes the window once
+    // the run has ended, so that the exit saves a program at rest.
+    if (LongRunGuard::RunActive()) {
+        event->ignore();
+        LongRunGuard::CloseAfterRun(this);
+        return;
+    }
     SaveMainPlacement(*this, profile_);
     event->accept();
     emit closed();

@@ -16,7 +16,8 @@ constexpr int ProgressSteps = 1000;
 
 } // namespace
 
-RunProgress::RunProgress(QWidget* owner, QString label) : owner_(owner), label_(std::move(label))
+RunProgress::RunProgress(QWidget* owner, QString label, Cancel cancel)
+    : owner_(owner), label_(std::move(label)), cancel_(cancel)
 {
     started_ = TheClock().MicrosecondsSinceUnixEpoch();
     lastUpdate_ = started_;
@@ -40,7 +41,10 @@ void RunProgress::Step(std::int64_t done, std::int64_t total)
         auto* window = new RunProgressWindow(owner_);
         window->setWindowTitle(QStringLiteral("Kelvane"));
         window->setLabelText(label_);
-        window->setCancelButton(nullptr);
+        if (cancel_ == Cancel::Offered)
+            window->setCancelButtonText(QStringLiteral("Cancel"));
+        else
+            window->setCancelButton(nullptr);
         window->setRange(0, ProgressSteps);
         window->setMinimumDuration(0);
         window->setAutoClose(false);
@@ -48,9 +52,11 @@ void RunProgress::Step(std::int64_t done, std::int64_t total)
         window_ = window;
         window->show();
     }
-    if (window_ && total > 0) {
+    if (window_ && total > 0 && !Cancelled()) {
         const std::int64_t part = std::clamp<std::int64_t>(done, 0, total) * ProgressSteps / total;
         window_->setValue(static_cast<int>(part));
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The guard drops the user's input but for the progress window's and a
+    // box's; a close of the main window comes through and waits for the run.
+    QCoreApplication::processEvents();
 }

@@ -1,5 +1,7 @@
 #include "shell/frame/run_progress_window.h"
 
+#include "shell/frame/long_run_guard.h"
+
 #include "platform/user_prompt.h"
 
 #include <QCoreApplication>
@@ -9,14 +11,43 @@ RunProgressWindow::RunProgressWindow(QWidget* parent) : QProgressDialog(parent)
 {
     // Told of the boxes' showing and hiding, wherever they open.
     QCoreApplication::instance()->installEventFilter(this);
+    connect(this, &QProgressDialog::canceled, this, [this] {
+        cancelled_ = true;
+        LongRunGuard::CancelRun();
+    });
+}
+
+const QString& RunProgressWindow::ClosingNote()
+{
+    static const QString note = QStringLiteral("Kelvane will close when this run has ended.");
+    return note;
+}
+
+void RunProgressWindow::NoteClosing()
+{
+    if (closingNoted_)
+        return;
+    closingNoted_ = true;
+    setLabelText(labelText() + QStringLiteral("\n\n") + ClosingNote());
 }
 
 void RunProgressWindow::setVisible(bool visible)
 {
+    // A cancelled run's window stays hidden while the run stops, although
+    // the progress it is still given would show it again.
+    if (visible && cancelled_)
+        return;
     shown_ = visible;
     aside_ = visible && OpenPromptBox() != nullptr;
     if (!aside_)
         QProgressDialog::setVisible(visible);
+}
+
+void RunProgressWindow::showEvent(QShowEvent* event)
+{
+    if (LongRunGuard::CloseIsPending())
+        NoteClosing();
+    QProgressDialog::showEvent(event);
 }
 
 bool RunProgressWindow::eventFilter(QObject* watched, QEvent* event)

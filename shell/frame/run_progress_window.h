@@ -3,6 +3,11 @@
 // box the user has to answer: it does not show while a box is open, hides
 // when one opens, and comes back once the box is answered and the run goes
 // on (at its next processing of events).
+//
+// Its Cancel (the button, Escape or its close box) cancels the run under
+// way (LongRunGuard::CancelRun) and the window stays hidden from then on;
+// a run that cannot stop shows no Cancel button. When the main window is
+// closed during the run, the window says that the program will close.
 #pragma once
 
 #include <QProgressDialog>
@@ -14,8 +19,15 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The line telling that the program closes once the run has ended,
+    // added below the label (once).
+    void NoteClosing();
+
+    static const QString& ClosingNote();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void comeBack();
@@ -24,4 +36,7 @@ private:
     bool shown_ = false;
     // Kept out of sight for a box.
     bool aside_ = false;
+    // The user cancelled the run here.
+    bool cancelled_ = false;
+    bool closingNoted_ = false;
 };

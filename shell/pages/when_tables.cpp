@@ -83,15 +83,27 @@ void WriteDatesTable(WorksheetWriter& writer, const std::vector<Instant>& dates,
     for (int column = 0; column < 6; ++column) {
         const int form = column < 3 ? 2 * column : 2 * (column - 3) + 1;
         texts[column] = DateColumnTexts(shown, static_cast<OutputTimeType>(form));
-        writer.ReportProgress(static_cast<std::int64_t>(rows) * (column + 1) / 6, 2 * static_cast<std::int64_t>(rows));
+        // Cancelled before a row is whole: the headings alone.
+        if (!RunGoesOn(writer, static_cast<std::int64_t>(rows) * (column + 1) / 6,
+                       2 * static_cast<std::int64_t>(rows))) {
+            writer.dateCount = 0;
+            writer.SetRowCount(3);
+            return;
+        }
     }
     for (int j = 0; j < rows; ++j) {
+        // Cancelled: the rows written so far.
+        if (!RunGoesOn(writer, rows + j, 2 * static_cast<std::int64_t>(rows))) {
+            writer.dateCount = j;
+            writer.SetRowCount(3 + j);
+            return;
+        }
         const std::size_t at = static_cast<std::size_t>(j);
         for (int column = 0; column < 6; ++column)
             writer.WriteStyledCell(column, 3 + j, PresetStyle::Label, texts[column][at]);
         writer.WriteStyledCell(6, 3 + j, PresetStyle::RightLabel, FormatDuration(DeltaT(dates[at]), "s.2"));
-        writer.ReportProgress(rows + j + 1, 2 * static_cast<std::int64_t>(rows));
     }
+    writer.ReportProgress(2 * static_cast<std::int64_t>(rows), 2 * static_cast<std::int64_t>(rows));
 }
 
 void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dates, int count)
@@ -119,6 +131,12 @@ void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dat
 
     WriteDateColumn(writer, dates, 0, 4, rows, 1, 3);
     for (int j = 0; j < rows; ++j) {
+        // Cancelled: the rows written so far.
+        if (!RunGoesOn(writer, j, rows)) {
+            writer.dateCount = j;
+            writer.SetRowCount(4 + j);
+            return;
+        }
         const Instant t = dates[static_cast<std::size_t>(j)];
         const int row = 4 + j;
         double record[ObliquityRecordSize];
@@ -141,6 +159,6 @@ void WriteSiderealTable(WorksheetWriter& writer, const std::vector<Instant>& dat
         writer.WriteStyledCell(6, row, PresetStyle::Number, PadLeft(FixedText(times[1] * 3600.0, 4), 7));
         writer.WriteStyledCell(7, row, PresetStyle::Number, FixedText(std::trunc(k * x + 1.5), 1));
         writer.WriteStyledCell(8, row, PresetStyle::Number, FormatDuration(DaysAsDuration(transit), "hms.4"));
-        writer.ReportProgress(j + 1, rows);
     }
+    writer.ReportProgress(rows, rows);
 }

@@ -17,6 +17,8 @@ void WorksheetGrid::BeginComputation()
 
 void WorksheetGrid::EndComputation(bool timingFooter)
 {
+    if (RunCancelled())
+        MarkCancelled();
     if (timingFooter) {
         if (TimingsEnabled)
             SetTimingFooter(*this, computationClock_);
@@ -42,6 +44,12 @@ void WorksheetGrid::ReportProgress(std::int64_t done, std::int64_t total)
     if (!waitCursor_)
         return;  // not inside a computation
     if (!progress_)
-        progress_ = std::make_unique<RunProgress>(window(), QStringLiteral("Computing the worksheet ..."));
+        progress_ = std::make_unique<RunProgress>(window(), QStringLiteral("Computing the worksheet ..."),
+                                                  RunProgress::Cancel::Offered);
     progress_->Step(done, total);
+}
+
+bool WorksheetGrid::RunCancelled() const
+{
+    return progress_ && progress_->Cancelled();
 }

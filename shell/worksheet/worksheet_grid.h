@@ -78,6 +78,7 @@ public:
     void EndComputation(bool timingFooter) override;
     void AbandonComputation() override;
     void ReportProgress(std::int64_t done, std::int64_t total) override;
+    bool RunCancelled() const override;
     // The progress of the computation under way (null outside one).
     RunProgress* Progress() const { return progress_.get(); }
 
@@ -128,6 +129,8 @@ protected:
 private:
     void MakeFonts();
     void ConfigureStyles();
+    // The first title line and the window's title end with " (cancelled)".
+    void MarkCancelled();
 
     std::unique_ptr<WaitCursor> waitCursor_;
     std::unique_ptr<RunProgress> progress_;

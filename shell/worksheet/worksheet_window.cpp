@@ -2,6 +2,8 @@
 #include "shell/worksheet/worksheet_document.h"
 #include "shell/worksheet/worksheet_grid.h"
 
+#include "grid/grid_sheet_state.h"
+
 #include <QMdiSubWindow>
 
 namespace {
@@ -30,6 +32,19 @@ void WorksheetGrid::SetDocumentTitle(const std::string& title)
     const QString text = QString::fromStdString(title);
     view->document().title = text;
     WindowOf(*view)->setWindowTitle(text);
+}
+
+// Relayouts leave the title lines as written.
+void WorksheetGrid::MarkCancelled()
+{
+    if (titleLineCount > 0 && currentSheet->rowCount > 0) {
+        readCell = CellProperties();
+        ReadCell(0, 0, readCell);
+        readCell.text += CancelledTitleSuffix;
+        WriteCell(0, 0, readCell);
+    }
+    if (CKelvaneView* view = ViewOf(this))
+        SetDocumentTitle(WindowOf(*view)->windowTitle().toStdString() + CancelledTitleSuffix);
 }
 
 void WorksheetGrid::CloseSheet()

@@ -173,6 +173,10 @@ public:
     // written. A worksheet window shows the progress of a long run and
     // keeps repainting; other writers ignore it.
     virtual void ReportProgress(std::int64_t done, std::int64_t total) {}
+    // The user cancelled the run (its progress window's Cancel, or a close
+    // of the program): the table stops at its next row and keeps the rows
+    // computed so far, and the computation's end marks its title.
+    virtual bool RunCancelled() const { return false; }
 
 protected:
     // The members StartSheet resets, and `columns` text widths of 1.
@@ -217,6 +221,18 @@ private:
 };
 
 // ---- the writing protocol ----
+
+// At the start of step `done` of a table's `total` (rows, years, bodies):
+// the progress told, and false once the user has cancelled the run, when
+// the table keeps the `done` steps computed so far.
+[[nodiscard]] inline bool RunGoesOn(WorksheetWriter& writer, std::int64_t done, std::int64_t total)
+{
+    writer.ReportProgress(done, total);
+    return !writer.RunCancelled();
+}
+
+// The text a cancelled table's title ends with.
+inline constexpr const char* CancelledTitleSuffix = " (cancelled)";
 
 // Sizes the sheet and writes its column-header row; the writer has set
 // `kind` (and `dateCount`, `groupCount` for the grouping header) before.

@@ -69,6 +69,12 @@ public:
     int computationsBegun = 0;
     int computationsEnded = 0;
     int computationsAbandoned = 0;
+    // The progress told (the last `done` and `total`; -1 before any) and,
+    // when cancelAtProgress is set, the user's Cancel once `done` reaches it.
+    std::int64_t lastProgressDone = -1;
+    std::int64_t lastProgressTotal = -1;
+    int progressReports = 0;
+    std::int64_t cancelAtProgress = -1;
 
     // ---- reading it back ----
     const RecordedCell* CellAt(int col, int row) const;
@@ -100,6 +106,16 @@ public:
     void BeginComputation() override;
     void EndComputation(bool timingFooter) override;
     void AbandonComputation() override;
+    void ReportProgress(std::int64_t done, std::int64_t total) override
+    {
+        lastProgressDone = done;
+        lastProgressTotal = total;
+        ++progressReports;
+    }
+    bool RunCancelled() const override
+    {
+        return cancelAtProgress >= 0 && lastProgressDone >= cancelAtProgress;
+    }
 
 protected:
     void StoreStyledCell(int col, int row, PresetStyle style, const std::string& text,

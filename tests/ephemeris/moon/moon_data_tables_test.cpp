@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -123,6 +124,33 @@ TEST_F(MoonDataTablesTest, TopocentricDataNameTheStation)
     ASSERT_EQ(sheet.textTable.columns, 7);
     EXPECT_FALSE(sheet.textTable.At(0, 6).empty());
     EXPECT_EQ(sheet.topocentric, 1);
+}
+
+// Cancelled before their second date, the Moon's tables keep the first,
+// as a table of that date alone has it, with the dates in step.
+TEST_F(MoonDataTablesTest, CancelledTablesKeepTheDatesComputedSoFar)
+{
+    const StationLines station {};
+    using Writer = std::function<void(WorksheetWriter&, const std::vector<Instant>&)>;
+    const std::pair<const char*, Writer> tables[] = {
+        {"Geo I", [](WorksheetWriter& w, const std::vector<Instant>& d) { ReportMoonGeocentric(w, d); }},
+        {"Geo II",
+         [&](WorksheetWriter& w, const std::vector<Instant>& d) { ReportMoonData(w, d, 0, station); }},
+        {"Topocentric",
+         [&](WorksheetWriter& w, const std::vector<Instant>& d) { ReportMoonData(w, d, 1, station); }},
+    };
+    for (const auto& [name, write] : tables) {
+        RecordingWorksheetWriter cancelled;
+        cancelled.cancelAtProgress = 1;
+        write(cancelled, dates);
+        RecordingWorksheetWriter one;
+        write(one, {dates.front()});
+        EXPECT_EQ(cancelled.dateCount, 1) << name;
+        EXPECT_EQ(cancelled.sheetDates, std::vector<Instant> {dates.front()}) << name;
+        EXPECT_EQ(cancelled.rows, one.rows) << name;
+        EXPECT_EQ(cancelled.textTable.cells, one.textTable.cells) << name;
+        EXPECT_EQ(cancelled.TitleTexts(), one.TitleTexts()) << name;
+    }
 }
 
 TEST(MoonDataTableTexts, ElongationAndLibrationForms)

@@ -320,4 +320,27 @@ TEST_F(MoonOrbitalReportsTest, DeclinationTraceGoesToTheDebugOutputOnly)
     EXPECT_EQ(debug.lines[0], PrintfText("%f %f %f %f %f %f", e[0], e[1], e[2], e[3], e[4], e[5]));
 }
 
+// Cancelled before their third row, the orbital events and the
+// declination extremes keep two rows, as reports of two rows have them.
+TEST_F(MoonOrbitalReportsTest, CancelledReportsKeepTheRowsWrittenSoFar)
+{
+    for (const bool declination : {false, true}) {
+        RecordingWorksheetWriter cancelled;
+        cancelled.dateCount = 6;
+        cancelled.cancelAtProgress = 2;
+        RecordingWorksheetWriter two;
+        two.dateCount = 2;
+        if (declination) {
+            ReportMoonDeclination(cancelled, dates);
+            ReportMoonDeclination(two, dates);
+        } else {
+            ReportMoonOrbitalEvents(cancelled, dates);
+            ReportMoonOrbitalEvents(two, dates);
+        }
+        EXPECT_EQ(cancelled.rows, two.rows) << declination;
+        for (int row = 0; row < two.rows; ++row)
+            EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << declination << " " << row;
+    }
+}
+
 } // namespace

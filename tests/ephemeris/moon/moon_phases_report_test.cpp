@@ -101,4 +101,18 @@ TEST_F(MoonPhasesReportTest, SeveralYears)
     EXPECT_TRUE(StartsWith(sheet.Text(1, sheet.rows - 1), "2001/12/")) << sheet.Text(1, sheet.rows - 1);
 }
 
+// Cancelled at the first new moon past the first year, the report keeps the
+// lunations written so far: those of a report of that year.
+TEST_F(MoonPhasesReportTest, ACancelledReportKeepsTheLunationsWrittenSoFar)
+{
+    RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 366;
+    ReportMoonPhases(2000, cancelled, 3);
+    RecordingWorksheetWriter year;
+    ReportMoonPhases(2000, year, 1);
+    EXPECT_EQ(cancelled.rows, year.rows);
+    for (int row = 0; row < year.rows; ++row)
+        EXPECT_EQ(cancelled.RowTexts(row), year.RowTexts(row)) << row;
+}
+
 } // namespace

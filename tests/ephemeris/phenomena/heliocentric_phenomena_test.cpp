@@ -269,4 +269,19 @@ TEST_F(HeliocentricPhenomenaTest, NeptuneTableOfApsides)
     EXPECT_EQ(sheet.ExtraText(0, 15), "2406494.5");  // 1876 Aug 28, Gregorian
 }
 
+// Cancelled once two rows are found, a table of six revolutions keeps
+// them, as the whole table has them.
+TEST_F(HeliocentricPhenomenaTest, ACancelledTableKeepsTheRevolutionsWrittenSoFar)
+{
+    Write(MarsId, 2020, 6);
+    const RecordingWorksheetWriter whole = sheet;
+    sheet = RecordingWorksheetWriter();
+    sheet.cancelAtProgress = 2;
+    Write(MarsId, 2020, 6);
+    EXPECT_LT(sheet.rows, whole.rows);
+    EXPECT_GE(sheet.rows, 5);
+    for (int row = 0; row < sheet.rows; ++row)
+        EXPECT_EQ(sheet.RowTexts(row), whole.RowTexts(row)) << row;
+}
+
 }  // namespace

@@ -293,4 +293,24 @@ TEST_F(OuterPhenomenaTest, PlutoOnlyBetween1700And2100)
     EXPECT_EQ(sheet.rows, 0);
 }
 
+// Cancelled once the search has passed 400 days, the table keeps the years
+// searched to their end, as a table of those years has them.
+TEST_F(OuterPhenomenaTest, ACancelledTableKeepsTheYearsSearchedSoFar)
+{
+    PhenomenaBody = MarsId;
+    PhenomenaTitle = "Geocentric Phenomena of Mars";
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 400;
+    ASSERT_TRUE(WriteOuterPhenomena(cancelled, 2020, 6));
+    const int kept = cancelled.rows - 2;
+    ASSERT_GE(kept, 1);
+    ASSERT_LT(kept, 6);
+    testing_support::RecordingWorksheetWriter years;
+    ASSERT_TRUE(WriteOuterPhenomena(years, 2020, kept));
+    EXPECT_EQ(cancelled.rows, years.rows);
+    EXPECT_EQ(cancelled.columns, years.columns);
+    for (int row = 0; row < years.rows; ++row)
+        EXPECT_EQ(cancelled.RowTexts(row), years.RowTexts(row)) << row;
+}
+
 }  // namespace

@@ -221,4 +221,21 @@ TEST_F(SeasonsTest, SheetListsOneRowPerYearInUniversalTime)
     EXPECT_NEAR(std::stod(sheet.ExtraText(3, 4)), SeasonJd(2020, SeasonEvent::MarchEquinox), 1e-5);
 }
 
+// Cancelled before its third year, the sheet keeps two years, as a sheet of
+// two years has them.
+TEST_F(SeasonsTest, ACancelledSheetKeepsTheYearsComputedSoFar)
+{
+    const std::vector<Instant> dates {InstantFromCalendar(2019, 7, 1, 0, 0, 0.0, TimeScaleUT)};
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.dateCount = 5;
+    cancelled.cancelAtProgress = 2;
+    WriteSeasonsSheet(cancelled, dates);
+    testing_support::RecordingWorksheetWriter two;
+    two.dateCount = 2;
+    WriteSeasonsSheet(two, dates);
+    EXPECT_EQ(cancelled.rows, two.rows);
+    for (int row = 0; row < two.rows; ++row)
+        EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << row;
+}
+
 }  // namespace

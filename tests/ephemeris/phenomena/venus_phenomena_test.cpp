@@ -160,4 +160,20 @@ TEST_F(VenusPhenomenaTest, EventAtNewYearInTheLaterYearsRow)
     EXPECT_EQ(sheet.Text(1, 4).substr(0, 6), "Oct 29");
 }
 
+// Cancelled once the search has passed 800 days, the table keeps the years
+// the cycles found cover to their end (2020 and 2021: the next superior
+// conjunction is in 2022 October), as a table of those years has them.
+TEST_F(VenusPhenomenaTest, ACancelledTableKeepsTheYearsSearchedSoFar)
+{
+    PhenomenaTitle = "Geocentric Phenomena of Venus";
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 800;
+    WriteVenusPhenomena(cancelled, 2020, 6);
+    testing_support::RecordingWorksheetWriter two;
+    WriteVenusPhenomena(two, 2020, 2);
+    EXPECT_EQ(cancelled.rows, two.rows);
+    for (int row = 0; row < two.rows; ++row)
+        EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << row;
+}
+
 }  // namespace

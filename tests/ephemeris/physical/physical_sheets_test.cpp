@@ -162,4 +162,38 @@ TEST_F(PhysicalSheetsTest, SaturnRingsSheet)
     EXPECT_EQ(writer.textTable.At(0, 3), "16.445");
 }
 
+// Cancelled before their third date, the planet tables keep two dates of
+// rows (every planet of each), as tables of those two dates have them.
+TEST_F(PhysicalSheetsTest, CancelledSheetsKeepTheDatesComputedSoFar)
+{
+    using Writer = void (*)(WorksheetWriter&, const std::vector<Instant>&);
+    const std::pair<const char*, Writer> sheets[] = {
+        {"illumination",
+         [](WorksheetWriter& w, const std::vector<Instant>& d) {
+             WriteIlluminationSheet(w, d, {MarsId, JupiterId});
+         }},
+        {"rotation",
+         [](WorksheetWriter& w, const std::vector<Instant>& d) {
+             WriteRotationSheet(w, d, {MarsId, JupiterId});
+         }},
+        {"rings", [](WorksheetWriter& w, const std::vector<Instant>& d) { WriteSaturnRingsSheet(w, d); }},
+    };
+    const std::vector<Instant> four = {dates[0], dates[2], InstantFromJD(TimeScaleTT, 2448937.5),
+                                       InstantFromJD(TimeScaleTT, 2448938.5)};
+    for (const auto& [name, write] : sheets) {
+        RecordingWorksheetWriter cancelled;
+        cancelled.dateCount = 4;
+        cancelled.cancelAtProgress = 2;
+        write(cancelled, four);
+        RecordingWorksheetWriter two;
+        two.dateCount = 2;
+        write(two, four);
+        EXPECT_EQ(cancelled.dateCount, 2) << name;
+        EXPECT_EQ(cancelled.rows, two.rows) << name;
+        EXPECT_EQ(cancelled.textTable.rows, two.textTable.rows) << name;
+        EXPECT_EQ(cancelled.textTable.cells, two.textTable.cells) << name;
+        EXPECT_EQ(cancelled.TitleTexts(), two.TitleTexts()) << name;
+    }
+}
+
 }  // namespace

@@ -137,4 +137,29 @@ TEST_F(SunPhysicalTest, SheetIsOneJoinedRowPerDate)
     EXPECT_EQ(sheet.textTable.At(0, 6), "1861 ");
 }
 
+// Cancelled at its fourth row, the sheet keeps the three rows computed, as a
+// sheet of those three dates alone has them, and its dates agree.
+TEST_F(SunPhysicalTest, ACancelledSheetKeepsTheRowsComputedSoFar)
+{
+    std::vector<Instant> dates;
+    for (int day = 0; day < 10; ++day)
+        dates.push_back(InstantFromJD(TimeScaleTT, 2448908.5 + day));
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.dateCount = 10;
+    cancelled.cancelAtProgress = 3;
+    WriteSunPhysicalSheet(cancelled, dates);
+    testing_support::RecordingWorksheetWriter three;
+    three.dateCount = 3;
+    WriteSunPhysicalSheet(three, dates);
+
+    EXPECT_EQ(cancelled.lastProgressDone, 3);
+    EXPECT_EQ(cancelled.lastProgressTotal, 10);
+    EXPECT_EQ(cancelled.dateCount, 3);
+    EXPECT_EQ(cancelled.sheetDates, std::vector<Instant>(dates.begin(), dates.begin() + 3));
+    EXPECT_EQ(cancelled.rows, three.rows);
+    EXPECT_EQ(cancelled.textTable.rows, 3);
+    EXPECT_EQ(cancelled.textTable.cells, three.textTable.cells);
+    EXPECT_EQ(cancelled.TitleTexts(), three.TitleTexts());
+}
+
 }  // namespace

@@ -281,6 +281,31 @@ TEST(WriteGeneralEphemeris, EveryRequestVoidGivesTitlesAndNoRows)
     EXPECT_EQ(writer.titles.at(0).text, "Center : Sun, Plane: Ecliptic [Set]");
 }
 
+// Cancelled before its third date, the general Run keeps the rows of two
+// dates, as a Run of those two dates has them.
+TEST(WriteGeneralEphemeris, ACancelledRunKeepsTheDatesComputedSoFar)
+{
+    testing_support::RecordingEphemLib library;
+    library.planetMotion[400].position[0] = 1.5;
+    std::vector<Instant> dates;
+    for (int day = 0; day < 5; ++day)
+        dates.push_back(InstantFromJD(TimeScaleTT, J2000 + day));
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 2;
+    WriteGeneralEphemeris(GeneralRequest({MarsId, JupiterId}, dates, "0E00"), StationLines {}, cancelled);
+    testing_support::RecordingWorksheetWriter two;
+    WriteGeneralEphemeris(GeneralRequest({MarsId, JupiterId}, {dates[0], dates[1]}, "0E00"), StationLines {},
+                          two);
+    EXPECT_EQ(cancelled.lastProgressTotal, 5);
+    EXPECT_EQ(cancelled.dateCount, 2);
+    EXPECT_EQ(cancelled.sheetDates, (std::vector<Instant> {dates[0], dates[1]}));
+    EXPECT_EQ(cancelled.groupCount, 2);
+    EXPECT_EQ(cancelled.rows, two.rows);
+    EXPECT_EQ(cancelled.ephemerisResults.data, two.ephemerisResults.data);
+    EXPECT_EQ(cancelled.bodyIds, two.bodyIds);
+    EXPECT_EQ(cancelled.TitleTexts(), two.TitleTexts());
+}
+
 // Across a load the chosen minor planets follow their bodies: by number,
 // by name for unnumbered ones, never by place; planets stay as chosen.
 TEST(PageSelection, ChosenMinorPlanetsFollowTheirBodiesIntoTheLoadedSet)

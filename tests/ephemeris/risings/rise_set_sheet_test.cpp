@@ -2,6 +2,8 @@
 // writer receives them.
 #include "ephemeris/risings/rise_set_sheet.h"
 
+#include "ephemeris/positions/body_table_start.h"
+
 #include "core/math/units.h"
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
@@ -209,6 +211,43 @@ TEST_F(RiseSetSheetTest, TwilightReport)
             EXPECT_NE(sheet.Text(c, row).find(':'), std::string::npos);
         }
     EXPECT_TRUE(sheet.writesOutside.empty());
+}
+
+// Cancelled before the second block of ten days, twilight keeps its first
+// ten days, as a sheet of those days has them; rising and setting keeps the
+// Sun's first ten days and leaves the rest of its days and the Moon's blank.
+TEST_F(RiseSetSheetTest, CancelledSheetsKeepTheDaysComputedSoFar)
+{
+    const std::vector<Instant> days = Dates(12, 1, 25);
+    {
+        testing_support::RecordingWorksheetWriter cancelled;
+        cancelled.cancelAtProgress = 10;
+        WriteTwilightSheet(cancelled, days, lines);
+        testing_support::RecordingWorksheetWriter ten;
+        WriteTwilightSheet(ten, std::vector<Instant>(days.begin(), days.begin() + 10), lines);
+        EXPECT_EQ(cancelled.lastProgressTotal, 25);
+        EXPECT_EQ(cancelled.rows, ten.rows);
+        EXPECT_EQ(cancelled.rows, 5 + 10);
+        for (int row = 0; row < ten.rows; ++row)
+            EXPECT_EQ(cancelled.RowTexts(row), ten.RowTexts(row)) << row;
+    }
+    std::string runTitle;
+    testing_support::RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 1;
+    WriteRiseSetTransitSheet(cancelled, {days, {SunId, MoonId}, lines}, runTitle);
+    testing_support::RecordingWorksheetWriter whole;
+    WriteRiseSetTransitSheet(whole, {days, {SunId, MoonId}, lines}, runTitle);
+    EXPECT_EQ(cancelled.lastProgressDone, 1);
+    EXPECT_EQ(cancelled.lastProgressTotal, 6);
+    EXPECT_EQ(cancelled.rows, whole.rows);
+    ASSERT_EQ(cancelled.textTable.rows, whole.textTable.rows);
+    for (int row = 0; row < whole.textTable.rows; ++row)
+        for (int column = 0; column < whole.textTable.columns; ++column) {
+            if (row < 10)
+                EXPECT_EQ(cancelled.textTable.At(row, column), whole.textTable.At(row, column)) << row;
+            else
+                EXPECT_EQ(cancelled.textTable.At(row, column), VoidCell) << row;
+        }
 }
 
 // The real library, except that its theories have no place for any body

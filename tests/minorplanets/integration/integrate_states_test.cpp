@@ -345,6 +345,51 @@ TEST(IntegrateStates, ARunThatFailsBeforeItsFirstRowLeavesTheSetAsItWas)
     }
 }
 
+// A run cancelled after some of its blocks leaves the set exactly as it was
+// before the run, forward and backward, not integrated or integrated, on
+// one thread and on workers; a Cancel never asked for changes nothing.
+TEST(IntegrateStates, ACancelledRunLeavesTheSetAsItWas)
+{
+    SunAlone integrating;
+    MinorPlanetSet integrated = TwoBodies();
+    ASSERT_FALSE(IntegrateStates(integrated, IntegrateForward, 1, 1.0, integrating).failed);
+    struct Case {
+        std::string label;
+        MinorPlanetSet set;
+        int direction;
+    };
+    const Case cases[] = {
+        {"forward from its epoch", TwoBodies(), IntegrateForward},
+        {"backward from its epoch", TwoBodies(), IntegrateBackward},
+        {"integrated, forward", integrated, IntegrateForward},
+        {"integrated, backward", integrated, IntegrateBackward},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 4}) {
+            const std::string label = c.label + ", " + std::to_string(threads) + " threads";
+            MinorPlanetSet set = c.set;
+            SunAlone sun;
+            int told = 0;
+            const IntegrationOutcome outcome = IntegrateStates(
+                set, c.direction, 5, 1.0, sun, threads, [&](int done, int) { told = done; },
+                [&] { return told >= 2; });
+            EXPECT_TRUE(outcome.failed) << label;
+            EXPECT_TRUE(outcome.cancelled) << label;
+            EXPECT_EQ(outcome.blocksDone, 0) << label;
+            EXPECT_EQ(told, 2) << label;
+            EXPECT_EQ(outcome.message, "The integration was cancelled. The set is left as it was.") << label;
+            ExpectSameSet(set, c.set, label);
+
+            MinorPlanetSet whole = c.set;
+            const IntegrationOutcome notCancelled =
+                IntegrateStates(whole, c.direction, 2, 1.0, sun, threads, {}, [] { return false; });
+            EXPECT_FALSE(notCancelled.failed) << label;
+            EXPECT_FALSE(notCancelled.cancelled) << label;
+            EXPECT_EQ(whole.records[0].states.rows, c.set.records[0].states.rows + 10) << label;
+        }
+    }
+}
+
 // A failing step ends a run on workers where it ends on one thread, with
 // the same rows, dates and message: the failure is met in the start of
 // the first block, in the middle of a later block (at a step and at a

@@ -14,6 +14,7 @@
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
+#include "tests/shell/progress_cancel_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "core/engine/analytic_theory.h"
@@ -385,6 +386,33 @@ private slots:
         QVERIFY2(!ReadMinorPlanetFile(written, in, &reason), reason.c_str());
         QCOMPARE(written.records[1].states.rows, 11);
         QCOMPARE(written.end, 2451745.0);
+    }
+
+    // The integration's progress window has a Cancel: the run stops, says
+    // so, and the set and its file are as they were before it.
+    void aCancelledIntegrationLeavesTheSetAndItsFileAsTheyWere()
+    {
+        const QString path = loadSmallSet(QStringLiteral("cancelled.bin"), TwoCircularBodies());
+        const QByteArray before = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        folders->prompt.messages.clear();
+        page->stepsEdit()->setText(QStringLiteral("3000"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("1.000"));
+        test_progress::CancelWhenShown user;
+        button("Integrate")->click();
+        QVERIFY2(user.cancelled, "no progress window showed");
+        QVERIFY(user.hadCancelButton);
+        QCOMPARE(folders->prompt.messages,
+                 QStringList {"The integration was cancelled. The set is left as it was."});
+        QCOMPARE(page->fileEdit()->text(), QString("cancelled.bin (Not integrated)"));
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 0);
+        QCOMPARE(LoadedMinorPlanetSet->records[0].states.rows, 1);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     // A set whose epoch lies where the perturbers cannot be had: the run

@@ -297,4 +297,24 @@ TEST_F(PhenomenaSheetsTest, TheLongSheetsTellTheirProgressBodyByBody)
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
 }
 
+// Cancelled before the set's second body, Visibility keeps the built-in
+// bodies and the first of the set; Oppositions, cancelled at once, keeps
+// none, its title counting the bodies it kept.
+TEST_F(PhenomenaSheetsTest, CancelledSheetsKeepTheBodiesComputedSoFar)
+{
+    WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, writer);
+    RecordingWorksheetWriter cancelled;
+    cancelled.cancelAtProgress = 1;
+    WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, cancelled);
+    EXPECT_EQ(cancelled.rows, writer.rows - 2);
+    for (int row = 0; row < cancelled.rows; ++row)
+        EXPECT_EQ(cancelled.RowTexts(row), writer.RowTexts(row)) << row;
+
+    RecordingWorksheetWriter oppositions;
+    oppositions.cancelAtProgress = 0;
+    WriteOppositionsSheet(loaded.Set(), 2023, oppositions);
+    EXPECT_EQ(oppositions.rows, 3);
+    EXPECT_EQ(oppositions.Text(0, 0), "<<>> Oppositions of 0 minor planets - 2023");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -150,6 +151,29 @@ ApproachCandidate CircleCandidate(int index, double radius)
     candidate.elements.i = 0.0;
     candidate.elements.perihelion = 0.0;
     return candidate;
+}
+
+// Cancelled before the third body, the sheets of the loaded set keep the
+// first two bodies' rows and nothing past them.
+TEST_F(MinorPlanetSheetsTest, CancelledSheetsKeepTheBodiesWrittenSoFar)
+{
+    using Write = std::function<void(WorksheetWriter&)>;
+    const std::pair<const char*, Write> sheets[] = {
+        {"Pos/Vel", [&](WorksheetWriter& w) { WritePosVelSheet(loaded.Set(), KstarsEpoch, "k.bin", w); }},
+        {"Elements", [&](WorksheetWriter& w) { WriteElementsSheet(loaded.Set(), KstarsEpoch, "k.bin", w); }},
+        {"Parameters",
+         [&](WorksheetWriter& w) { WriteParametersSheet(loaded.Set(), KstarsEpoch, "k.bin", w); }},
+    };
+    for (const auto& [name, write] : sheets) {
+        RecordingWorksheetWriter whole;
+        write(whole);
+        RecordingWorksheetWriter cancelled;
+        cancelled.cancelAtProgress = 2;
+        write(cancelled);
+        EXPECT_EQ(cancelled.rows, whole.rows - 1) << name;
+        for (int row = 0; row < cancelled.rows; ++row)
+            EXPECT_EQ(cancelled.RowTexts(row), whole.RowTexts(row)) << name << " " << row;
+    }
 }
 
 MinorPlanetSet NumberedSet(int count)

@@ -1,7 +1,10 @@
 // One command at a time: while a long run lives, the user's clicks, keys
 // and shortcuts reach no window, but the message box the run opens takes
-// its answer, that box alone, and the program's own window closing goes on.
+// its answer, that box alone, and the run's progress window its Cancel;
+// the program's own window closing goes on, and a close asked to wait for
+// the run comes after it.
 #include "shell/frame/long_run_guard.h"
+#include "shell/frame/run_progress_window.h"
 
 #include "platform/user_prompt.h"
 
@@ -113,6 +116,56 @@ private slots:
                 box.done(-1); // the click was dropped: the test ends the box
         });
         QCOMPARE(box.exec(), -1);
+    }
+
+    // The run's progress window takes the user's click on its Cancel, which
+    // cancels the run; the other window's button and shortcut still take
+    // nothing. The Cancel holds until the run ends.
+    void theProgressWindowsCancelTakesItsClickAndCancelsTheRun()
+    {
+        {
+            LongRunGuard run;
+            QVERIFY(!LongRunGuard::RunCancelled());
+            RunProgressWindow progress(window.get());
+            progress.setCancelButtonText(QStringLiteral("Cancel"));
+            progress.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&progress));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+            QVERIFY(!LongRunGuard::RunCancelled());
+            QPushButton* cancel = progress.findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QVERIFY(LongRunGuard::RunCancelled());
+            QVERIFY(!progress.isVisible());
+            QCOMPARE(clicks, 0);
+            QCOMPARE(triggers, 0);
+        }
+        QVERIFY(!LongRunGuard::RunCancelled());
+        LongRunGuard next;
+        QVERIFY(!LongRunGuard::RunCancelled());
+    }
+
+    // A close asked during a run waits for it: the window closes once the
+    // last guard has ended, at the next processing of events.
+    void aCloseAskedDuringARunComesAfterIt()
+    {
+        {
+            LongRunGuard run;
+            LongRunGuard::CloseAfterRun(window.get());
+            QVERIFY(LongRunGuard::RunCancelled());
+            QVERIFY(LongRunGuard::CloseIsPending());
+            {
+                LongRunGuard nested;
+            }
+            QCoreApplication::processEvents();
+            QVERIFY(window->isVisible());
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(LongRunGuard::CloseIsPending());
+        QCoreApplication::processEvents();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!LongRunGuard::CloseIsPending());
     }
 
     void theProgramsOwnClosingGoesOn()

@@ -164,3 +164,42 @@ TEST(SiderealTable, HeadingsJoinedAsThreeRowsOverTheColumns)
     // Headings do not widen their columns; the values do.
     EXPECT_EQ(w.ColumnTextWidth(3), static_cast<int>(w.Text(3, 4).size()));
 }
+
+// Cancelled, the "1-When" tables keep the rows written so far and nothing
+// past them; the dates table cancelled while its columns are formed keeps
+// its headings alone.
+TEST(WhenTables, CancelledTablesKeepTheRowsWrittenSoFar)
+{
+    testing_support::TimeGlobalsGuard time;
+    testing_support::RecordingEphemLib library;
+    std::vector<Instant> dates;
+    for (int day = 0; day < 6; ++day)
+        dates.push_back(TT(2451545.0 + day));
+
+    RecordingWorksheetWriter sidereal;
+    sidereal.cancelAtProgress = 2;
+    WriteSiderealTable(sidereal, dates, 6);
+    RecordingWorksheetWriter siderealTwo;
+    WriteSiderealTable(siderealTwo, dates, 2);
+    EXPECT_EQ(sidereal.dateCount, 2);
+    EXPECT_EQ(sidereal.rows, siderealTwo.rows);
+    for (int row = 0; row < siderealTwo.rows; ++row)
+        EXPECT_EQ(sidereal.RowTexts(row), siderealTwo.RowTexts(row)) << row;
+
+    // The second half of the progress counts the rows written.
+    RecordingWorksheetWriter table;
+    table.cancelAtProgress = 6 + 3;
+    WriteDatesTable(table, dates, 6);
+    RecordingWorksheetWriter three;
+    WriteDatesTable(three, dates, 3);
+    EXPECT_EQ(table.dateCount, 3);
+    EXPECT_EQ(table.rows, three.rows);
+    for (int row = 0; row < three.rows; ++row)
+        EXPECT_EQ(table.RowTexts(row), three.RowTexts(row)) << row;
+
+    RecordingWorksheetWriter headings;
+    headings.cancelAtProgress = 1;
+    WriteDatesTable(headings, dates, 6);
+    EXPECT_EQ(headings.dateCount, 0);
+    EXPECT_EQ(headings.rows, 3);
+}

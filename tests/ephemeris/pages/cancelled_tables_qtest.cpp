@@ -1,0 +1,113 @@
+// Long tables of the "3-Ephemeris" page in the running main window: after
+// their first second the progress window shows, with a Cancel button; a
+// click on the page meanwhile starts nothing, and the Cancel stops the
+// table, which keeps the rows computed so far (as a table of those dates
+// alone has them) and says in its title that it was cancelled.
+#include "tests/ephemeris/pages/ephemeris_page_driver.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/progress_cancel_driver.h"
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
+
+#include "shell/frame/app_settings.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/worksheet/worksheet_writer.h"
+
+#include "core/engine/analytic_theory.h"
+#include "core/time/calendar.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The texts of one row of a stored table.
+std::vector<std::string> TableRow(const TextTable& table, int row)
+{
+    std::vector<std::string> texts;
+    for (int column = 0; column < table.columns; ++column)
+        texts.push_back(table.At(row, column));
+    return texts;
+}
+
+} // namespace
+
+class CancelledTablesTest : public QObject {
+    Q_OBJECT
+private:
+    test_app::AppTestFolders folders;
+    std::unique_ptr<KelvaneApp> app;
+    EphemerisPage* page = nullptr;
+
+    QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(name); }
+
+private slots:
+    void initTestCase()
+    {
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowEphemerisPage();
+        QVERIFY(page);
+    }
+    void cleanupTestCase() { EndMainWindow(app); }
+    void init()
+    {
+        folders.prompt.messages.clear();
+        CloseAllWorksheets();
+        UseAnalyticTheory = true;
+    }
+
+    void aLongPhysicalTableStopsOnCancelWithItsRowsSoFar()
+    {
+        constexpr int Steps = 200'000;
+        DatesFrom(*page, InstantFromCalendar(2020, 3, 1, 0, 0, 0.0, TimeScaleUT), Steps);
+        QPushButton* physical = button("Physical");
+        QVERIFY(physical);
+        test_progress::CancelWhenShown user([physical] { QTest::mouseClick(physical, Qt::LeftButton); });
+        physical->click();
+
+        QVERIFY2(user.cancelled, "no progress window showed");
+        QVERIFY(user.hadCancelButton);
+        QCOMPARE(user.label, QStringLiteral("Computing the worksheet ..."));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        // The click on "Physical" during the run started no second table.
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 0),
+                 std::string("SUN - Illumination and Rotation Physical Data (cancelled)"));
+        QVERIFY(MainFrame->worksheetArea()->activeSubWindow());
+        QVERIFY2(MainFrame->worksheetArea()->activeSubWindow()->windowTitle().endsWith(
+                     QStringLiteral(" (cancelled)")),
+                 qPrintable(MainFrame->worksheetArea()->activeSubWindow()->windowTitle()));
+        const int kept = sheet.dateCount;
+        QVERIFY2(kept > 0 && kept < Steps, qPrintable(QString::number(kept)));
+        QCOMPARE(sheet.textTable.rows, kept);
+        QCOMPARE(static_cast<int>(sheet.sheetDates.size()), kept);
+        // Two heading rows below the title, then the rows kept; nothing
+        // past them but the footer.
+        QVERIFY(RowCount(sheet) >= kept + 3 && RowCount(sheet) <= kept + 4);
+        const Instant last = sheet.sheetDates.back();
+        const std::vector<std::string> lastRow = TableRow(sheet.textTable, kept - 1);
+        QVERIFY(!lastRow.front().empty());
+
+        // The last row kept is the row that date has in a table of its own.
+        DatesFrom(*page, last, 1);
+        physical->click();
+        QCOMPARE(OpenWorksheetCount(), 2);
+        WorksheetGrid& alone = NewestWorksheet();
+        QCOMPARE(TextAt(alone, 0, 0), std::string("SUN - Illumination and Rotation Physical Data"));
+        QCOMPARE(alone.textTable.rows, 1);
+        QCOMPARE(TableRow(alone.textTable, 0), lastRow);
+    }
+};
+
+QTEST_MAIN(CancelledTablesTest)
+#include "cancelled_tables_qtest.moc"

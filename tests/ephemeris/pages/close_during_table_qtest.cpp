@@ -1,0 +1,95 @@
+// The main window closed while a long table is computed, with the program's
+// own event loop going as in a user's session: the close acts as the
+// progress window's Cancel, the table keeps its rows so far and says it was
+// cancelled, and the program ends once the run is over, its stations
+// written as at every exit.
+#include "tests/ephemeris/pages/ephemeris_page_driver.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
+
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/run_progress_window.h"
+
+#include "core/time/calendar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Ends the event loop of a program that stayed open.
+constexpr int StayedOpen = 99;
+
+} // namespace
+
+class CloseDuringTableTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aCloseDuringALongTableCancelsItAndEndsTheProgram()
+    {
+        test_app::AppTestFolders folders;
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        EphemerisPage* page = ShowEphemerisPage();
+        QVERIFY(page);
+        DatesFrom(*page, InstantFromCalendar(2020, 3, 1, 0, 0, 0.0, TimeScaleUT), 1'000'000);
+        QPushButton* physical = page->findChild<QPushButton*>("Physical");
+        QVERIFY(physical);
+        QVERIFY(QFile::remove(folders.stationFile()));
+
+        QString labelAfterClose;
+        bool closed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (closed)
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<RunProgressWindow*>(window);
+                if (progress == nullptr || !progress->isVisible())
+                    continue;
+                closed = true;
+                MainFrame->close();
+                labelAfterClose = progress->labelText();
+                return;
+            }
+        });
+        poll.start();
+        // The sheet is read before the program's end frees it.
+        std::string title;
+        int kept = -1;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&] {
+            if (CurrentDocument && CurrentDocument->worksheet) {
+                title = TextAt(*CurrentDocument->worksheet, 0, 0);
+                kept = CurrentDocument->worksheet->dateCount;
+            }
+        });
+        QTimer::singleShot(0, physical, [physical] { physical->click(); });
+        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
+        const int loopResult = QApplication::exec();
+        poll.stop();
+
+        QVERIFY(closed);
+        QVERIFY2(labelAfterClose.contains(QStringLiteral("will close")), qPrintable(labelAfterClose));
+        QCOMPARE(loopResult, 0);
+        QCOMPARE(title, std::string("SUN - Illumination and Rotation Physical Data (cancelled)"));
+        QVERIFY2(kept > 0 && kept < 1'000'000, qPrintable(QString::number(kept)));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+
+        QCOMPARE(app->exitInstance(), 0);
+        app.reset();
+        QVERIFY(QFile::exists(folders.stationFile()));
+    }
+};
+
+QTEST_MAIN(CloseDuringTableTest)
+#include "close_during_table_qtest.moc"

@@ -1,0 +1,133 @@
+// The main window closed while "Integrate" runs, with the program's own
+// event loop going as in a user's session: the progress window says that
+// the program will close, the run stops with the set left as it was, and
+// the program ends once the run is over, its stations written as at every
+// exit.
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_startup.h"
+#include "minorplanets/pages/minor_planets_page.h"
+
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/page_button.h"
+#include "tests/shell/app_test_folders.h"
+
+#include "shell/frame/app_state.h"
+#include "shell/frame/command_ids.h"
+#include "shell/frame/main_frame.h"
+
+#include "platform/file_dialogs.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace minor_planet_tests;
+
+// Ends the event loop of a program that stayed open.
+constexpr int StayedOpen = 99;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CloseDuringRunTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aCloseDuringAnIntegrationEndsTheProgramAfterTheRun()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        test_app::AppTestFolders folders;
+        RecordingFileChooser files;
+        ScopedFileChooser scopedFiles(files);
+        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
+        LoadedSetStartup startup(programFolder.toStdString());
+        ScopedMinorPlanetStartup installed(startup);
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
+                                                         PageIndexMinorPlanets);
+        QVERIFY(page);
+
+        const QString path = folders.work.filePath(QStringLiteral("long.bin"));
+        const MinorPlanetSet set =
+            SetAtEpoch(2451545.0,
+                       {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
+                        Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
+        std::string reason;
+        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
+        files.answers << path;
+        PageButton(*page, "Load a Binary File")->click();
+        QCOMPARE(page->fileEdit()->text(), QString("long.bin (Not integrated)"));
+        const QByteArray before = FileBytes(path);
+        // A run of minutes, unless it stops.
+        page->stepsEdit()->setText(QStringLiteral("3000"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("1.000"));
+        QVERIFY(QFile::remove(folders.stationFile()));
+        folders.prompt.messages.clear();
+
+        // Once the progress window is up, the main window is closed as its
+        // close box closes it.
+        QString labelAfterClose;
+        bool closed = false;
+        bool modalAtClose = true;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* progress = page->findChild<QProgressDialog*>(QStringLiteral("integrationProgress"));
+            if (closed || progress == nullptr || !progress->isVisible())
+                return;
+            closed = true;
+            // No modal window holds the close box's request back: the
+            // system's close reaches the main window as this one does.
+            modalAtClose = QGuiApplication::modalWindow() != nullptr;
+            MainFrame->close();
+            labelAfterClose = progress->labelText();
+        });
+        poll.start();
+        QTimer::singleShot(0, page, [page] { PageButton(*page, "Integrate")->click(); });
+        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
+        const int loopResult = QApplication::exec();
+        poll.stop();
+
+        QVERIFY(closed);
+        QVERIFY(!modalAtClose);
+        QVERIFY2(labelAfterClose.contains(QStringLiteral("will close")), qPrintable(labelAfterClose));
+        QCOMPARE(loopResult, 0);
+        // A close is a Cancel: the set and its file are as they were, and
+        // no box holds the exit up.
+        QVERIFY(folders.prompt.messages.isEmpty());
+        QVERIFY(LoadedMinorPlanetSet);
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 0);
+        QCOMPARE(LoadedMinorPlanetSet->records[0].states.rows, 1);
+        QCOMPARE(FileBytes(path), before);
+
+        // What the program does after its event loop: the exit's saving.
+        QCOMPARE(app->exitInstance(), 0);
+        app.reset();
+        QVERIFY(QFile::exists(folders.stationFile()));
+    }
+};
+
+QTEST_MAIN(CloseDuringRunTest)
+#include "close_during_run_qtest.moc"
