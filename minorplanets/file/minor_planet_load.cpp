@@ -27,6 +27,30 @@ bool Fail(std::string* reason, const std::string& text)
     return true;
 }
 
+// Where a write to `path` lands: a link anywhere on the way, the file's
+// own included (one that leads to no file yet too), can lead it into
+// another folder. As the path stands when the links cannot be read.
+fs::path WriteLandsAt(const fs::path& path)
+{
+    // The system's own limit of links followed in one path.
+    constexpr int MostLinks = 40;
+    fs::path lands = path;
+    for (int links = 0; links <= MostLinks; ++links) {
+        std::error_code error;
+        const fs::path resolved = fs::weakly_canonical(lands, error);
+        if (error)
+            return lands;
+        // The file's own link, when what it leads to does not exist.
+        if (!fs::is_symlink(fs::symlink_status(resolved, error)))
+            return resolved;
+        const fs::path target = fs::read_symlink(resolved, error);
+        if (error)
+            return resolved;
+        lands = target.is_absolute() ? target : resolved.parent_path() / target;
+    }
+    return lands;
+}
+
 } // namespace
 
 bool LoadMinorPlanetFile(MinorPlanetSet& set, const std::string& path)
@@ -88,12 +112,17 @@ std::string MinorPlanetWritePath(const std::string& path, const std::string& wor
     };
     const fs::path given = fs::absolute(fs::path(path));
     const fs::path working = fs::absolute(fs::path(workingFolder));
-    if (!sameFolder(given.parent_path(), programFolder) || sameFolder(working, programFolder))
+    if (!sameFolder(WriteLandsAt(given).parent_path(), programFolder) || sameFolder(working, programFolder))
         return path;
     const fs::path name = given.filename();
     fs::path copy = working / name;
-    std::error_code error;
-    for (int n = 1; fs::exists(copy, error); ++n)
+    // A link of that name, even one that leads nowhere yet, is taken too:
+    // the write would go where it leads.
+    const auto taken = [](const fs::path& entry) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(entry, error));
+    };
+    for (int n = 1; taken(copy); ++n)
         copy = working / (name.stem().string() + "-" + std::to_string(n) + name.extension().string());
     return copy.lexically_normal().string();
 }

@@ -31,10 +31,11 @@ std::string LocateMinorPlanetFile(const std::string& name, const std::string& wo
                                   const std::string& programFolder);
 
 // The file a set meant for `path` is written to. The program never writes
-// into its own folder: a path there (the set installed with the program) is
-// written to the working folder under its own name instead, or, when the
-// working folder holds a file of that name already, under the first free
-// "name-N.ext" beside it, so that nothing there is lost. Any other path,
+// into its own folder: a path there (the set installed with the program),
+// or one whose links lead there, is written to the working folder under its
+// own name instead, or, when the working folder holds a file or link of
+// that name already, under the first free "name-N.ext" beside it, so that
+// nothing there is lost. Any other path,
 // and every path when the working folder is the program's, as it stands.
 std::string MinorPlanetWritePath(const std::string& path, const std::string& workingFolder,
                                  const std::string& programFolder);

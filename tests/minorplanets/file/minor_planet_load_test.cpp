@@ -334,6 +334,31 @@ TEST_F(MinorPlanetLoadTest, ASetMeantForTheProgramsFolderIsWrittenToTheWorkingFo
     EXPECT_EQ(MinorPlanetWritePath(elsewhere, working.string(), program.string()), elsewhere);
     EXPECT_EQ(MinorPlanetWritePath(shipped, program.string(), program.string()), shipped);
     EXPECT_EQ(MinorPlanetWritePath(shipped, working.string(), ""), shipped);
+
+    // A link in the working folder to the program's file: the write would
+    // land in the program's folder, so the set goes beside the link under
+    // a free name and the program's file keeps its bytes.
+    const fs::path installed = program / "Largest.bin";
+    ASSERT_FALSE(SaveMinorPlanetFile(installed.string(), TwoBodies()));
+    const std::string installedBytes = Contents(installed.string());
+    fs::create_symlink(fs::path("..") / "program" / "Largest.bin", working / "Largest.bin");
+    const std::string written =
+        MinorPlanetWritePath((working / "Largest.bin").string(), working.string(), program.string());
+    EXPECT_EQ(written, (working / "Largest-1.bin").string());
+    std::string reason;
+    MinorPlanetSet integrated = TwoBodies();
+    integrated.records[0].name = "Vesta";
+    EXPECT_FALSE(SaveMinorPlanetFile(written, integrated, &reason)) << reason;
+    EXPECT_EQ(Contents(installed.string()), installedBytes);
+    EXPECT_NE(Contents(written), installedBytes);
+    // So does a link that leads there through another link, and one whose
+    // file the program's folder does not hold yet.
+    fs::create_symlink("Largest.bin", working / "Again.bin");
+    EXPECT_EQ(MinorPlanetWritePath((working / "Again.bin").string(), working.string(), program.string()),
+              (working / "Again-1.bin").string());
+    fs::create_symlink(fs::path("..") / "program" / "New.bin", working / "New.bin");
+    EXPECT_EQ(MinorPlanetWritePath((working / "New.bin").string(), working.string(), program.string()),
+              (working / "New-1.bin").string());
 }
 
 // A pipe given as the minor-planet file used to block the load for ever,

@@ -230,6 +230,30 @@ private slots:
         QCOMPARE(ReadSet(converted).records.size(), std::size_t(MinorPlanetCount));
     }
 
+    // A link in the working folder that leads to the shipped file, loaded
+    // by the link's name: the integration lands beside the link, which
+    // still leads to the shipped file, whole.
+    void aLinkToTheShippedFileIsNotWrittenThrough()
+    {
+        const QString link = inWorking(QStringLiteral("Largest.bin"));
+        QVERIFY(QFile::link(QDir(folders->work.path()).relativeFilePath(shipped()), link));
+        files.answers << link;
+        button("Load a Binary File")->click();
+        QCOMPARE(QString::fromStdString(MinorPlanetFilePath), link);
+        QCOMPARE(page->fileEdit()->text(), QString("Largest.bin (Not integrated)"));
+
+        folders->prompt.messages.clear();
+        integrateOneStep();
+        QCOMPARE(Bytes(shipped()), shippedBytes);
+        QCOMPARE(FilesIn(program.path()), QStringList {"LargestAsteroids.bin"});
+        QCOMPARE(QFileInfo(link).symLinkTarget(), shipped());
+        const QString copy = inWorking(QStringLiteral("Largest-1.bin"));
+        QCOMPARE(QString::fromStdString(MinorPlanetFilePath), copy);
+        QCOMPARE(ReadSet(copy).integrated, 1);
+        QCOMPARE(folders->prompt.messages.size(), 2);
+        QVERIFY2(folders->prompt.messages[1].contains(copy), qPrintable(folders->prompt.messages[1]));
+    }
+
     // At exit the settings are written and the shipped file is still whole.
     void theExitLeavesTheShippedFileWhole()
     {
