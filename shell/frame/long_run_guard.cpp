@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QShortcut>
 #include <QWindow>
 #include <QWidget>
 
@@ -72,12 +73,15 @@ bool IsForTheOpenBox(const QObject* receiver)
     return false;
 }
 
-// The run's progress window, with its Cancel button, while no box is open.
+// The run's progress window, with its Cancel button and the Escape key
+// that stands for it (a shortcut of the window's own), while no box is open.
 bool IsForTheProgressWindow(const QObject* receiver)
 {
     if (OpenPromptBox() != nullptr)
         return false;
-    const QWidget* widget = WidgetOf(receiver);
+    if (qobject_cast<const QShortcut*>(receiver) != nullptr)
+        receiver = receiver->parent();
+    const QWidget* widget = receiver != nullptr ? WidgetOf(receiver) : nullptr;
     return widget != nullptr && qobject_cast<const RunProgressWindow*>(widget->window()) != nullptr;
 }
 

@@ -4,8 +4,10 @@
 
 #include "platform/user_prompt.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 
 RunProgressWindow::RunProgressWindow(QWidget* parent) : QProgressDialog(parent)
 {
@@ -48,6 +50,30 @@ void RunProgressWindow::showEvent(QShowEvent* event)
     if (LongRunGuard::CloseIsPending())
         NoteClosing();
     QProgressDialog::showEvent(event);
+}
+
+bool RunProgressWindow::offersCancel() const
+{
+    return findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void RunProgressWindow::reject()
+{
+    // Escape cancels only a run that offers its Cancel.
+    if (offersCancel())
+        QProgressDialog::reject();
+}
+
+void RunProgressWindow::closeEvent(QCloseEvent* event)
+{
+    if (offersCancel()) {
+        QProgressDialog::closeEvent(event); // a Cancel
+        return;
+    }
+    // The close box of a run that cannot stop does nothing; the program
+    // closing the window at the run's end cancels nothing.
+    // (QDialog's own close would reject, which such a window refuses.)
+    event->setAccepted(!event->spontaneous());
 }
 
 bool RunProgressWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,9 +5,12 @@
 // on (at its next processing of events).
 //
 // Its Cancel (the button, Escape or its close box) cancels the run under
-// way (LongRunGuard::CancelRun) and the window stays hidden from then on;
-// a run that cannot stop shows no Cancel button. When the main window is
-// closed during the run, the window says that the program will close.
+// way (LongRunGuard::CancelRun) and the window stays hidden from then on.
+// A run that cannot stop shows no Cancel button: its window then takes
+// neither Escape nor its close box, so that it never looks cancelled while
+// the run goes on; the program's own close still hides it. When the main
+// window is closed during the run, the window says that the program will
+// close.
 #pragma once
 
 #include <QProgressDialog>
@@ -25,12 +28,18 @@ public:
 
     static const QString& ClosingNote();
 
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void comeBack();
+    // The window shows a Cancel button (QProgressDialog's own, unless the
+    // run removed it).
+    bool offersCancel() const;
 
     // The run showed the window (it did not hide or close it since).
     bool shown_ = false;

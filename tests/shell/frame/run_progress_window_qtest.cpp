@@ -13,9 +13,12 @@
 #include "tests/shell/message_box_driver.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -117,6 +120,52 @@ private slots:
         progress.close();
         QCoreApplication::processEvents();
         QVERIFY(!progress.isVisible());
+    }
+
+    // The close box (a close the window system sends) and Escape: the
+    // Cancel of a run that offers one; nothing at all for a run that
+    // cannot stop, whose window stays up with the run not cancelled. The
+    // program's own close at the end of the run hides either window.
+    void aWindowWithoutCancelTakesNeitherItsCloseBoxNorEscape_data()
+    {
+        QTest::addColumn<bool>("offersCancel");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("no Cancel, the close box") << false << true;
+        QTest::newRow("no Cancel, Escape") << false << false;
+        QTest::newRow("a Cancel, the close box") << true << true;
+        QTest::newRow("a Cancel, Escape") << true << false;
+    }
+    void aWindowWithoutCancelTakesNeitherItsCloseBoxNorEscape()
+    {
+        QFETCH(bool, offersCancel);
+        QFETCH(bool, closeBox);
+        LongRunGuard run;
+        RunProgressWindow progress(window.get());
+        if (offersCancel)
+            progress.setCancelButtonText(QStringLiteral("Cancel"));
+        else
+            progress.setCancelButton(nullptr);
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        QApplication::setActiveWindow(&progress);
+        QTRY_COMPARE(QApplication::activeWindow(), &progress);
+        if (closeBox) {
+            // As the window system tells the window of its close box.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::sendEvent(progress.windowHandle(), &close);
+        } else {
+            QTest::keyClick(&progress, Qt::Key_Escape);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(LongRunGuard::RunCancelled(), offersCancel);
+        QCOMPARE(progress.isVisible(), !offersCancel);
+        progress.setValue(1);
+        QCOMPARE(progress.isVisible(), !offersCancel);
+
+        QVERIFY(progress.close());
+        QVERIFY(!progress.isVisible());
+        QCOMPARE(LongRunGuard::RunCancelled(), offersCancel);
     }
 };
 
