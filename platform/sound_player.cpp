@@ -1,9 +1,9 @@
 #include "platform/sound_player.h"
 
 #include "platform/sound_effect/sound_effect_player.h"
+#include "platform/sound_file_url.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QUrl>
 
@@ -34,7 +34,8 @@ public:
     void play(const QString& path) override
     {
         const bool resource = path.startsWith(QLatin1Char(':'));
-        if (!resource && !QFileInfo::exists(path)) {
+        const QUrl source = resource ? QUrl(QStringLiteral("qrc") + path) : files_.Of(path);
+        if (source.isEmpty()) {
             QApplication::beep();
             return;
         }
@@ -46,10 +47,11 @@ public:
             QApplication::beep();
             return;
         }
-        player_->play(resource ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
+        player_->play(source);
     }
 
 private:
+    SoundFileUrl files_;
     bool loaded_ = false;
     std::unique_ptr<SoundEffectPlayer> player_;
 };

@@ -5,6 +5,7 @@
 #include "shell/frame/app_settings.h"
 
 #include "platform/file_dialogs.h"
+#include "platform/file_name_text.h"
 #include "platform/user_prompt.h"
 
 #include <QFont>
@@ -34,7 +35,8 @@ JplImportDlg::JplImportDlg(QWidget* parent) : QDialog(parent)
     layout->addWidget(faster);
 
     auto* row = new QHBoxLayout;
-    path_ = new QLineEdit(QString::fromStdString(JplFilePath), this);
+    // The path is bytes, which need not be UTF-8: it comes back as it was.
+    path_ = new QLineEdit(FileNameText(JplFilePath), this);
     path_->setObjectName(QStringLiteral("path"));
     auto* browseButton = new QPushButton(QStringLiteral("..."), this);
     browseButton->setObjectName(QStringLiteral("..."));
@@ -67,8 +69,8 @@ void JplImportDlg::browse()
 
 void JplImportDlg::useJpl()
 {
-    if (const std::optional<std::string> message = UseJplFile(path_->text().toStdString()))
-        Prompt().inform(QString::fromStdString(*message));
+    if (const std::optional<std::string> message = UseJplFile(FileNameBytes(path_->text())))
+        Prompt().inform(FileNameText(*message));
     accept();
 }
 

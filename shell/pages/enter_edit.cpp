@@ -3,11 +3,14 @@
 #include "shell/frame/app_settings.h"
 #include "shell/frame/builtin_resources.h"
 
+#include "platform/file_name_text.h"
 #include "platform/sound_player.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
+
+#include <filesystem>
+#include <system_error>
 
 EnterEdit::EnterEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -49,8 +52,10 @@ void EnterEdit::focusOutEvent(QFocusEvent* event)
 
 QString EnterSoundPath()
 {
-    const QString own = QDir(QString::fromStdString(WorkingFolder)).filePath(QStringLiteral("default.wav"));
-    if (!WorkingFolder.empty() && QFileInfo::exists(own))
+    // Looked for by the bytes of the folder's name, which need not be UTF-8.
+    const QString own = QDir(FileNameText(WorkingFolder)).filePath(QStringLiteral("default.wav"));
+    std::error_code unknown;
+    if (!WorkingFolder.empty() && std::filesystem::exists(FileNameBytes(own), unknown))
         return own;
     LoadBuiltInResources();
     return QStringLiteral(":/sounds/default.wav");

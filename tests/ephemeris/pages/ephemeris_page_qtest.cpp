@@ -11,6 +11,7 @@
 #include "ephemeris/positions/ephemeris_selection.h"
 #include "ephemeris/positions/osculating_elements.h"
 #include "ephemeris/positions/frame_choice.h"
+#include "ephemeris/positions/jpl_choice.h"
 #include "ephemeris/pages/body_chooser.h"
 #include "ephemeris/pages/body_selection_tree.h"
 #include "ephemeris/pages/planet_list_dialog.h"
@@ -40,13 +41,16 @@
 #include "core/time/time_scales.h"
 
 #include "platform/file_dialogs.h"
+#include "platform/file_name_text.h"
 #include "platform/profile_settings.h"
 #include "platform/user_prompt.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/support/latin1_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +68,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -666,6 +672,33 @@ private slots:
         page->findChild<QPushButton*>("Theory ...")->click();
         QVERIFY(UseAnalyticTheory);
         QCOMPARE(JplFilePath, de405.toStdString());
+    }
+
+    // A JPL file in a folder whose name is not UTF-8 (Latin-1 "caf\xe9"):
+    // "use JPL" on the path the dialog shows opens that very file.
+    void theJplFileOfAFolderNamedInLatin1IsUsedAsItStands()
+    {
+        const testing_support::Latin1Folder latin1(QFile::encodeName(folders.work.path()).toStdString());
+        QVERIFY(latin1.made());
+        const std::string path = latin1.path() + "/UNIX.405";
+        QCOMPARE(::symlink(KELVANE_JPL_FIXTURES "/de405/UNIX.405", path.c_str()), 0);
+        JplFilePath = path;
+        UseAnalyticTheories();
+        WhenDialog(QStringLiteral("Import a JPL file"),
+                   [](QDialog& dialog) { ClickButton(dialog, QStringLiteral("use JPL")); });
+        page->findChild<QPushButton*>("Theory ...")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY(!UseAnalyticTheory);
+        QCOMPARE(JplFilePath, path);
+
+        // A path there that opens nothing is named as it stands.
+        const std::string nowhere = latin1.path() + "/nowhere/UNIX.406";
+        JplFilePath = nowhere;
+        WhenDialog(QStringLiteral("Import a JPL file"),
+                   [](QDialog& dialog) { ClickButton(dialog, QStringLiteral("use JPL")); });
+        page->findChild<QPushButton*>("Theory ...")->click();
+        QCOMPARE(folders.prompt.messages, QStringList {"Cannot open " + FileNameText(nowhere)});
+        QVERIFY(UseAnalyticTheory);
     }
 
     void pageIsDrawn()

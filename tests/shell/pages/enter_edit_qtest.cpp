@@ -1,14 +1,24 @@
 #include "shell/frame/bitmap_buttons.h"
 #include "shell/pages/enter_edit.h"
 
+#include "shell/frame/app_settings.h"
+
+#include "platform/file_name_text.h"
 #include "platform/sound_player.h"
+
+#include "tests/support/latin1_folder.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <fstream>
+#include <string>
 
 class EnterEditTest : public QObject {
     Q_OBJECT
@@ -71,6 +81,26 @@ private slots:
         QCOMPARE(sound.played.size(), 2);
         QVERIFY(sound.played[0].endsWith("default.wav"));
         QVERIFY(edit->text().isEmpty());
+    }
+
+    // "default.wav" of a working folder whose name is not UTF-8 (Latin-1
+    // "caf\xe9") is found and played by the bytes of its name.
+    void theWorkingFoldersSoundIsFoundInAFolderNamedInLatin1()
+    {
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const testing_support::Latin1Folder folder(QFile::encodeName(temporary.path()).toStdString());
+        QVERIFY(folder.made());
+        const std::string own = folder.path() + "/default.wav";
+        std::ofstream(own, std::ios::binary) << "RIFF";
+        const std::string before = WorkingFolder;
+        WorkingFolder = folder.path();
+        EnterEdit edit;
+        sound.played.clear();
+        QTest::keyClick(&edit, Qt::Key_Return);
+        WorkingFolder = before;
+        QCOMPARE(sound.played.size(), 1);
+        QCOMPARE(FileNameBytes(sound.played[0]), own);
     }
 
     void greenOnBlack()
