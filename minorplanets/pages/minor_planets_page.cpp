@@ -357,7 +357,7 @@ std::string MinorPlanetsPage::writePath() const
     return MinorPlanetWritePath(MinorPlanetFilePath, WorkingFolder, MinorPlanetProgramFolder);
 }
 
-void MinorPlanetsPage::keepSetIn(const std::string& copy)
+void MinorPlanetsPage::keepSetIn(const std::string& copy, bool tell)
 {
     if (copy == MinorPlanetFilePath)
         return;
@@ -369,22 +369,25 @@ void MinorPlanetsPage::keepSetIn(const std::string& copy)
         && LocateMinorPlanetFile(DefaultMinorPlanetFilePath, WorkingFolder, MinorPlanetProgramFolder)
             == installed)
         DefaultMinorPlanetFilePath = copy;
+    if (!tell)
+        return;
     Prompt().inform(
         QStringLiteral(
             "The set installed with the program is left as it was:\n%1\nThe set is now kept in\n%2")
             .arg(Text(installed), Text(copy)));
 }
 
-bool MinorPlanetsPage::saveLoadedSet(const QString& failureMessage)
+bool MinorPlanetsPage::saveLoadedSet(const QString& failureMessage, bool tell)
 {
     const std::string target = writePath();
     std::string reason;
     if (!SaveMinorPlanetFile(target, LoadedSet(), &reason)) {
-        keepSetIn(target);
+        keepSetIn(target, tell);
         return true;
     }
-    Prompt().inform(failureMessage + QStringLiteral("\n") + Text(target) + QStringLiteral("\n")
-                    + Text(reason));
+    if (tell)
+        Prompt().inform(failureMessage + QStringLiteral("\n") + Text(target) + QStringLiteral("\n")
+                        + Text(reason));
     return false;
 }
 
@@ -436,18 +439,24 @@ void MinorPlanetsPage::integrateMinorPlanets()
         this, steps, [&](const IntegrationProgress& progress, const IntegrationCancelled& cancelled) {
             return IntegrateStates(set, direction, steps, stepDays, *forces, 0, progress, cancelled);
         });
-    // The user closed the program meanwhile: no box holds the exit up.
-    if (LongRunGuard::CloseIsPending() && run.outcome.cancelled) {
+    // The user closed the program meanwhile: no box holds the exit up, nor
+    // opens only to be taken away by it. A run that ended before the close
+    // could stop it is saved all the same.
+    const bool closing = LongRunGuard::CloseIsPending();
+    if (closing && run.outcome.cancelled) {
         showLoadedSet();
         return;
     }
-    if (run.outcome.failed)
-        Prompt().inform(Text(run.outcome.message));
-    else
-        Prompt().inform(Text(PrintfText("Integration completed in %.2f seconds", run.seconds)));
+    if (!closing) {
+        if (run.outcome.failed)
+            Prompt().inform(Text(run.outcome.message));
+        else
+            Prompt().inform(Text(PrintfText("Integration completed in %.2f seconds", run.seconds)));
+    }
     // A refused run changed nothing; a run that stopped keeps the blocks it did.
     if (!run.outcome.failed || run.outcome.blocksDone > 0)
-        (void)saveLoadedSet(QStringLiteral("Minor Planets : the integrated set could not be saved!"));
+        (void)saveLoadedSet(QStringLiteral("Minor Planets : the integrated set could not be saved!"),
+                            !closing);
     showLoadedSet();
 }
 

@@ -81,11 +81,13 @@ private:
     std::string writePath() const;
     // After the set was written to `copy` in place of the installed file:
     // the copy becomes the current file (and the default, where the default
-    // named the installed file), and the user is told which file it is.
-    void keepSetIn(const std::string& copy);
+    // named the installed file), and the user is told which file it is
+    // (unless the program is closing: a box would not be seen).
+    void keepSetIn(const std::string& copy, bool tell = true);
     // Saves the loaded set over the current file (see writePath); false, with a message,
-    // when it cannot be written (the file is then left as it was).
-    bool saveLoadedSet(const QString& failureMessage);
+    // when it cannot be written (the file is then left as it was). No
+    // message at all when `tell` is false.
+    bool saveLoadedSet(const QString& failureMessage, bool tell = true);
     // A worksheet filled by `fill` under the wait cursor, shown with or
     // without the timing footer.
     void computeSheet(bool timingFooter, const std::function<void(WorksheetWriter&)>& fill);

@@ -15,6 +15,7 @@
 
 #include "shell/frame/app_state.h"
 #include "shell/frame/command_ids.h"
+#include "shell/frame/long_run_guard.h"
 #include "shell/frame/main_frame.h"
 
 #include "platform/file_dialogs.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,7 +33,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +49,31 @@ QByteArray FileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Counts the events queued to a run's own event loop (the one a long run
+// waits in for its worker) while a run goes on, and calls `seen` with the
+// count as each comes, before it is handled.
+class EventsToTheRunsLoop : public QObject {
+public:
+    explicit EventsToTheRunsLoop(std::function<void(int)> seen) : seen_(std::move(seen))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall && LongRunGuard::RunActive()
+            && qobject_cast<QEventLoop*>(watched) != nullptr)
+            seen_(++count_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(int)> seen_;
+    int count_ = 0;
+};
 
 } // namespace
 
@@ -126,6 +155,64 @@ private slots:
         QCOMPARE(app->exitInstance(), 0);
         app.reset();
         QVERIFY(QFile::exists(folders.stationFile()));
+    }
+
+    // The main window closed just after the run's last check for a Cancel:
+    // the run ends whole and its set is saved, and the program ends without
+    // a box, which the closing would take away before it is read.
+    void aCloseJustAfterAnIntegrationSavesItWithoutABox()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        test_app::AppTestFolders folders;
+        RecordingFileChooser files;
+        ScopedFileChooser scopedFiles(files);
+        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
+        LoadedSetStartup startup(programFolder.toStdString());
+        ScopedMinorPlanetStartup installed(startup);
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
+                                                         PageIndexMinorPlanets);
+        QVERIFY(page);
+
+        const QString path = folders.work.filePath(QStringLiteral("short.bin"));
+        const MinorPlanetSet set =
+            SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)});
+        std::string reason;
+        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
+        files.answers << path;
+        PageButton(*page, "Load a Binary File")->click();
+        QCOMPARE(page->fileEdit()->text(), QString("short.bin (Not integrated)"));
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
+        folders.prompt.messages.clear();
+
+        // The run's one block tells its progress and then its end, both
+        // queued to the run's event loop by the worker once it has asked
+        // for a Cancel for the last time: the close comes as the end is
+        // handed over.
+        EventsToTheRunsLoop watch([&](int count) {
+            if (count == 2)
+                MainFrame->close();
+        });
+        QTimer::singleShot(0, page, [page] { PageButton(*page, "Integrate")->click(); });
+        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
+        const int loopResult = QApplication::exec();
+
+        QCOMPARE(watch.count(), 2);
+        QCOMPARE(loopResult, 0);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY(LoadedMinorPlanetSet);
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 1);
+        MinorPlanetSet saved;
+        QVERIFY(!LoadMinorPlanetFile(saved, path.toStdString()));
+        QCOMPARE(saved.integrated, 1);
+        QCOMPARE(saved.end, 2451645.0);
+        QCOMPARE(app->exitInstance(), 0);
+        app.reset();
     }
 };
 
