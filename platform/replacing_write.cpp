@@ -38,12 +38,12 @@ bool MayFollowLink(const struct stat& link, const struct stat& folder)
 
 // The file a write replaces, every symbolic link on the way to it followed
 // (the file's own and its folders'), so the links themselves survive; or
-// the reason none is: the first link that may not be followed, or links
+// the reason none is: the first link that may not be followed, links
 // that do not end (loop1 -> loop2 -> loop1, or more links than the system
-// follows).
+// follows), or a file that the path goes on after.
 struct WalkedPath {
     std::filesystem::path file;
-    int error = 0;           // ForeignLinkTarget, ELOOP or a readlink errno
+    int error = 0;           // ForeignLinkTarget, ELOOP, ENOTDIR or a readlink errno
     std::string refusedLink; // the link refused, with ForeignLinkTarget
 };
 
@@ -82,6 +82,12 @@ WalkedPath WalkLinks(const std::filesystem::path& path)
             return walked;
         }
         if (!S_ISLNK(link.st_mode)) {
+            // A path that goes on after a file names nothing, whatever
+            // follows ("notes.txt/../sheet.txt"), as the system says.
+            if (!S_ISDIR(link.st_mode) && !rest.empty()) {
+                walked.error = ENOTDIR;
+                return walked;
+            }
             resolved = next; // a file or a folder
             continue;
         }

@@ -94,7 +94,8 @@ public:
     // the target names; a target that may not be written fails with
     // ReadOnlyTarget, one whose links do not end (loop1 -> loop2 -> loop1)
     // with ELOOP, one with a link of another user on its way with
-    // ForeignLinkTarget, every link left as it was. The temporary files of earlier writes of that target
+    // ForeignLinkTarget, one that goes on after a file ("notes.txt/../x")
+    // with ENOTDIR, every link left as it was. The temporary files of earlier writes of that target
     // whose process has ended (killed while writing) are removed first, as
     // RemoveStaleTemporaries removes them, and nothing else.
     [[nodiscard]] int Begin(const std::string& target);
