@@ -69,12 +69,8 @@ private slots:
         QVERIFY(page);
 
         const QString path = folders.work.filePath(QStringLiteral("long.bin"));
-        const MinorPlanetSet set =
-            SetAtEpoch(2451545.0,
-                       {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                        Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
         std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
+        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), TwoCircularBodies(), &reason), reason.c_str());
         files.answers << path;
         PageButton(*page, "Load a Binary File")->click();
         QCOMPARE(page->fileEdit()->text(), QString("long.bin (Not integrated)"));

@@ -74,12 +74,6 @@ int ColourCount(const QImage& image)
     return static_cast<int>(colours.size());
 }
 
-MinorPlanetSet TwoCircularBodies()
-{
-    return SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                                  Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 } // namespace
 
 class MinorPlanetsPageTest : public QObject {

@@ -84,13 +84,6 @@ void ChooseFormatAndGoOn(CatalogueFormat format)
         500, 0, QStringLiteral("ConvertFileDlg"));
 }
 
-MinorPlanetSet TwoCircularBodies()
-{
-    return SetAtEpoch(2451545.0,
-                      {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                       Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 } // namespace
 
 class RunMessageBoxesTest : public QObject {

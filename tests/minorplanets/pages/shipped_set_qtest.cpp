@@ -61,13 +61,6 @@ MinorPlanetSet ReadSet(const QString& path)
     return set;
 }
 
-MinorPlanetSet ShippedSet()
-{
-    return SetAtEpoch(2451545.0,
-                      {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                       Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 // The names of the files in a folder.
 QStringList FilesIn(const QString& folder)
 {
@@ -106,7 +99,7 @@ private slots:
         QVERIFY(home.isValid() && program.isValid());
         qputenv("HOME", home.path().toLocal8Bit());
         std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(shipped().toStdString(), ShippedSet(), &reason), reason.c_str());
+        QVERIFY2(!SaveMinorPlanetFile(shipped().toStdString(), TwoCircularBodies(), &reason), reason.c_str());
         shippedBytes = Bytes(shipped());
         QVERIFY(!shippedBytes.isEmpty());
         folders = std::make_unique<test_app::AppTestFolders>();
