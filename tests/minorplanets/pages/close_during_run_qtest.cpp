@@ -10,11 +10,11 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 
 #include "platform/file_dialogs.h"
@@ -64,8 +64,7 @@ private slots:
         ScopedMinorPlanetStartup installed(startup);
         std::unique_ptr<KelvaneApp> app = StartMainWindow();
         QVERIFY(app);
-        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                         PageIndexMinorPlanets);
+        auto* page = ShowMinorPlanetsPage();
         QVERIFY(page);
 
         const QString path = folders.work.filePath(QStringLiteral("long.bin"));

@@ -11,6 +11,7 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
@@ -22,7 +23,6 @@
 #include "core/time/time_scales.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/kelvane_app.h"
 #include "shell/frame/main_frame.h"
 #include "shell/pages/selection_frame.h"
@@ -112,8 +112,7 @@ private slots:
         installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
         app = StartMainWindow();
         QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         QCOMPARE(SelectionSheet->tabText(PageIndexMinorPlanets), QString("4-Minor Planets"));
     }

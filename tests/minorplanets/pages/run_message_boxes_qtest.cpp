@@ -9,7 +9,6 @@
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "shell/pages/selection_frame.h"
 
@@ -17,6 +16,7 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/message_box_driver.h"
@@ -137,8 +137,7 @@ private slots:
         InstallFileChooser(&files);
         app = StartMainWindow();
         QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
         SelectionFrame->show();

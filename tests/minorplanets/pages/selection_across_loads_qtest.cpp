@@ -12,6 +12,7 @@
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/worksheet_support.h"
@@ -26,7 +27,6 @@
 #include "core/engine/analytic_theory.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
-#include "shell/frame/command_ids.h"
 #include "shell/pages/selection_frame.h"
 
 #include "platform/file_dialogs.h"
@@ -150,8 +150,7 @@ private slots:
         installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
         app = StartMainWindow();
         QVERIFY(app);
-        minorPlanets = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                           PageIndexMinorPlanets);
+        minorPlanets = ShowMinorPlanetsPage();
         ephemeris = ShowEphemerisPage();
         QVERIFY(minorPlanets && ephemeris);
         QCOMPARE(MinorPlanetCount, 5);

@@ -11,15 +11,14 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
 
 #include "core/engine/analytic_theory.h"
 #include "shell/frame/app_settings.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/kelvane_app.h"
-#include "shell/pages/selection_frame.h"
 
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
@@ -108,8 +107,7 @@ private slots:
         installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
         app = StartMainWindow();
         QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         UseAnalyticTheory = true;
     }
