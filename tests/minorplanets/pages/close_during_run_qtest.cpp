@@ -68,10 +68,7 @@ private slots:
         QVERIFY(page);
 
         const QString path = folders.work.filePath(QStringLiteral("long.bin"));
-        std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), TwoCircularBodies(), &reason), reason.c_str());
-        files.answers << path;
-        PageButton(*page, "Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, path, TwoCircularBodies());
         QCOMPARE(page->fileEdit()->text(), QString("long.bin (Not integrated)"));
         const QByteArray before = FileBytes(path);
         // A run of minutes, unless it stops.

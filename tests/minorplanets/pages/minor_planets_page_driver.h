@@ -1,12 +1,23 @@
 // The "4-Minor Planets" page of the running main window, for the Qt tests
-// that drive it.
+// that drive it: brought up on the selection sheet, and given a set as a
+// user loads one.
 #pragma once
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/minorplanets/pages/page_button.h"
 
+#include "minorplanets/file/minor_planet_load.h"
+#include "minorplanets/file/minor_planet_set.h"
 #include "minorplanets/pages/minor_planets_page.h"
 #include "shell/frame/command_ids.h"
 #include "shell/pages/selection_frame.h"
+
+#include "platform/file_dialogs.h"
+
+#include <QString>
+#include <QTest>
+
+#include <string>
 
 // Installs the page on the running program's selection sheet and brings
 // it up by its command: the page, or null.
@@ -14,4 +25,15 @@ inline MinorPlanetsPage* ShowMinorPlanetsPage()
 {
     return ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
                                                PageIndexMinorPlanets);
+}
+
+// Saves the set at `path` and loads it on the page: the file picked, with
+// `files` installed as the file chooser, in "Load a Binary File".
+inline void SaveAndLoadSet(MinorPlanetsPage& page, RecordingFileChooser& files, const QString& path,
+                           const MinorPlanetSet& set)
+{
+    std::string reason;
+    QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
+    files.answers << path;
+    PageButton(page, "Load a Binary File")->click();
 }

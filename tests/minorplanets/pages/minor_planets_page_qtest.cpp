@@ -92,11 +92,7 @@ private:
     QString loadSmallSet(const QString& name, const MinorPlanetSet& set)
     {
         const QString path = folders->work.filePath(name);
-        std::string reason;
-        if (SaveMinorPlanetFile(path.toStdString(), set, &reason))
-            qWarning("%s", reason.c_str());
-        files.answers << path;
-        button("Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, path, set);
         return path;
     }
 

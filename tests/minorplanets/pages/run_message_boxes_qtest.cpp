@@ -109,11 +109,7 @@ private:
 
     void loadSet(const QString& name, const MinorPlanetSet& set)
     {
-        const QString path = folders->work.filePath(name);
-        std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
-        files.answers << path;
-        button("Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, folders->work.filePath(name), set);
         QVERIFY2(folders->prompt.messages.isEmpty(), qPrintable(folders->prompt.messages.join('|')));
     }
 
