@@ -1,6 +1,7 @@
 // The "4-Minor Planets" page of the running main window, for the Qt tests
-// that drive it: brought up on the selection sheet, and given a set as a
-// user loads one.
+// that drive it: the program started on the set of a program folder,
+// the page brought up on the selection sheet, and given a set as a user
+// loads one.
 #pragma once
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
@@ -8,8 +9,11 @@
 
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
+#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 #include "shell/frame/command_ids.h"
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/minor_planet_startup.h"
 #include "shell/pages/selection_frame.h"
 
 #include "platform/file_dialogs.h"
@@ -17,7 +21,39 @@
 #include <QString>
 #include <QTest>
 
+#include <memory>
+#include <optional>
 #include <string>
+
+// The whole program started with `files` as its file chooser and the set
+// it loads at start looked for in `programFolder` (its "LargestAsteroids.bin"
+// there); `app` is null when it did not start. Going, it ends the program,
+// then takes the set's start and the chooser away.
+class ProgramOnSetFolder {
+public:
+    ProgramOnSetFolder(const QString& programFolder, RecordingFileChooser& files)
+    {
+        InstallFileChooser(&files);
+        startup.emplace(programFolder.toStdString());
+        installed.emplace(*startup);
+        app = StartMainWindow();
+    }
+    ~ProgramOnSetFolder()
+    {
+        EndMainWindow(app);
+        installed.reset();
+        startup.reset();
+        InstallFileChooser(nullptr);
+    }
+    ProgramOnSetFolder(const ProgramOnSetFolder&) = delete;
+    ProgramOnSetFolder& operator=(const ProgramOnSetFolder&) = delete;
+
+    std::unique_ptr<KelvaneApp> app;
+
+private:
+    std::optional<LoadedSetStartup> startup;
+    std::optional<ScopedMinorPlanetStartup> installed;
+};
 
 // Installs the page on the running program's selection sheet and brings
 // it up by its command: the page, or null.

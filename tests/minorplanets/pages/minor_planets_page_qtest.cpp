@@ -6,7 +6,6 @@
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
@@ -23,7 +22,6 @@
 #include "core/time/time_scales.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
-#include "shell/frame/kelvane_app.h"
 #include "shell/frame/main_frame.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/worksheet/worksheet_writing.h"
@@ -81,10 +79,8 @@ class MinorPlanetsPageTest : public QObject {
 private:
     QTemporaryDir home;
     std::unique_ptr<test_app::AppTestFolders> folders;
-    std::unique_ptr<LoadedSetStartup> startup;
-    std::unique_ptr<ScopedMinorPlanetStartup> installed;
     RecordingFileChooser files;
-    std::unique_ptr<KelvaneApp> app;
+    std::unique_ptr<ProgramOnSetFolder> program;
     MinorPlanetsPage* page = nullptr;
 
     QPushButton* button(const char* name) const { return PageButton(*page, name); }
@@ -102,22 +98,16 @@ private slots:
         QVERIFY(home.isValid());
         qputenv("HOME", home.path().toLocal8Bit());
         folders = std::make_unique<test_app::AppTestFolders>();
-        InstallFileChooser(&files);
         const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
-        startup = std::make_unique<LoadedSetStartup>(programFolder.toStdString());
-        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = StartMainWindow();
-        QVERIFY(app);
+        program = std::make_unique<ProgramOnSetFolder>(programFolder, files);
+        QVERIFY(program->app);
         page = ShowMinorPlanetsPage();
         QVERIFY(page);
         QCOMPARE(SelectionSheet->tabText(PageIndexMinorPlanets), QString("4-Minor Planets"));
     }
     void cleanupTestCase()
     {
-        EndMainWindow(app);
-        installed.reset();
-        startup.reset();
-        InstallFileChooser(nullptr);
+        program.reset();
         folders.reset();
     }
     void init()

@@ -6,7 +6,6 @@
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
@@ -18,7 +17,6 @@
 
 #include "core/engine/analytic_theory.h"
 #include "shell/frame/app_settings.h"
-#include "shell/frame/kelvane_app.h"
 
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
@@ -74,10 +72,8 @@ private:
     QTemporaryDir home;
     QTemporaryDir program;
     std::unique_ptr<test_app::AppTestFolders> folders;
-    std::unique_ptr<LoadedSetStartup> startup;
-    std::unique_ptr<ScopedMinorPlanetStartup> installed;
     RecordingFileChooser files;
-    std::unique_ptr<KelvaneApp> app;
+    std::unique_ptr<ProgramOnSetFolder> started;
     MinorPlanetsPage* page = nullptr;
     QByteArray shippedBytes;
 
@@ -102,21 +98,15 @@ private slots:
         shippedBytes = Bytes(shipped());
         QVERIFY(!shippedBytes.isEmpty());
         folders = std::make_unique<test_app::AppTestFolders>();
-        InstallFileChooser(&files);
-        startup = std::make_unique<LoadedSetStartup>(program.path().toStdString());
-        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = StartMainWindow();
-        QVERIFY(app);
+        started = std::make_unique<ProgramOnSetFolder>(program.path(), files);
+        QVERIFY(started->app);
         page = ShowMinorPlanetsPage();
         QVERIFY(page);
         UseAnalyticTheory = true;
     }
     void cleanupTestCase()
     {
-        EndMainWindow(app);
-        installed.reset();
-        startup.reset();
-        InstallFileChooser(nullptr);
+        started.reset();
         folders.reset();
     }
     void init()
@@ -224,7 +214,7 @@ private slots:
     // At exit the settings are written and the shipped file is still whole.
     void theExitLeavesTheShippedFileWhole()
     {
-        EndMainWindow(app);
+        EndMainWindow(started->app);
         QCOMPARE(Bytes(shipped()), shippedBytes);
         QCOMPARE(FilesIn(program.path()), QStringList {"LargestAsteroids.bin"});
         QSettings settings(folders->settingsFile(), QSettings::IniFormat);
