@@ -31,16 +31,17 @@ struct Table {
     int questions = 0;
 };
 
-Table WriteTable(int s, double JD0, double JD1, const std::function<bool(double, double)>& goesOn)
+Table WriteTable(int s, double JD0, double JD1, const std::function<bool(double, double)>& goesOn,
+                 bool answerYes = false)
 {
     Table table;
     SatelliteEventsRequest request;
     request.firstJdTT = JD0;
     request.lastJdTT = JD1;
     request.satellite = s;
-    request.askContinue = [&table] {
+    request.askContinue = [&table, answerYes] {
         ++table.questions;
-        return false;
+        return answerYes;
     };
     request.goesOn = goesOn;
     table.outcome = WriteSatelliteEventsTable(
@@ -126,6 +127,31 @@ TEST(SatelliteEventsStoppedFirst, BeforeAnyEventOpensNoWorksheetAndAsksNothing)
     EXPECT_EQ(table.outcome, TableOutcome::Failed);
     EXPECT_FALSE(table.sheet);
     EXPECT_EQ(table.questions, 0);
+}
+
+TEST(SatelliteEventsStoppedFirst, InTheWindowsAfterAYesOpensNoWorksheet)
+{
+    testing_support::EngineGlobalsGuard engine;
+    testing_support::TimeGlobalsGuard time;
+    // Callisto passes clear of Jupiter and its shadow through 2019.
+    constexpr double Window = 16.689;
+    double lastDays = 0.0;
+    double lastDone = 0.0;
+    const Table table = WriteTable(
+        3, kJan1, kJan1 + Window,
+        [&](double done, double days) {
+            lastDone = done;
+            lastDays = days;
+            return done < 100.0;
+        },
+        true);
+    EXPECT_EQ(table.outcome, TableOutcome::Failed);
+    EXPECT_FALSE(table.sheet);
+    EXPECT_EQ(table.questions, 1);
+    // After the Yes the progress runs over the days up to the limit.
+    EXPECT_NEAR(lastDays, Window + SatelliteEventSearchLimitDays, 1e-6);
+    EXPECT_GE(lastDone, 100.0);
+    EXPECT_LT(lastDone, 100.0 + Window);
 }
 
 } // namespace
