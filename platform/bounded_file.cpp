@@ -35,6 +35,11 @@ std::string NotRegularFileText(const std::string& path)
     return path + " is not a regular file; only a file that ends can be read.";
 }
 
+std::string CannotReadWholeText(const std::string& path)
+{
+    return path + " cannot be read whole.";
+}
+
 std::string TooLargeFileText(const std::string& path, std::uint64_t largest)
 {
     const char* units[] = {"bytes", "KB", "MB", "GB", "TB"};
@@ -179,8 +184,21 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_
             *refusal = std::move(*why);
         return std::nullopt;
     }
+    return ReadOpenedFile(buffer, path, refusal);
+}
+
+std::optional<std::string> ReadOpenedFile(BoundedFileBuffer& buffer, const std::string& path,
+                                          std::string* refusal)
+{
     std::string bytes(static_cast<std::size_t>(buffer.Size()), '\0');
+    buffer.pubseekpos(0);
     const std::streamsize got = buffer.sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(got < 0 ? 0 : got));
+    if (got != static_cast<std::streamsize>(bytes.size())) {
+        // The file shrank since it was opened, or a read failed part way:
+        // what came is not the file.
+        if (refusal)
+            *refusal = CannotReadWholeText(path);
+        return std::nullopt;
+    }
     return bytes;
 }

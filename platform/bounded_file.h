@@ -17,6 +17,8 @@
 std::string CannotOpenText(const std::string& path);
 // "<path> is not a regular file; only a file that ends can be read."
 std::string NotRegularFileText(const std::string& path);
+// "<path> cannot be read whole." (it shrank while read, or a read failed)
+std::string CannotReadWholeText(const std::string& path);
 // "<path> is too large to be read (more than 4 MB)."
 std::string TooLargeFileText(const std::string& path, std::uint64_t largest);
 
@@ -26,7 +28,9 @@ inline constexpr std::uint64_t AnySize = UINT64_MAX;
 // The bytes of a regular file up to its size when opened, or nothing with
 // the refusal in `refusal` (when given). Each reader gives the most bytes
 // its file may hold: a larger file is refused (TooLargeFileText) before
-// anything is allocated for it.
+// anything is allocated for it. A file that gives fewer bytes than that
+// size (it shrank meanwhile, a read failed part way) is refused
+// (CannotReadWholeText): a part is never taken for the whole.
 [[nodiscard]] std::optional<std::string> ReadRegularFile(const std::string& path, std::uint64_t largest,
                                                          std::string* refusal = nullptr);
 
@@ -60,6 +64,12 @@ private:
     std::uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
     std::vector<char> buffer_;
 };
+
+// The bytes of the file opened in `buffer`, from its start to its size
+// when opened (ReadRegularFile's second step), or nothing with
+// CannotReadWholeText in `refusal` (when given) when fewer could be read.
+[[nodiscard]] std::optional<std::string> ReadOpenedFile(BoundedFileBuffer& buffer, const std::string& path,
+                                                        std::string* refusal = nullptr);
 
 // A stream over a regular file, bounded as above, of at most `largest`
 // bytes. When it could not be opened it is in a failed state and Refusal()

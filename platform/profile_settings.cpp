@@ -12,7 +12,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +52,41 @@ QByteArray VariantsAsText(QByteArray text)
     return text;
 }
 
+// Writes the bytes into a new file, every one of them written when it
+// returns 0; else the errno of the step that failed (a write cut
+// short past the room left gives the errno of the write after it).
+int WriteNewFile(const QString& path, const QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0)
+            error = EIO;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// "<path> cannot be read: no scratch copy of it could be made in <TMPDIR>
+// (<reason>)."
+QString NoScratchCopyText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("%1 cannot be read: no scratch copy of it could be made in %2 (%3).")
+        .arg(path, QDir::tempPath(), reason);
+}
+
 // Every value of the file, as QSettings reads it, data of variants as text.
-// A file that is there but cannot be read (see ReadRegularFile) gives no
-// values and the refusal. QSettings reads a copy of the bytes read, so it
+// A file that is there but cannot be read (see ReadRegularFile), or of
+// which no whole scratch copy can be made, gives no values and the refusal. QSettings reads a copy of the bytes read, so it
 // does not open what the path names by itself: a pipe there would block it.
 IniGroups ReadIniFile(const QString& path, QString& refusal)
 {
@@ -63,16 +100,20 @@ IniGroups ReadIniFile(const QString& path, QString& refusal)
         refusal = QString::fromStdString(why);
         return groups;
     }
-    // Without room for the copy, the file itself, a regular one a moment ago.
+    // A copy cut short (a full temporary folder) would read as fewer
+    // values, which the exit's save would write over the file; without a
+    // whole copy the file is refused as when it cannot be read.
     QTemporaryDir scratch(ScratchFolderTemplate());
-    QString readPath = path;
-    if (scratch.isValid()) {
-        const QByteArray text = VariantsAsText(QByteArray::fromStdString(*bytes));
-        QFile copy(scratch.filePath(QStringLiteral("settings.ini")));
-        if (copy.open(QIODevice::WriteOnly) && copy.write(text) == text.size())
-            readPath = copy.fileName();
+    if (!scratch.isValid()) {
+        refusal = NoScratchCopyText(path, scratch.errorString());
+        return groups;
     }
-    const QSettings settings(readPath, QSettings::IniFormat);
+    const QString copy = scratch.filePath(QStringLiteral("settings.ini"));
+    if (const int error = WriteNewFile(copy, VariantsAsText(QByteArray::fromStdString(*bytes)))) {
+        refusal = NoScratchCopyText(path, QString::fromLocal8Bit(std::strerror(error)));
+        return groups;
+    }
+    const QSettings settings(copy, QSettings::IniFormat);
     for (const QString& fullKey : settings.allKeys()) {
         const qsizetype slash = fullKey.indexOf(QLatin1Char('/'));
         const QString group = slash < 0 ? QString() : fullKey.left(slash);

@@ -35,8 +35,10 @@ public:
     // Where the values live, for messages.
     virtual QString location() const = 0;
     // Why the stored values could not be read (the file is there but cannot
-    // be opened, is no regular file, or is larger than LargestSettingsFile);
-    // empty when they were read or there were none. The profile then starts
+    // be opened, is no regular file, is larger than LargestSettingsFile,
+    // cannot be read whole, or no whole scratch copy of it can be made in
+    // the system's temporary folder); empty when they were read or there
+    // were none. The profile then starts
     // empty, and flush() leaves the file as it is.
     virtual QString readRefusal() const { return {}; }
 

@@ -38,12 +38,12 @@ bool MayFollowLink(const struct stat& link, const struct stat& folder)
 
 // The file a write replaces, every symbolic link on the way to it followed
 // (the file's own and its folders'), so the links themselves survive; or
-// the reason none is: the first link that may not be followed, or links
+// the reason none is: the first link that may not be followed, links
 // that do not end (loop1 -> loop2 -> loop1, or more links than the system
-// follows).
+// follows), or a file that the path goes on after.
 struct WalkedPath {
     std::filesystem::path file;
-    int error = 0;           // ForeignLinkTarget, ELOOP or a readlink errno
+    int error = 0;           // ForeignLinkTarget, ELOOP, ENOTDIR or a readlink errno
     std::string refusedLink; // the link refused, with ForeignLinkTarget
 };
 
@@ -82,6 +82,12 @@ WalkedPath WalkLinks(const std::filesystem::path& path)
             return walked;
         }
         if (!S_ISLNK(link.st_mode)) {
+            // A path that goes on after a file names nothing, whatever
+            // follows ("notes.txt/../sheet.txt"), as the system says.
+            if (!S_ISDIR(link.st_mode) && !rest.empty()) {
+                walked.error = ENOTDIR;
+                return walked;
+            }
             resolved = next; // a file or a folder
             continue;
         }
@@ -153,15 +159,20 @@ void SyncFolderOf(const std::filesystem::path& file)
     ::close(fd);
 }
 
-// The process id in a temporary file's name "<target>.tmp-<pid>-<n>-<n>",
-// or 0 when the name is not of that form.
+// What a temporary file's name adds to its target's: the marker, then
+// "<pid>-<n>-<n>". The marker names the program, so that no file of the
+// user's ("report.tmp-2024-06-01") is taken for one.
+constexpr std::string_view TemporaryMarker = ".kelvane-tmp-";
+
+// The process id in a temporary file's name
+// "<target>.kelvane-tmp-<pid>-<n>-<n>", or 0 when the name is not of that
+// form.
 pid_t TemporaryOwner(const std::string& name)
 {
-    static constexpr std::string_view marker = ".tmp-";
-    const std::size_t at = name.rfind(marker);
+    const std::size_t at = name.rfind(TemporaryMarker);
     if (at == std::string::npos || at == 0)
         return 0;
-    const std::string_view rest = std::string_view(name).substr(at + marker.size());
+    const std::string_view rest = std::string_view(name).substr(at + TemporaryMarker.size());
     std::size_t numbers = 0, digits = 0;
     for (const char c : rest) {
         if (c >= '0' && c <= '9') {
@@ -184,6 +195,9 @@ pid_t TemporaryOwner(const std::string& name)
 
 // Removes the folder's temporary files whose process has ended: all of
 // them, or only those of the target named `targetName` when it is given.
+// Only this user's regular files go: the entry itself is looked at, so a
+// link of such a name stays, and so does another user's file in a folder
+// both may write.
 int RemoveEndedTemporaries(const std::string& folder, const std::string* targetName)
 {
     int removed = 0;
@@ -191,12 +205,15 @@ int RemoveEndedTemporaries(const std::string& folder, const std::string* targetN
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (targetName && !(name.starts_with(*targetName) && name.rfind(".tmp-") == targetName->size()))
+        if (targetName
+            && !(name.starts_with(*targetName) && name.rfind(TemporaryMarker) == targetName->size()))
             continue;
         const pid_t owner = TemporaryOwner(name);
-        std::error_code ignored;
-        if (owner == 0 || !ProcessHasEnded(owner) || !entry->is_regular_file(ignored))
+        struct stat status { };
+        if (owner == 0 || ::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::geteuid() || !ProcessHasEnded(owner))
             continue;
+        std::error_code ignored;
         if (std::filesystem::remove(entry->path(), ignored))
             ++removed;
     }
@@ -209,7 +226,7 @@ int CreateTemporary(const std::filesystem::path& target, std::string& name)
     static std::atomic<unsigned> counter{0};
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string suffix = ".tmp-" + std::to_string(::getpid()) + '-'
+        const std::string suffix = std::string(TemporaryMarker) + std::to_string(::getpid()) + '-'
             + std::to_string(counter++) + '-' + std::to_string(random() % 1000000);
         std::filesystem::path candidate = target;
         candidate += suffix;

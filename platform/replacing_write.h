@@ -72,9 +72,11 @@ bool ProcessHasEnded(pid_t pid);
 
 // Removes from the folder the temporary files that replacing writes left
 // when their process ended before finishing (killed, crashed, stopped at
-// exit): names "<target>.tmp-<pid>-<n>-<n>" whose process is no longer
-// alive. Those of a live process, which may be writing still, stay, and so
-// does every other file. Returns how many were removed.
+// exit): this user's regular files named "<target>.kelvane-tmp-<pid>-<n>-<n>"
+// whose process is no longer alive. Those of a live process, which may be
+// writing still, another user's, a link or a folder of such a name stay,
+// and so does every other file, whatever its name looks like
+// ("report.tmp-2024-06-01"). Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder);
 
 // One replacing write, step by step. Each step returns 0 or the errno it
@@ -92,7 +94,8 @@ public:
     // the target names; a target that may not be written fails with
     // ReadOnlyTarget, one whose links do not end (loop1 -> loop2 -> loop1)
     // with ELOOP, one with a link of another user on its way with
-    // ForeignLinkTarget, every link left as it was. The temporary files of earlier writes of that target
+    // ForeignLinkTarget, one that goes on after a file ("notes.txt/../x")
+    // with ENOTDIR, every link left as it was. The temporary files of earlier writes of that target
     // whose process has ended (killed while writing) are removed first, as
     // RemoveStaleTemporaries removes them, and nothing else.
     [[nodiscard]] int Begin(const std::string& target);

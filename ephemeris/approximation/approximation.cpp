@@ -213,7 +213,9 @@ bool TestApproximation(ApproximationState& state, int colour, bool test, const A
     const double step = state.spanDays / points;
     const double period = AnglePeriod(type);
     bool firstRow = true;
-    for (int i = 0; i < points; ++i) {
+    // Cancelled: the sheet keeps the dates computed so far.
+    int computed = 0;
+    for (int i = 0; i < points && RunGoesOn(writer, i, points); ++i, ++computed) {
         const double t = start + i * step;
         writer.sheetDates.push_back(InstantFromJD(TimeScaleTT, t));
         double values[6] = {};
@@ -237,13 +239,13 @@ bool TestApproximation(ApproximationState& state, int colour, bool test, const A
         }
     }
     writer.textTable.PadToWholeRows();
-    writer.dateCount = points;
+    writer.dateCount = computed;
     writer.groupCount = 1;
 
     const std::string title =
         std::string(test ? "Test of Chebyshev Polynomials " : "Evaluation of Chebyshev Polynomials ") + ColourName(colour);
     writer.SetDocumentTitle(title);
-    StartSheet(writer, cartesianEvaluation ? 9 : 7, points + 4);
+    StartSheet(writer, cartesianEvaluation ? 9 : 7, computed + 4);
     SetFirstTitleLine(writer, title);
     AddTitleLine(writer, Format("%s from %s, ", state.targetName.c_str(), state.centreName.c_str())
                              + (test ? std::string(" (approximate - computed)") : state.frameText));

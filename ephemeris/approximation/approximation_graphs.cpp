@@ -11,21 +11,23 @@ bool Computed(int colour) { return colour == BlueColour ? BlueComputed != 0 : Re
 
 // One colour sampled into its curve: by the series, or directly when the
 // radio asks for computed values or the piece has no coefficients.
-void SampleColour(ApproximationState& state, int colour, GraphCurveState& curves)
+void SampleColour(ApproximationState& state, int colour, GraphCurveState& curves,
+                  const ApproximationGraphGoesOn& goesOn)
 {
     ApproximationColour& settings = state.colours[static_cast<std::size_t>(colour)];
     const ChebyshevPiece& piece = state.pieces[static_cast<std::size_t>(colour)];
     if (piece.n == 0)
         settings.withComputed = true;
     SampleCurve(curves, settings.graphPoints + 1, std::clamp(settings.column, 1, 3) - 1, piece,
-                colour == BlueColour ? BlueCurve : RedCurve, settings.withComputed ? CurveByDirect : CurveBySeries,
-                piece.n);
+                colour == BlueColour ? BlueCurve : RedCurve,
+                settings.withComputed ? CurveByDirect : CurveBySeries, piece.n, goesOn);
 }
 
 } // namespace
 
 bool GraphApproximationTest(ApproximationState& state, int colour, GraphCurveState& curves,
-                            const ApproximationPrompts& prompts, const std::string& debugPath)
+                            const ApproximationPrompts& prompts, const std::string& debugPath,
+                            const ApproximationGraphGoesOn& goesOn)
 {
     state.activeColour = colour;
     const ApproximationColour& settings = state.colours[static_cast<std::size_t>(colour)];
@@ -36,13 +38,13 @@ bool GraphApproximationTest(ApproximationState& state, int colour, GraphCurveSta
             prompts.inform(NoApproximationMessage);
         return false;
     }
-    SampleApproximationError(curves, settings.graphPoints + 1, std::clamp(settings.column, 1, 3) - 1, piece, terms,
-                             debugPath);
+    SampleApproximationError(curves, settings.graphPoints + 1, std::clamp(settings.column, 1, 3) - 1, piece,
+                             terms, debugPath, goesOn);
     return true;
 }
 
 bool DrawApproximation(ApproximationState& state, int colour, GraphCurveState& curves,
-                       const ApproximationPrompts& prompts)
+                       const ApproximationPrompts& prompts, const ApproximationGraphGoesOn& goesOn)
 {
     state.activeColour = colour;
     if (!Computed(colour)) {
@@ -59,24 +61,35 @@ bool DrawApproximation(ApproximationState& state, int colour, GraphCurveState& c
         curves.yMin = DBL_MAX;
         curves.yMax = -DBL_MAX;
     }
-    SampleColour(state, colour, curves);
+    SampleColour(state, colour, curves, goesOn);
     return true;
 }
 
-bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves)
+bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves,
+                            const ApproximationGraphGoesOn& goesOn)
 {
     if (!BlueComputed && !RedComputed)
         return false;
     curves.mapMode = false;
     ClearCurves(curves, -1);
     ResetCurveRange(curves);
-    for (int colour : {BlueColour, RedColour})
-        if (Computed(colour))
-            SampleColour(state, colour, curves);
+    // The progress runs over both curves.
+    const int count = (BlueComputed ? 1 : 0) + (RedComputed ? 1 : 0);
+    int sampled = 0;
+    for (int colour : {BlueColour, RedColour}) {
+        if (!Computed(colour))
+            continue;
+        const ApproximationGraphGoesOn part = [&](int done, int points) {
+            return !goesOn || goesOn(sampled * points + done, count * points);
+        };
+        SampleColour(state, colour, curves, part);
+        ++sampled;
+    }
     return true;
 }
 
-bool DrawApproximationSeparation(ApproximationState& state, GraphCurveState& curves)
+bool DrawApproximationSeparation(ApproximationState& state, GraphCurveState& curves,
+                                 const ApproximationGraphGoesOn& goesOn)
 {
     if (!BlueComputed || !RedComputed)
         return false;
@@ -88,5 +101,5 @@ bool DrawApproximationSeparation(ApproximationState& state, GraphCurveState& cur
                             piece.t1);
     }
     const int points = std::max(state.colours[0].graphPoints, state.colours[1].graphPoints);
-    return SampleSeparation(curves, points + 1, state.separationPieces[0], state.separationPieces[1]);
+    return SampleSeparation(curves, points + 1, state.separationPieces[0], state.separationPieces[1], goesOn);
 }

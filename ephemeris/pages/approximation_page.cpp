@@ -8,6 +8,7 @@
 #include "core/time/julian_day.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
+#include "shell/frame/run_progress.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/graph/graph_curves.h"
 #include "shell/graph/graphics_window.h"
@@ -305,38 +306,57 @@ void ApproximationPage::testApproximation(int colour, bool test)
         sheet->EndComputation(false);
 }
 
+void ApproximationPage::drawGraph(
+    const char* title,
+    const std::function<bool(GraphCurveState&, const std::function<bool(int, int)>&)>& draw)
+{
+    WaitCursor wait;
+    // The curves are sampled apart: a cancelled drawing leaves the graph as
+    // it was.
+    GraphCurveState drawn = GraphCurves;
+    RunProgress progress(window(), QStringLiteral("Computing the graph ..."), RunProgress::Cancel::Offered);
+    const bool shown = draw(drawn, [&progress](int done, int points) {
+        progress.Step(done, points);
+        return !progress.Cancelled();
+    });
+    if (!shown || progress.Cancelled())
+        return;
+    GraphCurves = std::move(drawn);
+    ShowGraph(title);
+}
+
 void ApproximationPage::graphApproximationTest(int colour)
 {
     readControls();
-    WaitCursor wait;
-    if (GraphApproximationTest(state_, colour, GraphCurves, prompts()))
-        ShowGraph(ApproximationErrorTitle);
+    drawGraph(ApproximationErrorTitle, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+        return GraphApproximationTest(state_, colour, curves, prompts(), ApproximationDebugFile, goesOn);
+    });
 }
 
 void ApproximationPage::drawApproximation(int colour)
 {
     readControls();
-    WaitCursor wait;
-    if (DrawApproximation(state_, colour, GraphCurves, prompts()))
-        ShowGraph();
+    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+        return DrawApproximation(state_, colour, curves, prompts(), goesOn);
+    });
     writeControls();
 }
 
 void ApproximationPage::drawBoth()
 {
     readControls();
-    WaitCursor wait;
-    if (DrawBothApproximations(state_, GraphCurves))
-        ShowGraph();
+    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+        return DrawBothApproximations(state_, curves, goesOn);
+    });
     writeControls();
 }
 
 void ApproximationPage::drawSeparation()
 {
     readControls();
-    WaitCursor wait;
-    if (DrawApproximationSeparation(state_, GraphCurves))
-        ShowGraph();
+    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+        return DrawApproximationSeparation(state_, curves, goesOn);
+    });
 }
 
 void ApproximationPage::chooseReferenceFrame()

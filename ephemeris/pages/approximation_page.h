@@ -7,12 +7,15 @@
 
 #include "shell/pages/settings_page.h"
 
+#include <functional>
+
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class SelectionSheetWidget;
+struct GraphCurveState;
 
 class ApproximationPage : public SettingsPage {
     Q_OBJECT
@@ -52,6 +55,11 @@ private:
     void readControls();
     void writeControls();
     ApproximationPrompts prompts() const;
+    // A graph command: `draw` samples into a copy of the curves with the
+    // progress it is given; the graph shows them when it answers true and
+    // was not cancelled.
+    void drawGraph(const char* title,
+                   const std::function<bool(GraphCurveState&, const std::function<bool(int, int)>&)>& draw);
 
     ApproximationState state_;
     QComboBox* target_ = nullptr;

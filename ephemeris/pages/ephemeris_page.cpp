@@ -16,6 +16,7 @@
 #include "ephemeris/pages/refraction_dialog.h"
 
 #include "shell/frame/app_settings.h"
+#include "shell/frame/run_progress.h"
 #include "shell/frame/wait_cursor.h"
 #include "shell/pages/enter_edit.h"
 #include "shell/pages/number_field.h"
@@ -594,6 +595,13 @@ void EphemerisPage::runSatelliteEvents()
     request.lastJdTT =
         request.firstJdTT + request.dateCount * SatelliteWindowDays[static_cast<std::size_t>(request.satellite)];
     request.askContinue = [] { return Prompt().askYesNo(QString::fromLatin1(NoSatelliteEventQuestion)); };
+    // The search runs before its worksheet opens: its progress, in minutes.
+    RunProgress progress(window(), QStringLiteral("Computing the worksheet ..."),
+                         RunProgress::Cancel::Offered);
+    request.goesOn = [&progress](double done, double days) {
+        progress.Step(static_cast<std::int64_t>(done * 1440.0), static_cast<std::int64_t>(days * 1440.0));
+        return !progress.Cancelled();
+    };
     WorksheetWriter* sheet = nullptr;
     std::string title;
     const TableOutcome outcome = WriteSatelliteEventsTable(

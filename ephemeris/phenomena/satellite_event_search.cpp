@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 double LineOfSightSearchStep(int s) { return s == 4 ? 0.02 : 0.04; }
 
@@ -87,37 +89,64 @@ enum class PastTheEnd {
 // passage shorter than the coarse step is not stepped over. The coarse
 // steps go on two steps past t1, so that a contact seen up to t1 is reached;
 // the walk forwards stops at t1. Contacts seen after t1 are for the caller
-// to drop.
-std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s, double t, double t1,
-                                   Test test, double coarseStep, bool lightTime, const int kindsSet[2],
-                                   const int kindsClear[2], PastTheEnd pastTheEnd)
-{
+// to drop. The search goes a coarse step at a time, so that two searches
+// can go side by side and be stopped part way.
+class EventScan {
+public:
+    EventScan(const SatelliteEventGeometry& geometry, int s, double t, double t1, Test test,
+              double coarseStep, bool lightTime, const int kindsSet[2], const int kindsClear[2],
+              PastTheEnd pastTheEnd)
+        : geometry_(geometry), period_(SatellitePeriods[static_cast<std::size_t>(s)]), t_(t), test_(test),
+          coarseStep_(coarseStep), lightTime_(lightTime), kindsSet_(kindsSet), kindsClear_(kindsClear),
+          pastTheEnd_(pastTheEnd)
+    {
+        EndAt(t1);
+    }
+
+    bool Done() const { return done_ || t_ >= scanEnd_; }
+    // The date the coarse steps have reached.
+    double At() const { return t_; }
+    // The search ends as one over a window that ends at t1.
+    void EndAt(double t1)
+    {
+        t1_ = t1;
+        scanEnd_ = t1 + 2.0 * coarseStep_;
+    }
+    void Run()
+    {
+        while (!Done())
+            Step();
+    }
     std::vector<SatelliteEvent> events;
-    const double period = SatellitePeriods[static_cast<std::size_t>(s)];
-    const double scanEnd = t1 + 2.0 * coarseStep;
-    // The last two samples that were not positive, for the local maxima.
-    std::optional<Peak> older;
-    std::optional<Peak> last;
-    while (t < scanEnd) {
+
+    // One coarse step, with the walks to the contacts of the passage it meets.
+    void Step()
+    {
+        const SatelliteEventGeometry& geometry = geometry_;
+        const Test test = test_;
+        double t = t_;
         bool flag = false;
         double value = 0.0;
-        if (test(geometry, CoarseMode, flag, value, t) != 0)
-            break;
+        if (test(geometry, CoarseMode, flag, value, t) != 0) {
+            done_ = true;
+            return;
+        }
         if (value <= 0.0) {
             std::optional<Peak> peak;
-            if (older && last && last->value > older->value && last->value >= value)
-                peak = CoarsePeak(geometry, test, older->t, t);
+            if (older_ && last_ && last_->value > older_->value && last_->value >= value)
+                peak = CoarsePeak(geometry, test, older_->t, t);
             if (!peak || peak->value <= 0.0) {
-                older = last;
-                last = Peak {t, value};
-                t += coarseStep;
-                continue;
+                older_ = last_;
+                last_ = Peak {t, value};
+                t_ = t + coarseStep_;
+                return;
             }
             t = peak->t;
             value = peak->value;
         }
-        older.reset();
-        last.reset();
+        older_.reset();
+        last_.reset();
+        done_ = true; // until the passage is complete
         // Back to the first contact.
         double start = t;
         {
@@ -134,7 +163,7 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
                     break;
                 }
                 if (code > 0)
-                    return events;
+                    return;
                 if (v < 0.0) {
                     start = Interpolated(earlier, v, later, laterValue);
                     break;
@@ -142,8 +171,8 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
                 later = earlier;
                 laterValue = v;
             }
-            if (!stopped && !AddLightTime(geometry, lightTime, flag, start))
-                return events;
+            if (!stopped && !AddLightTime(geometry, lightTime_, flag, start))
+                return;
         }
         const bool startFlag = flag;
         // Forwards to the last contact.
@@ -154,7 +183,7 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
             double earlierValue = value;
             while (true) {
                 const double later = earlier + ContactWalkStep;
-                if (later > t1)
+                if (later > t1_)
                     break;
                 double v = 0.0;
                 if (test(geometry, ForwardMode, flag, v, later) != 0)
@@ -171,42 +200,69 @@ std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s
         if (!ended) {
             // The last contact is past the walks' end: the first alone
             // was seen, and the search ends.
-            if (pastTheEnd == PastTheEnd::FirstContactOnly)
-                events.push_back({start, (startFlag ? kindsSet : kindsClear)[0]});
-            return events;
+            if (pastTheEnd_ == PastTheEnd::FirstContactOnly)
+                events.push_back({start, (startFlag ? kindsSet_ : kindsClear_)[0]});
+            return;
         }
-        if (!AddLightTime(geometry, lightTime, flag, end))
-            return events;
-        const int* kinds = flag ? kindsSet : kindsClear;
+        if (!AddLightTime(geometry, lightTime_, flag, end))
+            return;
+        const int* kinds = flag ? kindsSet_ : kindsClear_;
         events.push_back({start, kinds[0]});
         events.push_back({end, kinds[1]});
-        t = start + ResumeFraction * period;
+        done_ = false;
+        t_ = start + ResumeFraction * period_;
         // The sample before the resumed search, for a peak just after it.
         double v = 0.0;
         bool f = false;
-        if (test(geometry, CoarseMode, f, v, t - coarseStep) == 0 && v <= 0.0)
-            last = Peak {t - coarseStep, v};
+        if (test(geometry, CoarseMode, f, v, t_ - coarseStep_) == 0 && v <= 0.0)
+            last_ = Peak {t_ - coarseStep_, v};
     }
-    return events;
+
+private:
+    const SatelliteEventGeometry& geometry_;
+    double period_ = 0.0;
+    double t_ = 0.0;
+    double t1_ = 0.0;
+    double scanEnd_ = 0.0;
+    Test test_ = nullptr;
+    double coarseStep_ = 0.0;
+    bool lightTime_ = false;
+    const int* kindsSet_ = nullptr;
+    const int* kindsClear_ = nullptr;
+    PastTheEnd pastTheEnd_ = PastTheEnd::FirstContactOnly;
+    bool done_ = false;
+    // The last two samples that were not positive, for the local maxima.
+    std::optional<Peak> older_;
+    std::optional<Peak> last_;
+};
+
+std::vector<SatelliteEvent> Search(const SatelliteEventGeometry& geometry, int s, double t, double t1,
+                                   Test test, double coarseStep, bool lightTime, const int kindsSet[2],
+                                   const int kindsClear[2], PastTheEnd pastTheEnd)
+{
+    EventScan scan(geometry, s, t, t1, test, coarseStep, lightTime, kindsSet, kindsClear, pastTheEnd);
+    scan.Run();
+    return std::move(scan.events);
 }
 
-} // namespace
+constexpr int EclipseKinds[2] = {EclipseDisappear, EclipseReappear};
+constexpr int ShadowKinds[2] = {ShadowIngress, ShadowEgress};
+constexpr int TransitKinds[2] = {TransitIngress, TransitEgress};
+constexpr int OccultationKinds[2] = {OccultationDisappear, OccultationReappear};
 
-std::vector<SatelliteEvent> FindShadowEvents(const SatelliteEventGeometry& geometry, int s, double t, double t1)
+// The shadow search runs on physical dates, which the light time to the
+// Earth puts before the dates they are seen at: a pair that is over at t
+// but whose end is seen after it lies within a light time before t. A
+// lead-in over that time finds it; the pair going on at t (by the coarse
+// test, as the main search sees it) is the main search's.
+std::vector<SatelliteEvent> ShadowLeadIn(const SatelliteEventGeometry& geometry, int s, double t)
 {
-    const int eclipse[2] = {EclipseDisappear, EclipseReappear};
-    const int shadow[2] = {ShadowIngress, ShadowEgress};
-    // The shadow search runs on physical dates, which the light time to the
-    // Earth puts before the dates they are seen at: a pair that is over at
-    // t but whose end is seen after it lies within a light time before t.
-    // A lead-in over that time finds it; the pair going on at t (by the
-    // coarse test, as the main search sees it) is the main search's.
     std::vector<SatelliteEvent> events;
     const double lightTime = ShadowLightTime(geometry, false, t);
     if (lightTime > 0.0) {
         std::vector<SatelliteEvent> lead =
             Search(geometry, s, t - lightTime - 2.0 * ShadowSearchStep, t, &ShadowTest, ShadowSearchStep,
-                   true, eclipse, shadow, PastTheEnd::Dropped);
+                   true, EclipseKinds, ShadowKinds, PastTheEnd::Dropped);
         bool flag = false;
         double value = 0.0;
         if (lead.size() >= 2 && ShadowTest(geometry, CoarseMode, flag, value, t) == 0 && value > 0.0)
@@ -215,23 +271,77 @@ std::vector<SatelliteEvent> FindShadowEvents(const SatelliteEventGeometry& geome
             if (lead[i + 1].JD >= t)
                 events.insert(events.end(), {lead[i], lead[i + 1]});
     }
-    const std::vector<SatelliteEvent> main = Search(geometry, s, t, t1, &ShadowTest, ShadowSearchStep, true,
-                                                    eclipse, shadow, PastTheEnd::FirstContactOnly);
-    events.insert(events.end(), main.begin(), main.end());
+    return events;
+}
+
+EventScan MainShadowScan(const SatelliteEventGeometry& geometry, int s, double t, double t1)
+{
+    return EventScan(geometry, s, t, t1, &ShadowTest, ShadowSearchStep, true, EclipseKinds, ShadowKinds,
+                     PastTheEnd::FirstContactOnly);
+}
+
+EventScan OccultationScan(const SatelliteEventGeometry& geometry, int s, double t, double t1)
+{
+    return EventScan(geometry, s, t, t1, &LineOfSightTest, LineOfSightSearchStep(s), false, TransitKinds,
+                     OccultationKinds, PastTheEnd::FirstContactOnly);
+}
+
+void SortByDate(std::vector<SatelliteEvent>& events)
+{
     std::stable_sort(events.begin(), events.end(),
                      [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
+}
+
+} // namespace
+
+std::vector<SatelliteEvent> FindShadowEvents(const SatelliteEventGeometry& geometry, int s, double t,
+                                             double t1)
+{
+    std::vector<SatelliteEvent> events = ShadowLeadIn(geometry, s, t);
+    EventScan main = MainShadowScan(geometry, s, t, t1);
+    main.Run();
+    events.insert(events.end(), main.events.begin(), main.events.end());
+    SortByDate(events);
     return events;
 }
 
 std::vector<SatelliteEvent> FindOccultationEvents(const SatelliteEventGeometry& geometry, int s, double t,
                                                   double t1)
 {
-    const int transit[2] = {TransitIngress, TransitEgress};
-    const int occultation[2] = {OccultationDisappear, OccultationReappear};
-    std::vector<SatelliteEvent> events =
-        Search(geometry, s, t, t1, &LineOfSightTest, LineOfSightSearchStep(s), false, transit, occultation,
-               PastTheEnd::FirstContactOnly);
-    std::stable_sort(events.begin(), events.end(),
-                     [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
-    return events;
+    EventScan scan = OccultationScan(geometry, s, t, t1);
+    scan.Run();
+    SortByDate(scan.events);
+    return std::move(scan.events);
+}
+
+WindowEvents FindWindowEvents(const SatelliteEventGeometry& geometry, int s, double t, double t1,
+                              const std::function<bool(double reached)>& goesOn)
+{
+    WindowEvents found;
+    found.end = t1;
+    found.shadow = ShadowLeadIn(geometry, s, t);
+    EventScan sight = OccultationScan(geometry, s, t, t1);
+    EventScan shadow = MainShadowScan(geometry, s, t, t1);
+    // The search that lags goes on, so that both have reached about the
+    // same date when they are stopped.
+    while (!sight.Done() || !shadow.Done()) {
+        EventScan& behind = shadow.Done() || (!sight.Done() && sight.At() <= shadow.At()) ? sight : shadow;
+        const double reached = std::min(sight.Done() ? t1 : sight.At(), shadow.Done() ? t1 : shadow.At());
+        if (goesOn && !goesOn(reached)) {
+            // Each search ends as it would over a window ending there.
+            found.stopped = true;
+            found.end = reached;
+            sight.EndAt(reached);
+            shadow.EndAt(reached);
+            sight.Run();
+            shadow.Run();
+            break;
+        }
+        behind.Step();
+    }
+    found.sight = std::move(sight.events);
+    found.shadow.insert(found.shadow.end(), shadow.events.begin(), shadow.events.end());
+    SortByDate(found.sight);
+    SortByDate(found.shadow);
+    return found;
 }

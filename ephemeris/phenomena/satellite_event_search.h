@@ -6,6 +6,7 @@
 #include "ephemeris/phenomena/satellite_event_geometry.h"
 #include "ephemeris/phenomena/satellite_events.h"
 
+#include <functional>
 #include <vector>
 
 // The coarse steps of the searches, in days, and the fine step of the walks
@@ -23,3 +24,16 @@ std::vector<SatelliteEvent> FindShadowEvents(const SatelliteEventGeometry& geome
 // Occultations (1 / 6) and transits (2 / 5) over [t, t1].
 std::vector<SatelliteEvent> FindOccultationEvents(const SatelliteEventGeometry& geometry, int s, double t,
                                                   double t1);
+
+// Both searches over [t, t1] side by side, the lead-in of the shadow search
+// first. `goesOn`, when given, is asked before each coarse step with the
+// date both searches have reached; when it answers false, they end as
+// searches over a window that ends at that date (`end`, `stopped`).
+struct WindowEvents {
+    std::vector<SatelliteEvent> sight;  // FindOccultationEvents'
+    std::vector<SatelliteEvent> shadow; // FindShadowEvents'
+    double end = 0.0;
+    bool stopped = false;
+};
+WindowEvents FindWindowEvents(const SatelliteEventGeometry& geometry, int s, double t, double t1,
+                              const std::function<bool(double reached)>& goesOn);

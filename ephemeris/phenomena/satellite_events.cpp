@@ -18,29 +18,42 @@ bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool
 bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue,
                          const SatelliteEventModel& model)
 {
+    return FindSatelliteEvents(JD0, JD1, s, askContinue, {}, model);
+}
+
+bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue,
+                         const SatelliteEventSearchGoesOn& goesOn, const SatelliteEventModel& model)
+{
     if (s < 0 || s >= SatelliteEventSatelliteCount || !(JD1 > JD0))
         return false;
     SatellitePlanetFigure = s < 4 ? JupiterFigure : SaturnFigure;
+    const double first = JD0;
     const double length = JD1 - JD0;
     const double limit = JD1 + SatelliteEventSearchLimitDays;
     bool asked = false;
     while (true) {
         SatelliteEventGeometry geometry;
         BuildSatelliteEventGeometry(geometry, s, JD0, JD1, model);
-        std::vector<SatelliteEvent> sight = FindOccultationEvents(geometry, s, JD0, JD1);
-        std::vector<SatelliteEvent> shadow = FindShadowEvents(geometry, s, JD0, JD1);
+        // The progress runs over the first window, and after a Yes over
+        // the windows up to the limit.
+        const double total = (asked ? limit : JD1) - first;
+        WindowEvents found = FindWindowEvents(
+            geometry, s, JD0, JD1, [&](double reached) { return !goesOn || goesOn(reached - first, total); });
         // The searches reach a little past the window; what is seen after
         // it belongs to the next one.
-        const auto seenAfter = [JD1](const SatelliteEvent& e) { return e.JD > JD1; };
-        std::erase_if(sight, seenAfter);
-        std::erase_if(shadow, seenAfter);
-        if (!sight.empty() || !shadow.empty()) {
+        const double end = found.end;
+        const auto seenAfter = [end](const SatelliteEvent& e) { return e.JD > end; };
+        std::erase_if(found.sight, seenAfter);
+        std::erase_if(found.shadow, seenAfter);
+        if (!found.sight.empty() || !found.shadow.empty()) {
             SatelliteEventList.clear();
-            std::merge(sight.begin(), sight.end(), shadow.begin(), shadow.end(),
+            std::merge(found.sight.begin(), found.sight.end(), found.shadow.begin(), found.shadow.end(),
                        std::back_inserter(SatelliteEventList),
                        [](const SatelliteEvent& a, const SatelliteEvent& b) { return a.JD < b.JD; });
             return true;
         }
+        if (found.stopped)
+            return false;
         if (!asked) {
             asked = true;
             if (!askContinue || !askContinue())

@@ -61,3 +61,13 @@ struct SatelliteEventModel;
 [[nodiscard]] bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue);
 [[nodiscard]] bool FindSatelliteEvents(double JD0, double JD1, int s, const std::function<bool()>& askContinue,
                                        const SatelliteEventModel& model);
+// `goesOn`, when given, is asked as the search goes with the days searched
+// from JD0 and the days to search (the first window's, and after a Yes the
+// days up to the limit); when it answers false the search stops there and
+// SatelliteEventList holds the events seen so far, as a search over a
+// window that ends where it stopped finds them (none: false).
+using SatelliteEventSearchGoesOn = std::function<bool(double done, double days)>;
+[[nodiscard]] bool FindSatelliteEvents(double JD0, double JD1, int s,
+                                       const std::function<bool()>& askContinue,
+                                       const SatelliteEventSearchGoesOn& goesOn,
+                                       const SatelliteEventModel& model);

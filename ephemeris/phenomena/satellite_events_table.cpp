@@ -5,6 +5,8 @@
 #include "ephemeris/positions/theory_coverage.h"
 #include "ephemeris/phenomena/satellite_events.h"
 #include "ephemeris/phenomena/satellite_events_sheet.h"
+#include "ephemeris/phenomena/satellite_event_geometry.h"
+#include "shell/worksheet/worksheet_writer.h"
 
 TableOutcome WriteSatelliteEventsTable(const SatelliteEventsRequest& request,
                                        const std::function<WorksheetWriter&()>& openWorksheet,
@@ -12,9 +14,19 @@ TableOutcome WriteSatelliteEventsTable(const SatelliteEventsRequest& request,
 {
     if (RefuseOutsideTheorySpan(JdSpan {request.firstJdTT, request.lastJdTT}))
         return TableOutcome::Failed;
-    if (!FindSatelliteEvents(request.firstJdTT, request.lastJdTT, request.satellite, request.askContinue))
+    bool stopped = false;
+    const auto goesOn = [&](double done, double days) {
+        stopped = request.goesOn && !request.goesOn(done, days);
+        return !stopped;
+    };
+    if (!FindSatelliteEvents(request.firstJdTT, request.lastJdTT, request.satellite, request.askContinue,
+                             goesOn, SatelliteEventModel {}))
         return TableOutcome::Failed;
     WorksheetWriter& writer = openWorksheet();
     WriteSatelliteEventsSheet(documentTitle, writer, request.satellite, request.firstJdTT);
+    if (stopped) {
+        documentTitle += CancelledTitleSuffix;
+        SetTitleLine(writer, documentTitle, 0);
+    }
     return TableOutcome::Written;
 }

@@ -90,6 +90,10 @@ struct SatelliteEventsRequest {
     int dateCount = 1;
     // Asked once when the window has no event: true to go on with the next.
     std::function<bool()> askContinue;
+    // Asked as the search goes, with the days searched and the days to
+    // search: false stops it, and the worksheet keeps the events seen so
+    // far, its title marked as cancelled.
+    std::function<bool(double done, double days)> goesOn;
 };
 
 // Looks for the events first; only when there are some, takes a worksheet

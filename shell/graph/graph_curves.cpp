@@ -145,7 +145,7 @@ void ClearCurves(GraphCurveState& curves, int which)
 }
 
 void SampleCurve(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece, int curve,
-                 int evaluator, int terms)
+                 int evaluator, int terms, const SampleGoesOn& goesOn)
 {
     curve = curve == RedCurve ? RedCurve : BlueCurve;
     TakeRange(curves, piece, points);
@@ -155,7 +155,7 @@ void SampleCurve(GraphCurveState& curves, int points, int component, const Cheby
     std::vector<double>& values = curve == RedCurve ? curves.red : curves.blue;
     (curve == RedCurve ? curves.redPresent : curves.bluePresent) = true;
     const int k = std::clamp(component, 0, 2);
-    for (int i = 0; i < points; ++i) {
+    for (int i = 0; i < points && (!goesOn || goesOn(i, points)); ++i) {
         const double x = PointDate(piece.t0, piece.t1, i, points);
         double out[3] = {0.0, 0.0, 0.0};
         const bool failed = evaluator == CurveByDirect ? ChebyshevPieceExact(x, out, piece)
@@ -168,7 +168,7 @@ void SampleCurve(GraphCurveState& curves, int points, int component, const Cheby
 }
 
 void SampleApproximationError(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece,
-                              int terms, const std::string& debugPath)
+                              int terms, const std::string& debugPath, const SampleGoesOn& goesOn)
 {
     TakeRange(curves, piece, points);
     curves.source[BlueCurve] = CurveSource{CurveBySeries, &piece, component};
@@ -179,7 +179,7 @@ void SampleApproximationError(GraphCurveState& curves, int points, int component
     curves.bluePresent = true;
     const int k = std::clamp(component, 0, 2);
     DebugFile debug(debugPath);
-    for (int i = 0; i < points; ++i) {
+    for (int i = 0; i < points && (!goesOn || goesOn(i, points)); ++i) {
         const double x = PointDate(piece.t0, piece.t1, i, points);
         double series[3] = {0.0, 0.0, 0.0};
         double direct[3] = {0.0, 0.0, 0.0};
@@ -198,7 +198,8 @@ double AngularSeparationDegrees(double l1, double b1, double l2, double b2)
     return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0))) * DegreesPerRadian;
 }
 
-bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b)
+bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b,
+                      const SampleGoesOn& goesOn)
 {
     if (std::memcmp(a.frame, b.frame, sizeof a.frame) != 0) {
         Notify(SeparationFrameMessage);
@@ -212,7 +213,7 @@ bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece&
     curves.source[BlueCurve].piece = &a;
     curves.source[RedCurve].piece = &b;
     curves.bluePresent = true;
-    for (int i = 0; i < points; ++i) {
+    for (int i = 0; i < points && (!goesOn || goesOn(i, points)); ++i) {
         double value = 0.0;
         if (!CurveValueAt(curves, PointDate(a.t0, a.t1, i, points), value))
             value = 0.0;

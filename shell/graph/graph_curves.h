@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cfloat>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,17 +62,23 @@ bool AnyCurvePresent(const GraphCurveState& curves);
 // it in any case.
 void ClearCurves(GraphCurveState& curves, int which);
 
+// Asked before each point of a sampling with the points done and the
+// points to sample: false stops it there, the curves left part way (for the
+// caller to drop).
+using SampleGoesOn = std::function<bool(int done, int points)>;
+
 // Samples `points` values of one component of a piece over its interval
 // into the curve (blue or red), by the series with `terms` terms (0: all) or
 // by direct computation.
 void SampleCurve(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece, int curve,
-                 int evaluator, int terms);
+                 int evaluator, int terms, const SampleGoesOn& goesOn = {});
 
 // The error of the series against direct computation into the blue curve,
 // also written as "%.3f, %g" lines to `debugPath` (created anew; nothing is
 // written when it cannot be created). Difference mode on, red empty.
 void SampleApproximationError(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece,
-                              int terms, const std::string& debugPath = "debug.txt");
+                              int terms, const std::string& debugPath = "debug.txt",
+                              const SampleGoesOn& goesOn = {});
 
 // The message when two pieces of a separation curve differ in frame.
 inline constexpr const char* SeparationFrameMessage = "Angular Separation needs same type coordinates";
@@ -79,7 +86,8 @@ inline constexpr const char* SeparationFrameMessage = "Angular Separation needs 
 // The angular separation in degrees of two pieces into the blue curve.
 // False, with the user told and nothing changed, when the frame codes of
 // the pieces differ.
-[[nodiscard]] bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a, const ChebyshevPiece& b);
+[[nodiscard]] bool SampleSeparation(GraphCurveState& curves, int points, const ChebyshevPiece& a,
+                                    const ChebyshevPiece& b, const SampleGoesOn& goesOn = {});
 
 // The separation in degrees of two directions given as longitude and
 // latitude in radians.

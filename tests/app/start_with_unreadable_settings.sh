@@ -38,18 +38,7 @@ wait_for_term_handler $pid
 sleep 2
 # A program that ended by itself (a crash at start) is judged by its status.
 kill -TERM $pid 2>/dev/null || true
-# Wait at most 15 s for it to end.
-i=0
-while kill -0 $pid 2>/dev/null && [ $i -lt 150 ]; do
-    sleep 0.1
-    i=$((i + 1))
-done
-if kill -0 $pid 2>/dev/null; then
-    kill -KILL $pid
-    echo "the program did not end after SIGTERM"
-    exit 1
-fi
-wait $pid && status=0 || status=$?
+wait_for_end_after_term $pid
 echo "ended with status $status"
 if grep -q "cut short" "$scratch/stderr"; then
     echo "the program was stuck and cut short:"; cat "$scratch/stderr"; exit 1

@@ -21,3 +21,20 @@ wait_for_term_handler() {
     done
     sleep 1
 }
+
+# Waits at most 15 s for the process of id $1, sent SIGTERM, to end; one
+# that is still running then is killed and the test fails. Its exit status
+# is left in $status.
+wait_for_end_after_term() {
+    i=0
+    while kill -0 "$1" 2>/dev/null && [ $i -lt 150 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        kill -KILL "$1"
+        echo "the program did not end after SIGTERM"
+        exit 1
+    fi
+    wait "$1" && status=0 || status=$?
+}

@@ -58,18 +58,7 @@ fi
 wait_for_term_handler $pid
 started=$(date +%s)
 kill -TERM $pid
-# Wait at most 15 s for it to end.
-i=0
-while kill -0 $pid 2>/dev/null && [ $i -lt 150 ]; do
-    sleep 0.1
-    i=$((i + 1))
-done
-if kill -0 $pid 2>/dev/null; then
-    kill -KILL $pid
-    echo "the program did not end after SIGTERM"
-    exit 1
-fi
-wait $pid && status=0 || status=$?
+wait_for_end_after_term $pid
 took=$(( $(date +%s) - started ))
 echo "ended $took s after SIGTERM with status $status"
 [ "$status" -eq 1 ] || { echo "the failed save did not end with status 1"; cat "$scratch/stderr"; exit 1; }

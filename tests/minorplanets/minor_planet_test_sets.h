@@ -53,4 +53,13 @@ inline std::vector<double> CircularState(double r, double phase)
     return {r * std::cos(phase), r * std::sin(phase), 0.0, -speed * std::sin(phase), speed * std::cos(phase), 0.0};
 }
 
+// Two numbered bodies on circular orbits at 2.2 and 3.1 AU, at J2000, not
+// integrated: the small set the page tests load.
+inline MinorPlanetSet TwoCircularBodies()
+{
+    return SetAtEpoch(2451545.0,
+                      {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
+                       Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
+}
+
 }  // namespace minor_planet_tests

@@ -159,4 +159,28 @@ TEST(BoundedFile, ReadingStopsAtTheSizeWhenOpened)
     EXPECT_TRUE(stream.fail());
 }
 
+// A file that shrinks between its opening and its reading (or whose read
+// fails part way) gave the bytes that could be read as the whole file:
+// the settings or the stations then read short, and their save wrote over
+// what was missed. Fewer bytes than the file held when opened are refused.
+TEST(BoundedFile, AFileThatCannotBeReadToItsSizeWhenOpenedIsRefused)
+{
+    ScratchFolder folder;
+    const std::string path = folder.File("station.ini");
+    const std::string bytes(300000, 'x'); // more than one buffer
+    Write(path, bytes);
+    for (const std::uint64_t left : {std::uint64_t {0}, std::uint64_t {100}, std::uint64_t {299999}}) {
+        BoundedFileBuffer buffer;
+        ASSERT_EQ(buffer.Open(path), std::nullopt);
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(left)), 0);
+        std::string refusal;
+        EXPECT_FALSE(ReadOpenedFile(buffer, path, &refusal).has_value()) << left;
+        EXPECT_EQ(refusal, path + " cannot be read whole.");
+        Write(path, bytes);
+    }
+    BoundedFileBuffer buffer;
+    ASSERT_EQ(buffer.Open(path), std::nullopt);
+    EXPECT_EQ(ReadOpenedFile(buffer, path).value_or("?"), bytes);
+}
+
 } // namespace

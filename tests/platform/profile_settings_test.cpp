@@ -1,6 +1,10 @@
 #include "platform/profile_settings.h"
+#include "platform/scratch_folder.h"
 #include "platform/text_file.h"
 
+#include "tests/support/scoped_environment.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -8,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -16,6 +24,51 @@ QByteArray Contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// No file this process writes may grow past `bytes` while it exists: a
+// write past them fails with EFBIG, as on a full disk. SIGXFSZ, which would
+// end the process, is ignored meanwhile. Nothing may be printed inside.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        struct sigaction ignore { };
+        ignore.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, &previousAction_);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        struct rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~ScopedFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        ::sigaction(SIGXFSZ, &previousAction_, nullptr);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+
+private:
+    struct rlimit previous_ { };
+    struct sigaction previousAction_ { };
+};
+
+// A settings file of forty values, more than a few hundred bytes.
+QByteArray FortyValues()
+{
+    QByteArray text = "[Kelvane8]\n";
+    for (int i = 0; i < 40; ++i)
+        text += "key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+    return text;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // Values that QSettings would read as something else unless written with care.
@@ -131,6 +184,84 @@ TEST(ProfileFile, VariantDataIsReadAsText)
             profile->read(QStringLiteral("Kelvane8"), QString::fromLatin1(c.key)).value_or("?");
         EXPECT_TRUE(value.startsWith(QString::fromLatin1(c.starts))) << c.key << ": " << value.toStdString();
     }
+}
+
+// QSettings reads a scratch copy of the file. A copy cut short (a full
+// temporary folder, a limit on the size of files) was read as the whole
+// file, and the exit's save wrote the few values it held over the user's
+// file. The file is now refused as it is when it cannot be read: the
+// profile starts empty, says why, and its save leaves the file as it was.
+TEST(ProfileFile, ASettingsFileThatCannotBeCopiedWholeIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    const QByteArray before = FortyValues();
+    WriteFile(path, before);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("scratch")));
+    const QString scratch = folder.filePath(QStringLiteral("scratch"));
+    testing_support::ScopedEnvironmentVariable temporaryFolder("TMPDIR",
+                                                               QFile::encodeName(scratch).toStdString());
+
+    std::unique_ptr<ProfileSettings> profile;
+    {
+        ScopedFileSizeLimit limit(200);
+        profile = OpenProfileFile(path);
+    }
+    EXPECT_EQ(profile->readRefusal().toStdString(),
+              (path + QStringLiteral(" cannot be read: no scratch copy of it could be made in ") + scratch
+               + QStringLiteral(" (File too large)."))
+                  .toStdString());
+    EXPECT_FALSE(profile->read(QStringLiteral("Kelvane8"), QStringLiteral("key0")).has_value());
+    EXPECT_FALSE(profile->read(QStringLiteral("Kelvane8"), QStringLiteral("key39")).has_value());
+    profile->write(QStringLiteral("Kelvane8"), QStringLiteral("key0"), QStringLiteral("changed"));
+    EXPECT_EQ(profile->flush(), FileResult::Failed);
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_TRUE(QDir(scratch).isEmpty());
+}
+
+// Without a scratch folder (TMPDIR names a file) the file itself was read,
+// whatever it had become since it was looked at; it is refused instead.
+TEST(ProfileFile, ASettingsFileIsRefusedWhenNoScratchFolderCanBeMade)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    const QByteArray before = FortyValues();
+    WriteFile(path, before);
+    const QString notAFolder = folder.filePath(QStringLiteral("not-a-folder"));
+    WriteFile(notAFolder, "bytes");
+    testing_support::ScopedEnvironmentVariable temporaryFolder("TMPDIR",
+                                                               QFile::encodeName(notAFolder).toStdString());
+
+    auto profile = OpenProfileFile(path);
+    EXPECT_TRUE(profile->readRefusal().startsWith(
+        path + QStringLiteral(" cannot be read: no scratch copy of it could be made in ") + notAFolder))
+        << profile->readRefusal().toStdString();
+    EXPECT_FALSE(profile->read(QStringLiteral("Kelvane8"), QStringLiteral("key0")).has_value());
+    EXPECT_EQ(profile->flush(), FileResult::Failed);
+    EXPECT_EQ(Contents(path), before);
+}
+
+// A TMPDIR whose name holds "%1" or "%2" is where the scratch copy goes,
+// its name as it stands, and the settings are read through it.
+TEST(ProfileFile, ATemporaryFolderNamedWithPercentSignsHoldsTheScratchCopy)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Kelvane.ini"));
+    WriteFile(path, FortyValues());
+    const QString scratch = folder.filePath(QStringLiteral("tmp %1 %2"));
+    ASSERT_TRUE(QDir().mkpath(scratch));
+    testing_support::ScopedEnvironmentVariable temporaryFolder("TMPDIR",
+                                                               QFile::encodeName(scratch).toStdString());
+
+    EXPECT_TRUE(ScratchFolderTemplate().startsWith(scratch + QStringLiteral("/kelvane-scratch-")))
+        << ScratchFolderTemplate().toStdString();
+    auto profile = OpenProfileFile(path);
+    EXPECT_EQ(profile->readRefusal().toStdString(), "");
+    EXPECT_EQ(profile->read(QStringLiteral("Kelvane8"), QStringLiteral("key39"))
+                  .value_or(QStringLiteral("?"))
+                  .toStdString(),
+              "value 39");
+    EXPECT_TRUE(QDir(scratch).isEmpty());
 }
 
 // A write that fails (a full disk) keeps the earlier file whole and says why.

@@ -38,44 +38,62 @@ std::vector<std::string> Names(const fs::path& folder)
     return names;
 }
 
-// Only the temporary files of writes whose process has ended go; a live
-// process's (another instance writing), files of other forms and the
-// conversion's own scratch file stay.
+// Only the temporary files of writes whose process has ended go, and only
+// this user's regular files of the program's form
+// "<target>.kelvane-tmp-<pid>-<n>-<n>". A live process's (another instance
+// writing), another user's, a link or a folder of that form, and every
+// other name stay: a user's file that merely looks like a temporary
+// ("report.tmp-2024-06-01", a temporary of the earlier form
+// "<target>.tmp-<pid>-<n>-<n>"), the conversion's own scratch file.
 TEST(StaleTemporaries, OnlyThoseOfEndedProcessesAreRemoved)
 {
     const fs::path folder = fs::temp_directory_path() / ("kelvane-stale-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string gone = std::to_string(EndedProcessId());
     const std::string live = std::to_string(::getpid());
-    const std::vector<std::string> removed = {"station.ini.tmp-" + gone + "-0-4711",
-                                              "table.txt.tmp-" + gone + "-12-0"};
-    const std::vector<std::string> kept = {
+    std::vector<std::string> removed = {"station.ini.kelvane-tmp-" + gone + "-0-4711",
+                                        "table.txt.kelvane-tmp-" + gone + "-12-0"};
+    std::vector<std::string> kept = {
         "GetStringsTmp",
-        "Kelvane.ini.tmp-" + live + "-0-5",
-        "notes.tmp-" + gone,
-        "notes.tmp-" + gone + "-1",
-        "notes.tmp-" + gone + "-1-2.txt",
-        "notes.tmp-x" + gone + "-1-2",
+        "Kelvane.ini.kelvane-tmp-" + live + "-0-5",
+        "notes.kelvane-tmp-" + gone,
+        "notes.kelvane-tmp-" + gone + "-1",
+        "notes.kelvane-tmp-" + gone + "-1-2.txt",
+        "notes.kelvane-tmp-x" + gone + "-1-2",
+        "report.tmp-2024-06-01",
+        "station.ini.tmp-" + gone + "-0-4711",
         "station.ini",
     };
     for (const std::vector<std::string>* names : {&removed, &kept})
         for (const std::string& name : *names)
             std::ofstream(folder / name) << "bytes";
-    fs::create_directory(folder / ("folder.tmp-" + gone + "-0-1"));
+    fs::create_directory(folder / ("folder.kelvane-tmp-" + gone + "-0-1"));
+    kept.push_back("folder.kelvane-tmp-" + gone + "-0-1");
+    const std::string aLink = "link.ini.kelvane-tmp-" + gone + "-0-1";
+    fs::create_symlink("station.ini", folder / aLink);
+    kept.push_back(aLink);
+    if (testing_support::CanActAsAnotherUser()) {
+        const std::string othersName = "notes.txt.kelvane-tmp-" + gone + "-0-1";
+        std::ofstream(folder / othersName) << "the other user's bytes";
+        ASSERT_EQ(
+            ::chown((folder / othersName).c_str(), testing_support::OtherUser, testing_support::OtherUser),
+            0);
+        kept.push_back(othersName);
+    }
 
     EXPECT_EQ(RemoveStaleTemporaries(folder.string()), 2);
-    std::vector<std::string> left = kept;
-    left.push_back("folder.tmp-" + gone + "-0-1");
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(Names(folder), left);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(folder), kept);
     fs::remove_all(folder);
 }
 
 // A save killed while it wrote beside a catalogue outside the working
 // folder left its temporary file there for good (hundreds of megabytes).
 // The next write of that target removes first the temporaries of that
-// target alone whose process has ended; a live process's, those of other
-// targets and every other name stay.
+// target alone whose process has ended, as the start removes them; a live
+// process's, another user's, a link, those of other targets and every
+// other name stay.
 TEST(StaleTemporaries, AWriteRemovesItsTargetsTemporariesOfEndedProcesses)
 {
     const fs::path folder = fs::temp_directory_path() / ("kelvane-stale-target-" + std::to_string(::getpid()));
@@ -84,21 +102,33 @@ TEST(StaleTemporaries, AWriteRemovesItsTargetsTemporariesOfEndedProcesses)
     const std::string gone = std::to_string(EndedProcessId());
     const std::string live = std::to_string(::getpid());
     const std::string target = "Catalogue.bin";
-    std::vector<std::string> removed = {target + ".tmp-" + gone + "-0-4711", target + ".tmp-" + gone + "-12-0"};
+    std::vector<std::string> removed = {target + ".kelvane-tmp-" + gone + "-0-4711",
+                                        target + ".kelvane-tmp-" + gone + "-12-0"};
     std::vector<std::string> kept = {
-        target + ".tmp-" + live + "-0-5",
-        target + ".tmp-" + gone,
-        target + ".tmp-" + gone + "-1",
-        target + ".tmp-" + gone + "-1-2.txt",
-        "X" + target + ".tmp-" + gone + "-0-1",
-        "Other.bin.tmp-" + gone + "-0-1",
+        target + ".kelvane-tmp-" + live + "-0-5",
+        target + ".kelvane-tmp-" + gone,
+        target + ".kelvane-tmp-" + gone + "-1",
+        target + ".kelvane-tmp-" + gone + "-1-2.txt",
+        "X" + target + ".kelvane-tmp-" + gone + "-0-1",
+        "Other.bin.kelvane-tmp-" + gone + "-0-1",
+        target + ".tmp-" + gone + "-0-4711",
         target + ".bak",
     };
     for (const std::vector<std::string>* names : {&removed, &kept})
         for (const std::string& name : *names)
             std::ofstream(folder / name) << "bytes";
-    fs::create_directory(folder / (target + ".tmp-" + gone + "-0-2"));
-    kept.push_back(target + ".tmp-" + gone + "-0-2");
+    fs::create_directory(folder / (target + ".kelvane-tmp-" + gone + "-0-2"));
+    kept.push_back(target + ".kelvane-tmp-" + gone + "-0-2");
+    fs::create_symlink(target + ".bak", folder / (target + ".kelvane-tmp-" + gone + "-0-3"));
+    kept.push_back(target + ".kelvane-tmp-" + gone + "-0-3");
+    if (testing_support::CanActAsAnotherUser()) {
+        const std::string othersName = target + ".kelvane-tmp-" + gone + "-0-4";
+        std::ofstream(folder / othersName) << "the other user's bytes";
+        ASSERT_EQ(
+            ::chown((folder / othersName).c_str(), testing_support::OtherUser, testing_support::OtherUser),
+            0);
+        kept.push_back(othersName);
+    }
 
     ReplacingWrite write;
     ASSERT_EQ(write.Begin((folder / target).string()), 0);

@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -87,6 +89,40 @@ TEST(ReplacingWrite, LinkStaysALinkAndRightsAreKept)
     struct stat status {};
     ASSERT_EQ(::stat(real.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+// A path that goes on after a file ("notes.txt/../sheet.txt") names no
+// file: the system's open fails there with ENOTDIR. The write stepped back
+// over the file by its ".." and replaced sheet.txt; it now fails as the
+// system does, through a link to the file too, and writes nothing. After a
+// folder the ".." is followed as before.
+TEST(ReplacingWrite, APathThatGoesOnAfterAFileIsRefusedAsTheSystemRefusesIt)
+{
+    QTemporaryDir folder;
+    const fs::path root = folder.path().toStdString();
+    ASSERT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("notes.txt")), "notes"), FileResult::Done);
+    ASSERT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("sheet.txt")), "old"), FileResult::Done);
+    fs::create_symlink("notes.txt", root / "link");
+    fs::create_directory(root / "sub");
+    for (const char* name : {"notes.txt/../sheet.txt", "link/../sheet.txt", "notes.txt/../new.txt"}) {
+        const std::string path = (root / name).string();
+        errno = 0;
+        EXPECT_EQ(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600), -1) << name;
+        EXPECT_EQ(errno, ENOTDIR) << name;
+        QString error;
+        EXPECT_EQ(WriteFileReplacing(QString::fromStdString(path), "new", &error), FileResult::Failed)
+            << name;
+        EXPECT_EQ(error.toStdString(), std::strerror(ENOTDIR)) << name;
+    }
+    EXPECT_EQ(Contents(folder.filePath(QStringLiteral("sheet.txt"))), "old");
+    EXPECT_EQ(Contents(folder.filePath(QStringLiteral("notes.txt"))), "notes");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList {QStringLiteral("link"), QStringLiteral("notes.txt"), QStringLiteral("sheet.txt"),
+                            QStringLiteral("sub")}));
+
+    EXPECT_EQ(WriteFileReplacing(folder.filePath(QStringLiteral("sub/../sheet.txt")), "new"),
+              FileResult::Done);
+    EXPECT_EQ(Contents(folder.filePath(QStringLiteral("sheet.txt"))), "new");
 }
 
 // A real full disk: a tiny tmpfs in a mount namespace of a child process,

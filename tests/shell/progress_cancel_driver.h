@@ -17,6 +17,17 @@
 
 namespace test_progress {
 
+// The run's progress window when it is up; null when it is not.
+inline RunProgressWindow* ShownProgressWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<RunProgressWindow*>(window);
+        if (progress != nullptr && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
 class CancelWhenShown {
 public:
     // `meanwhile`, when given, runs once the window is up, before the Cancel.
@@ -40,24 +51,21 @@ private:
     {
         if (cancelled)
             return;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<RunProgressWindow*>(window);
-            if (progress == nullptr || !progress->isVisible())
-                continue;
-            label = progress->labelText();
-            if (meanwhile_)
-                meanwhile_();
-            QPushButton* cancel = nullptr;
-            for (QPushButton* button : progress->findChildren<QPushButton*>())
-                if (button->isVisible() && button->text() == QStringLiteral("Cancel"))
-                    cancel = button;
-            hadCancelButton = cancel != nullptr;
-            cancelled = true;
-            timer_.stop();
-            if (cancel)
-                QTest::mouseClick(cancel, Qt::LeftButton);
+        RunProgressWindow* progress = ShownProgressWindow();
+        if (progress == nullptr)
             return;
-        }
+        label = progress->labelText();
+        if (meanwhile_)
+            meanwhile_();
+        QPushButton* cancel = nullptr;
+        for (QPushButton* button : progress->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text() == QStringLiteral("Cancel"))
+                cancel = button;
+        hadCancelButton = cancel != nullptr;
+        cancelled = true;
+        timer_.stop();
+        if (cancel)
+            QTest::mouseClick(cancel, Qt::LeftButton);
     }
 
     std::function<void()> meanwhile_;

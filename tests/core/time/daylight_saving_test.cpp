@@ -80,6 +80,17 @@ Instant Moment(int year, int month, int day, int hour, int minute, TimeScale sca
     return InstantFromCalendar(year, month, day, hour, minute, 0, scale);
 }
 
+// Each reading converted at a station keeping its zone's rules.
+template <std::size_t N>
+void ExpectConverted(const Reading (&readings)[N], Instant (*convert)(Instant))
+{
+    for (const Reading& r : readings) {
+        testing_support::ScopedStation station(
+            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
+        EXPECT_EQ(InstantText(convert(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
+    }
+}
+
 // The local time of every 2025 switch of the three zones, a minute before,
 // at and a minute after it, as the tz database (2025 rules of
 // Europe/Paris, America/New_York and Australia/Sydney) gives it.
@@ -111,11 +122,7 @@ TEST(DaylightShift, UniversalToZoneTimeAsTheTzDatabaseAtEverySwitchOf2025)
         {&Sydney, Moment(2025, 10, 4, 16, 0, TimeScaleUT), "2025-10-05 03:00:00.000000 ZT"},
         {&Sydney, Moment(2025, 10, 4, 16, 1, TimeScaleUT), "2025-10-05 03:01:00.000000 ZT"},
     };
-    for (const Reading& r : readings) {
-        testing_support::ScopedStation station(
-            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
-        EXPECT_EQ(InstantText(ConvertToZT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
-    }
+    ExpectConverted(readings, ConvertToZT);
 }
 
 // Zone time read back to UT around the same switches. Where the clocks are
@@ -168,11 +175,7 @@ TEST(DaylightShift, ZoneToUniversalTimeReadsTheSkippedHourAsStandardAndTheRepeat
         {&Sydney, Moment(2025, 10, 5, 3, 0, TimeScaleZT), "2025-10-04 16:00:00.000000 UT"},
         {&Sydney, Moment(2025, 10, 5, 3, 1, TimeScaleZT), "2025-10-04 16:01:00.000000 UT"},
     };
-    for (const Reading& r : readings) {
-        testing_support::ScopedStation station(
-            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
-        EXPECT_EQ(InstantText(ConvertToUT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
-    }
+    ExpectConverted(readings, ConvertToUT);
 }
 
 // Zones that switch at 24:00 of a weekday: the switch is the end of that
@@ -200,11 +203,7 @@ TEST(DaylightShift, SwitchesAt24HoursEndTheirWeekday)
         {&Cairo, Moment(2030, 4, 25, 21, 59, TimeScaleUT), "2030-04-25 23:59:00.000000 ZT"},
         {&Cairo, Moment(2030, 4, 25, 22, 0, TimeScaleUT), "2030-04-26 01:00:00.000000 ZT"},
     };
-    for (const Reading& r : toZone) {
-        testing_support::ScopedStation station(
-            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
-        EXPECT_EQ(InstantText(ConvertToZT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
-    }
+    ExpectConverted(toZone, ConvertToZT);
     // Back to UT: the hour shown twice read as daylight time, the hour
     // skipped as standard time, as at the other switches.
     const Reading toUniversal[] = {
@@ -217,11 +216,7 @@ TEST(DaylightShift, SwitchesAt24HoursEndTheirWeekday)
         {&Cairo, Moment(2030, 10, 31, 23, 30, TimeScaleZT), "2030-10-31 20:30:00.000000 UT"},
         {&Cairo, Moment(2030, 11, 1, 0, 0, TimeScaleZT), "2030-10-31 22:00:00.000000 UT"},
     };
-    for (const Reading& r : toUniversal) {
-        testing_support::ScopedStation station(
-            DaylightStation(r.zone->offsetMinutes, r.zone->start, r.zone->end));
-        EXPECT_EQ(InstantText(ConvertToUT(r.from)), r.expected) << r.zone->name << " " << InstantText(r.from);
-    }
+    ExpectConverted(toUniversal, ConvertToUT);
     // The switch moment itself is the next day at 0:00.
     EXPECT_EQ(InstantText(*DaylightSwitch(UT(2030, 6, 1), Cairo.end)), "2030-11-01 00:00:00.000000 UT");
     EXPECT_EQ(InstantText(*DaylightSwitch(UT(2029, 6, 1), Santiago.end)), "2029-04-08 00:00:00.000000 UT");

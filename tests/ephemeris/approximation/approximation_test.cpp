@@ -139,6 +139,49 @@ TEST_F(ApproximationTest, AngleDifferencesAcrossTheMarchEquinoxHaveNoJumps)
     EXPECT_LT(std::stod(sheet.textTable.At(39, 0)), 10.0);
 }
 
+// A test or evaluation sheet cancelled part way keeps the dates computed so
+// far, as the first rows of the whole sheet have them.
+TEST_F(ApproximationTest, CancelledTestAndEvaluationSheetsKeepTheirFirstDates)
+{
+    constexpr int Points = 1000;
+    constexpr int Kept = 300;
+    state.target = MoonId;
+    for (const int type : {0, 2}) {
+        state.coordinateType = type;
+        ASSERT_TRUE(Compute(BlueColour));
+        state.colours[0].testPoints = Points;
+        for (const bool test : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "type " << type << (test ? ", test" : ", evaluation"));
+            ASSERT_TRUE(Test(BlueColour, test));
+            const RecordingWorksheetWriter whole = sheet;
+            RecordingWorksheetWriter cancelled;
+            cancelled.cancelAtProgress = Kept;
+            ASSERT_TRUE(TestApproximation(state, BlueColour, test, Prompts(),
+                                          [&]() -> WorksheetWriter& { return cancelled; }));
+            EXPECT_TRUE(cancelled.RunCancelled());
+            EXPECT_EQ(cancelled.lastProgressTotal, Points);
+            EXPECT_EQ(cancelled.dateCount, Kept);
+            ASSERT_EQ(cancelled.sheetDates.size(), static_cast<std::size_t>(Kept));
+            EXPECT_EQ(cancelled.rows, Kept + 4);
+            EXPECT_EQ(cancelled.TitleTexts(), whole.TitleTexts());
+            for (int row = 0; row < Kept; ++row)
+                EXPECT_EQ(cancelled.sheetDates[static_cast<std::size_t>(row)],
+                          whole.sheetDates[static_cast<std::size_t>(row)]);
+            if (test || type != 0) {
+                ASSERT_EQ(cancelled.textTable.rows, Kept);
+                for (int row = 0; row < Kept; ++row)
+                    for (int k = 0; k < 6; ++k)
+                        ASSERT_EQ(cancelled.textTable.At(row, k), whole.textTable.At(row, k)) << row;
+            } else {
+                ASSERT_EQ(cancelled.ephemerisResults.rows, Kept);
+                for (int i = 0; i < Kept * cancelled.ephemerisResults.columns; ++i)
+                    ASSERT_EQ(cancelled.ephemerisResults.data[static_cast<std::size_t>(i)],
+                              whole.ephemerisResults.data[static_cast<std::size_t>(i)]);
+            }
+        }
+    }
+}
+
 TEST_F(ApproximationTest, CartesianEvaluationStoresWholeStateRowsInANineColumnSheet)
 {
     ASSERT_TRUE(Compute(BlueColour));

@@ -12,6 +12,7 @@
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/show_units_guard.h"
 #include "tests/support/stderr_capture.h"
@@ -338,8 +339,7 @@ TEST_F(MoonOrbitalReportsTest, CancelledReportsKeepTheRowsWrittenSoFar)
             ReportMoonOrbitalEvents(two, dates);
         }
         EXPECT_EQ(cancelled.rows, two.rows) << declination;
-        for (int row = 0; row < two.rows; ++row)
-            EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << declination << " " << row;
+        testing_support::ExpectSameRowTexts(cancelled, two, two.rows, std::to_string(declination) + " ");
     }
 }
 

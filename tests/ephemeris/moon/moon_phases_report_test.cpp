@@ -5,6 +5,7 @@
 #include "ephemeris/moon/moon_report_text.h"
 
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/show_units_guard.h"
 #include "tests/support/time_globals_guard.h"
@@ -111,8 +112,7 @@ TEST_F(MoonPhasesReportTest, ACancelledReportKeepsTheLunationsWrittenSoFar)
     RecordingWorksheetWriter year;
     ReportMoonPhases(2000, year, 1);
     EXPECT_EQ(cancelled.rows, year.rows);
-    for (int row = 0; row < year.rows; ++row)
-        EXPECT_EQ(cancelled.RowTexts(row), year.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(cancelled, year, year.rows);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/user_prompt.h"
 #include "tests/shell/app_closing.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/progress_cancel_driver.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -35,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,56 @@ private slots:
         // Help.
         page->findChild<QPushButton*>("help")->click();
         QCOMPARE(folders.help.topics.back(), QString("Approximations.htm"));
+    }
+
+    // The longest runs of the page, a hundred thousand points of the Moon:
+    // the test sheet cancelled keeps its first dates and says so in its
+    // title; a graph cancelled leaves the graph as it was.
+    void longTestsAndGraphsStopOnCancel()
+    {
+        folders.prompt.messages.clear();
+        KelvaneApp app(OpenUserProfile());
+        test_app::AppClosing closing {app};
+        ApproximationPage* page = computeAndDrawBlue(app);
+        QVERIFY(page);
+        auto* target = Child<QComboBox>(page, "target");
+        target->setCurrentIndex(target->findText(QStringLiteral("Moon")));
+        QCOMPARE(target->currentText(), QStringLiteral("Moon"));
+        Child<QSpinBox>(page, "blueCoefficients")->setValue(30);
+        Child<QSpinBox>(page, "blueTestTerms")->setValue(30);
+        Child<QPushButton>(page, "blueCompute")->click();
+        Child<QPushButton>(page, "blueDraw")->click();
+        QVERIFY(GraphCurves.bluePresent);
+        const std::vector<double> drawn = GraphCurves.blue;
+        QCOMPARE(drawn.size(), std::size_t {101});
+
+        constexpr int Points = 100'000;
+        Child<QSpinBox>(page, "blueTestPoints")->setValue(Points);
+        const int before = WorksheetCount();
+        {
+            test_progress::CancelWhenShown user;
+            Child<QPushButton>(page, "blueTest")->click();
+            QVERIFY2(user.cancelled, "no progress window showed");
+            QVERIFY(user.hadCancelButton);
+        }
+        QCOMPARE(WorksheetCount(), before + 1);
+        WorksheetGrid& test = *CurrentDocument->worksheet;
+        QCOMPARE(TextAt(test, 0, 0), std::string("Test of Chebyshev Polynomials (Blue) (cancelled)"));
+        QVERIFY2(test.textTable.rows > 0 && test.textTable.rows < Points,
+                 qPrintable(QString::number(test.textTable.rows)));
+        QCOMPARE(test.dateCount, test.textTable.rows);
+
+        Child<QSpinBox>(page, "blueGraphPoints")->setValue(Points);
+        {
+            test_progress::CancelWhenShown user;
+            Child<QPushButton>(page, "blueGraphTest")->click();
+            QVERIFY2(user.cancelled, "no progress window showed");
+            QVERIFY(user.hadCancelButton);
+        }
+        QVERIFY(!GraphCurves.differenceMode);
+        QVERIFY(GraphCurves.blue == drawn);
+        QCOMPARE(WorksheetCount(), before + 1);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
     }
 };
 

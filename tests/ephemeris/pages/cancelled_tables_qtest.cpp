@@ -2,7 +2,9 @@
 // their first second the progress window shows, with a Cancel button; a
 // click on the page meanwhile starts nothing, and the Cancel stops the
 // table, which keeps the rows computed so far (as a table of those dates
-// alone has them) and says in its title that it was cancelled.
+// alone has them) and says in its title that it was cancelled. The
+// satellite events' search stops the same way, its worksheet holding the
+// events seen up to there.
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
@@ -17,7 +19,9 @@
 
 #include "core/engine/analytic_theory.h"
 #include "core/time/calendar.h"
+#include "core/time/time_scales.h"
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -106,6 +110,55 @@ private slots:
         QCOMPARE(TextAt(alone, 0, 0), std::string("SUN - Illumination and Rotation Physical Data"));
         QCOMPARE(alone.textTable.rows, 1);
         QCOMPARE(TableRow(alone.textTable, 0), lastRow);
+    }
+
+    void aLongSatelliteEventSearchStopsOnCancelWithTheEventsSoFar()
+    {
+        // Io over 20,000 of its windows (about 97 years) from 2019 January 1.
+        constexpr int Windows = 20'000;
+        const Instant start = InstantFromCalendar(2019, 1, 1, 0, 0, 0.0, TimeScaleTT);
+        DatesFrom(*page, start, Windows);
+        page->satelliteCombo()->setCurrentIndex(0);
+        QVERIFY(page->satelliteCombo()->currentText().startsWith("Io"));
+        QPushButton* events = button("Events");
+        QVERIFY(events);
+        test_progress::CancelWhenShown user([events] { QTest::mouseClick(events, Qt::LeftButton); });
+        events->click();
+
+        QVERIFY2(user.cancelled, "no progress window showed");
+        QVERIFY(user.hadCancelButton);
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.questions.isEmpty(), qPrintable(folders.prompt.questions.join('|')));
+        // The click on "Events" during the search started no second one.
+        QCOMPARE(OpenWorksheetCount(), 1);
+        WorksheetGrid& sheet = NewestWorksheet();
+        QCOMPARE(TextAt(sheet, 0, 0), std::string("<<>> Phenomena of Io (cancelled)"));
+        QVERIFY(MainFrame->worksheetArea()->activeSubWindow());
+        QCOMPARE(MainFrame->worksheetArea()->activeSubWindow()->windowTitle(),
+                 QStringLiteral("<<>> Phenomena of Io (cancelled)"));
+        // The events of the part searched: a few of Io's passages at least,
+        // and the search stopped long before the window's end.
+        const int kept = RowCount(sheet) - 2 - sheet.footerOn;
+        QVERIFY2(kept >= 12, qPrintable(QString::number(kept)));
+        const double JD0 = InstantToTTJD(start);
+        const double last = std::stod(ExtraAt(sheet, 0, 1 + kept));
+        QVERIFY2(last > JD0 && last < JD0 + 0.5 * Windows * 1.769, qPrintable(QString::number(last, 'f', 5)));
+
+        // Its first events are those of the first four windows alone.
+        const std::vector<std::string> firstRows = [&] {
+            std::vector<std::string> texts;
+            for (int row = 2; row < 12; ++row)
+                texts.push_back(ExtraAt(sheet, 0, row) + " " + TextAt(sheet, 1, row));
+            return texts;
+        }();
+        DatesFrom(*page, start, 4);
+        events->click();
+        QCOMPARE(OpenWorksheetCount(), 2);
+        WorksheetGrid& shortWindow = NewestWorksheet();
+        QCOMPARE(TextAt(shortWindow, 0, 0), std::string("<<>> Phenomena of Io"));
+        for (int row = 2; row < 12; ++row)
+            QCOMPARE(ExtraAt(shortWindow, 0, row) + " " + TextAt(shortWindow, 1, row),
+                     firstRows[static_cast<std::size_t>(row - 2)]);
     }
 };
 

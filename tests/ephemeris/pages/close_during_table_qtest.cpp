@@ -6,6 +6,7 @@
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/progress_cancel_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "ephemeris/pages/ephemeris_page.h"
@@ -53,14 +54,10 @@ private slots:
         connect(&poll, &QTimer::timeout, [&] {
             if (closed)
                 return;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<RunProgressWindow*>(window);
-                if (progress == nullptr || !progress->isVisible())
-                    continue;
+            if (RunProgressWindow* progress = test_progress::ShownProgressWindow()) {
                 closed = true;
                 MainFrame->close();
                 labelAfterClose = progress->labelText();
-                return;
             }
         });
         poll.start();

@@ -71,10 +71,46 @@ private:
     ScriptedBodies bodies;
     std::unique_ptr<KelvaneApp> app;
 
+    EphemerisPage* ephemeris = nullptr;
+
     WhenPageWidget* whenPage()
     {
         ShowSheetPage(Command::PageWhen);
         return qobject_cast<WhenPageWidget*>(SelectionSheet->page(PageIndexWhen));
+    }
+    // "Show Dates" on "1-When" for `count` dates half an hour apart from
+    // the UT date and time; the list opens without a message.
+    void showHalfHourDates(const QString& date, const QString& time, int count)
+    {
+        WhenPageWidget* page = whenPage();
+        QVERIFY(page);
+        Enter(page->dateEdit(TimeScaleUT), date);
+        Enter(page->timeEdit(TimeScaleUT), time);
+        page->setStepsMode(2);
+        Type(*page, "stepdays", QStringLiteral("0"));
+        Type(*page, "steph", QStringLiteral("0"));
+        Type(*page, "stepm", QStringLiteral("30"));
+        Type(*page, "steps", QStringLiteral("0"));
+        page->stepsNumberEdit()->setText(QString::number(count));
+        folders.prompt.messages.clear();
+        Press(*page, "Show Dates");
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+    }
+    // The Sun's "Rising, Transit, Setting" on "3-Ephemeris" for the one
+    // date set on "1-When", run without a message; the page is kept in
+    // `ephemeris`.
+    void runSunRisingTable()
+    {
+        ephemeris = ShowEphemerisPage();
+        QVERIFY(ephemeris);
+        bodies.answers.push_back({{SunId}, false});
+        ephemeris->chooseBodies();
+        ChooseTopocentricTable(QStringLiteral("Rising, Transit, Setting"));
+        ephemeris->chooseCoordinates();
+        ephemeris->stepsEdit()->setText(QStringLiteral("1"));
+        folders.prompt.messages.clear();
+        ephemeris->findChild<QPushButton*>("Run")->click();
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
     }
 
 private slots:
@@ -97,19 +133,7 @@ private slots:
     void showDatesAcrossTheSpringSwitchAtParis()
     {
         QCOMPARE(QString::fromStdString(CurrentStationName), QString("Paris Observatory"));
-        WhenPageWidget* page = whenPage();
-        QVERIFY(page);
-        Enter(page->dateEdit(TimeScaleUT), QStringLiteral("2027/03/28"));
-        Enter(page->timeEdit(TimeScaleUT), QStringLiteral("00:30"));
-        page->setStepsMode(2);
-        Type(*page, "stepdays", QStringLiteral("0"));
-        Type(*page, "steph", QStringLiteral("0"));
-        Type(*page, "stepm", QStringLiteral("30"));
-        Type(*page, "steps", QStringLiteral("0"));
-        page->stepsNumberEdit()->setText(QStringLiteral("4"));
-        folders.prompt.messages.clear();
-        Press(*page, "Show Dates");
-        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        showHalfHourDates(QStringLiteral("2027/03/28"), QStringLiteral("00:30"), 4);
         WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(TextAt(sheet, 0, 0), std::string("All possible output format for your Dates"));
         QCOMPARE(TextAt(sheet, 5, 2), std::string("ZT"));
@@ -158,17 +182,8 @@ private slots:
         QVERIFY(when);
         Enter(when->dateEdit(TimeScaleZT), QStringLiteral("2025/04/06"));
 
-        auto* page = ShowEphemerisPage();
-        QVERIFY(page);
-        bodies.answers.push_back({{SunId}, false});
-        page->chooseBodies();
-        ChooseTopocentricTable(QStringLiteral("Rising, Transit, Setting"));
-        page->chooseCoordinates();
-        QCOMPARE(FrameCodeText(page->frameCode()).substr(0, 1), std::string("R"));
-        page->stepsEdit()->setText(QStringLiteral("1"));
-        folders.prompt.messages.clear();
-        page->findChild<QPushButton*>("Run")->click();
-        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        runSunRisingTable();
+        QCOMPARE(FrameCodeText(ephemeris->frameCode()).substr(0, 1), std::string("R"));
 
         WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(TextAt(sheet, 0, 0), std::string(" Rising, Setting, Transits (Zone Time)"));
@@ -208,18 +223,7 @@ private slots:
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
         QCOMPARE(QString::fromStdString(CurrentStationName), QString("Santiago"));
 
-        WhenPageWidget* when = whenPage();
-        QVERIFY(when);
-        Enter(when->dateEdit(TimeScaleUT), QStringLiteral("2029/04/08"));
-        Enter(when->timeEdit(TimeScaleUT), QStringLiteral("02:30"));
-        when->setStepsMode(2);
-        Type(*when, "stepdays", QStringLiteral("0"));
-        Type(*when, "steph", QStringLiteral("0"));
-        Type(*when, "stepm", QStringLiteral("30"));
-        Type(*when, "steps", QStringLiteral("0"));
-        when->stepsNumberEdit()->setText(QStringLiteral("3"));
-        Press(*when, "Show Dates");
-        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        showHalfHourDates(QStringLiteral("2029/04/08"), QStringLiteral("02:30"), 3);
         WorksheetGrid& dates = NewestWorksheet();
         const char* ut[] = {"2029/04/08 02:30", "2029/04/08 03:00", "2029/04/08 03:30"};
         const char* zt[] = {"2029/04/07 23:30", "2029/04/07 23:00", "2029/04/07 23:30"};
@@ -228,17 +232,8 @@ private slots:
             QCOMPARE(TextAt(dates, 5, 3 + row), std::string(zt[row]));
         }
 
-        when = whenPage();
-        Enter(when->dateEdit(TimeScaleZT), QStringLiteral("2029/04/01"));
-        auto* page = ShowEphemerisPage();
-        QVERIFY(page);
-        bodies.answers.push_back({{SunId}, false});
-        page->chooseBodies();
-        ChooseTopocentricTable(QStringLiteral("Rising, Transit, Setting"));
-        page->chooseCoordinates();
-        page->stepsEdit()->setText(QStringLiteral("1"));
-        page->findChild<QPushButton*>("Run")->click();
-        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join("; ")));
+        Enter(whenPage()->dateEdit(TimeScaleZT), QStringLiteral("2029/04/01"));
+        runSunRisingTable();
         WorksheetGrid& sheet = NewestWorksheet();
         QCOMPARE(TextAt(sheet, 0, 0), std::string(" Rising, Setting, Transits (Zone Time)"));
         QCOMPARE(sheet.textTable.rows, 1);

@@ -67,10 +67,7 @@ private slots:
         QVERIFY(phasesDocument);
         WorksheetGrid& phases = *phasesDocument->worksheet;
         RelayoutSheet(phases);
-        int august = -1;
-        for (int row = 0; row < RowCount(phases); ++row)
-            if (StartsWith(TextAt(phases, 1, row), "2017/08/21"))
-                august = row;
+        const int august = PhaseRowOn(phases, "2017/08/21");
         QVERIFY(august >= 0);
         MainFrame->showNormal();
         MainFrame->resize(1600, 900);

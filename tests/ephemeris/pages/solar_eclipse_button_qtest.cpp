@@ -76,10 +76,7 @@ private slots:
         WorksheetGrid& phases = *phasesDocument->worksheet;
         QCOMPARE(phases.kind, KindMoonPhases);
         RelayoutSheet(phases);
-        int august = -1;
-        for (int row = 0; row < RowCount(phases); ++row)
-            if (StartsWith(TextAt(phases, 1, row), "2017/08/21"))
-                august = row;
+        const int august = PhaseRowOn(phases, "2017/08/21");
         QVERIFY(august >= 0);
         QCOMPARE(TextAt(phases, 2, august), std::string("Central "));
 
@@ -189,10 +186,7 @@ private slots:
         // Another eclipse computed (the annular one of February 26) does not
         // move the map: a right click at the centre still reads August's
         // row 4.
-        int february = -1;
-        for (int row = 0; row < RowCount(phases); ++row)
-            if (StartsWith(TextAt(phases, 1, row), "2017/02/26"))
-                february = row;
+        const int february = PhaseRowOn(phases, "2017/02/26");
         QVERIFY(february >= 0);
         QVERIFY(ClickCell(*phasesDocument, 2, february));
         QCOMPARE(CurrentDocument->worksheet->eclipse->type, static_cast<int>(AnnularEclipse));

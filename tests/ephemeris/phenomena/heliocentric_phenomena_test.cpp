@@ -13,6 +13,7 @@
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/time_globals_guard.h"
 
@@ -280,8 +281,7 @@ TEST_F(HeliocentricPhenomenaTest, ACancelledTableKeepsTheRevolutionsWrittenSoFar
     Write(MarsId, 2020, 6);
     EXPECT_LT(sheet.rows, whole.rows);
     EXPECT_GE(sheet.rows, 5);
-    for (int row = 0; row < sheet.rows; ++row)
-        EXPECT_EQ(sheet.RowTexts(row), whole.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(sheet, whole, sheet.rows);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/time_globals_guard.h"
 
@@ -309,8 +310,7 @@ TEST_F(OuterPhenomenaTest, ACancelledTableKeepsTheYearsSearchedSoFar)
     ASSERT_TRUE(WriteOuterPhenomena(years, 2020, kept));
     EXPECT_EQ(cancelled.rows, years.rows);
     EXPECT_EQ(cancelled.columns, years.columns);
-    for (int row = 0; row < years.rows; ++row)
-        EXPECT_EQ(cancelled.RowTexts(row), years.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(cancelled, years, years.rows);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/show_units_guard.h"
 #include "tests/support/time_globals_guard.h"
@@ -234,8 +235,7 @@ TEST_F(SeasonsTest, ACancelledSheetKeepsTheYearsComputedSoFar)
     two.dateCount = 2;
     WriteSeasonsSheet(two, dates);
     EXPECT_EQ(cancelled.rows, two.rows);
-    for (int row = 0; row < two.rows; ++row)
-        EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(cancelled, two, two.rows);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "ephemeris/phenomena/new_year.h"
 #include "tests/ephemeris/phenomena/inner_phenomena_fixture.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 
 #include <cfloat>
@@ -172,8 +173,7 @@ TEST_F(VenusPhenomenaTest, ACancelledTableKeepsTheYearsSearchedSoFar)
     testing_support::RecordingWorksheetWriter two;
     WriteVenusPhenomena(two, 2020, 2);
     EXPECT_EQ(cancelled.rows, two.rows);
-    for (int row = 0; row < two.rows; ++row)
-        EXPECT_EQ(cancelled.RowTexts(row), two.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(cancelled, two, two.rows);
 }
 
 }  // namespace

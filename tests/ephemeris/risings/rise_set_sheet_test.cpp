@@ -11,6 +11,7 @@
 #include "tests/support/engine_globals_guard.h"
 #include "tests/support/notify_capture.h"
 #include "tests/support/recording_ephemlib.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/scoped_station.h"
 #include "tests/support/show_units_guard.h"
@@ -228,8 +229,7 @@ TEST_F(RiseSetSheetTest, CancelledSheetsKeepTheDaysComputedSoFar)
         EXPECT_EQ(cancelled.lastProgressTotal, 25);
         EXPECT_EQ(cancelled.rows, ten.rows);
         EXPECT_EQ(cancelled.rows, 5 + 10);
-        for (int row = 0; row < ten.rows; ++row)
-            EXPECT_EQ(cancelled.RowTexts(row), ten.RowTexts(row)) << row;
+        testing_support::ExpectSameRowTexts(cancelled, ten, ten.rows);
     }
     std::string runTitle;
     testing_support::RecordingWorksheetWriter cancelled;

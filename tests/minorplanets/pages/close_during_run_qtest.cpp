@@ -10,11 +10,11 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/long_run_guard.h"
 #include "shell/frame/main_frame.h"
 
@@ -93,19 +93,11 @@ private slots:
         ScopedMinorPlanetStartup installed(startup);
         std::unique_ptr<KelvaneApp> app = StartMainWindow();
         QVERIFY(app);
-        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                         PageIndexMinorPlanets);
+        auto* page = ShowMinorPlanetsPage();
         QVERIFY(page);
 
         const QString path = folders.work.filePath(QStringLiteral("long.bin"));
-        const MinorPlanetSet set =
-            SetAtEpoch(2451545.0,
-                       {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                        Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-        std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
-        files.answers << path;
-        PageButton(*page, "Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, path, TwoCircularBodies());
         QCOMPARE(page->fileEdit()->text(), QString("long.bin (Not integrated)"));
         const QByteArray before = FileBytes(path);
         // A run of minutes, unless it stops.
@@ -173,17 +165,12 @@ private slots:
         ScopedMinorPlanetStartup installed(startup);
         std::unique_ptr<KelvaneApp> app = StartMainWindow();
         QVERIFY(app);
-        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                         PageIndexMinorPlanets);
+        auto* page = ShowMinorPlanetsPage();
         QVERIFY(page);
 
         const QString path = folders.work.filePath(QStringLiteral("short.bin"));
-        const MinorPlanetSet set =
-            SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)});
-        std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
-        files.answers << path;
-        PageButton(*page, "Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, path,
+                       SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)}));
         QCOMPARE(page->fileEdit()->text(), QString("short.bin (Not integrated)"));
         page->stepsEdit()->setText(QStringLiteral("1"));
         page->direction()->button(1)->click();

@@ -6,11 +6,11 @@
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
@@ -22,8 +22,6 @@
 #include "core/time/time_scales.h"
 #include "shell/frame/app_settings.h"
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/kelvane_app.h"
 #include "shell/frame/main_frame.h"
 #include "shell/pages/selection_frame.h"
 #include "shell/worksheet/worksheet_writing.h"
@@ -74,12 +72,6 @@ int ColourCount(const QImage& image)
     return static_cast<int>(colours.size());
 }
 
-MinorPlanetSet TwoCircularBodies()
-{
-    return SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                                  Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 } // namespace
 
 class MinorPlanetsPageTest : public QObject {
@@ -87,10 +79,8 @@ class MinorPlanetsPageTest : public QObject {
 private:
     QTemporaryDir home;
     std::unique_ptr<test_app::AppTestFolders> folders;
-    std::unique_ptr<LoadedSetStartup> startup;
-    std::unique_ptr<ScopedMinorPlanetStartup> installed;
     RecordingFileChooser files;
-    std::unique_ptr<KelvaneApp> app;
+    std::unique_ptr<ProgramOnSetFolder> program;
     MinorPlanetsPage* page = nullptr;
 
     QPushButton* button(const char* name) const { return PageButton(*page, name); }
@@ -98,11 +88,7 @@ private:
     QString loadSmallSet(const QString& name, const MinorPlanetSet& set)
     {
         const QString path = folders->work.filePath(name);
-        std::string reason;
-        if (SaveMinorPlanetFile(path.toStdString(), set, &reason))
-            qWarning("%s", reason.c_str());
-        files.answers << path;
-        button("Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, path, set);
         return path;
     }
 
@@ -112,23 +98,16 @@ private slots:
         QVERIFY(home.isValid());
         qputenv("HOME", home.path().toLocal8Bit());
         folders = std::make_unique<test_app::AppTestFolders>();
-        InstallFileChooser(&files);
         const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
-        startup = std::make_unique<LoadedSetStartup>(programFolder.toStdString());
-        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = StartMainWindow();
-        QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        program = std::make_unique<ProgramOnSetFolder>(programFolder, files);
+        QVERIFY(program->app);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         QCOMPARE(SelectionSheet->tabText(PageIndexMinorPlanets), QString("4-Minor Planets"));
     }
     void cleanupTestCase()
     {
-        EndMainWindow(app);
-        installed.reset();
-        startup.reset();
-        InstallFileChooser(nullptr);
+        program.reset();
         folders.reset();
     }
     void init()

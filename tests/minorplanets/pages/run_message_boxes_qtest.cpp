@@ -9,7 +9,6 @@
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "shell/frame/app_state.h"
-#include "shell/frame/command_ids.h"
 #include "shell/frame/main_frame.h"
 #include "shell/pages/selection_frame.h"
 
@@ -17,6 +16,7 @@
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/message_box_driver.h"
@@ -84,13 +84,6 @@ void ChooseFormatAndGoOn(CatalogueFormat format)
         500, 0, QStringLiteral("ConvertFileDlg"));
 }
 
-MinorPlanetSet TwoCircularBodies()
-{
-    return SetAtEpoch(2451545.0,
-                      {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                       Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 } // namespace
 
 class RunMessageBoxesTest : public QObject {
@@ -116,11 +109,7 @@ private:
 
     void loadSet(const QString& name, const MinorPlanetSet& set)
     {
-        const QString path = folders->work.filePath(name);
-        std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(path.toStdString(), set, &reason), reason.c_str());
-        files.answers << path;
-        button("Load a Binary File")->click();
+        SaveAndLoadSet(*page, files, folders->work.filePath(name), set);
         QVERIFY2(folders->prompt.messages.isEmpty(), qPrintable(folders->prompt.messages.join('|')));
     }
 
@@ -144,8 +133,7 @@ private slots:
         InstallFileChooser(&files);
         app = StartMainWindow();
         QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         SelectionSheet->setCurrentIndex(PageIndexMinorPlanets);
         SelectionFrame->show();

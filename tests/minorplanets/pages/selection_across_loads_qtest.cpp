@@ -5,13 +5,13 @@
 // "Bodies" text and the Run follow the bodies as they now are.
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/ephemeris/pages/when_dialog.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/worksheet_support.h"
@@ -26,7 +26,6 @@
 #include "core/engine/analytic_theory.h"
 #include "core/time/julian_day.h"
 #include "core/time/time_scales.h"
-#include "shell/frame/command_ids.h"
 #include "shell/pages/selection_frame.h"
 
 #include "platform/file_dialogs.h"
@@ -81,9 +80,7 @@ private:
     test_app::AppTestFolders folders;
     QTemporaryDir program;
     RecordingFileChooser files;
-    std::unique_ptr<LoadedSetStartup> startup;
-    std::unique_ptr<ScopedMinorPlanetStartup> installed;
-    std::unique_ptr<KelvaneApp> app;
+    std::unique_ptr<ProgramOnSetFolder> started;
     EphemerisPage* ephemeris = nullptr;
     MinorPlanetsPage* minorPlanets = nullptr;
 
@@ -145,25 +142,15 @@ private slots:
     {
         QVERIFY(program.isValid());
         saved(QStringLiteral("LargestAsteroids.bin"), FirstSet());
-        InstallFileChooser(&files);
-        startup = std::make_unique<LoadedSetStartup>(program.path().toStdString());
-        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = StartMainWindow();
-        QVERIFY(app);
-        minorPlanets = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                           PageIndexMinorPlanets);
+        started = std::make_unique<ProgramOnSetFolder>(program.path(), files);
+        QVERIFY(started->app);
+        minorPlanets = ShowMinorPlanetsPage();
         ephemeris = ShowEphemerisPage();
         QVERIFY(minorPlanets && ephemeris);
         QCOMPARE(MinorPlanetCount, 5);
         UseAnalyticTheory = true;
     }
-    void cleanupTestCase()
-    {
-        EndMainWindow(app);
-        installed.reset();
-        startup.reset();
-        InstallFileChooser(nullptr);
-    }
+    void cleanupTestCase() { started.reset(); }
     void init()
     {
         folders.prompt.messages.clear();

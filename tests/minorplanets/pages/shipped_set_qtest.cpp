@@ -6,20 +6,17 @@
 #include "minorplanets/file/minor_planet_file.h"
 #include "minorplanets/file/minor_planet_load.h"
 #include "minorplanets/file/minor_planet_set.h"
-#include "minorplanets/file/minor_planet_startup.h"
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/minorplanets/minor_planet_test_sets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/minorplanets/pages/page_button.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/modal_driver.h"
 
 #include "core/engine/analytic_theory.h"
 #include "shell/frame/app_settings.h"
-#include "shell/frame/command_ids.h"
-#include "shell/frame/kelvane_app.h"
-#include "shell/pages/selection_frame.h"
 
 #include "platform/file_dialogs.h"
 #include "platform/profile_settings.h"
@@ -61,13 +58,6 @@ MinorPlanetSet ReadSet(const QString& path)
     return set;
 }
 
-MinorPlanetSet ShippedSet()
-{
-    return SetAtEpoch(2451545.0,
-                      {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15, 12.5),
-                       Record(102, "Outer", {CircularState(3.1, 2.0)}, 8.0, 0.2)});
-}
-
 // The names of the files in a folder.
 QStringList FilesIn(const QString& folder)
 {
@@ -82,10 +72,8 @@ private:
     QTemporaryDir home;
     QTemporaryDir program;
     std::unique_ptr<test_app::AppTestFolders> folders;
-    std::unique_ptr<LoadedSetStartup> startup;
-    std::unique_ptr<ScopedMinorPlanetStartup> installed;
     RecordingFileChooser files;
-    std::unique_ptr<KelvaneApp> app;
+    std::unique_ptr<ProgramOnSetFolder> started;
     MinorPlanetsPage* page = nullptr;
     QByteArray shippedBytes;
 
@@ -106,26 +94,19 @@ private slots:
         QVERIFY(home.isValid() && program.isValid());
         qputenv("HOME", home.path().toLocal8Bit());
         std::string reason;
-        QVERIFY2(!SaveMinorPlanetFile(shipped().toStdString(), ShippedSet(), &reason), reason.c_str());
+        QVERIFY2(!SaveMinorPlanetFile(shipped().toStdString(), TwoCircularBodies(), &reason), reason.c_str());
         shippedBytes = Bytes(shipped());
         QVERIFY(!shippedBytes.isEmpty());
         folders = std::make_unique<test_app::AppTestFolders>();
-        InstallFileChooser(&files);
-        startup = std::make_unique<LoadedSetStartup>(program.path().toStdString());
-        installed = std::make_unique<ScopedMinorPlanetStartup>(*startup);
-        app = StartMainWindow();
-        QVERIFY(app);
-        page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                   PageIndexMinorPlanets);
+        started = std::make_unique<ProgramOnSetFolder>(program.path(), files);
+        QVERIFY(started->app);
+        page = ShowMinorPlanetsPage();
         QVERIFY(page);
         UseAnalyticTheory = true;
     }
     void cleanupTestCase()
     {
-        EndMainWindow(app);
-        installed.reset();
-        startup.reset();
-        InstallFileChooser(nullptr);
+        started.reset();
         folders.reset();
     }
     void init()
@@ -257,7 +238,7 @@ private slots:
     // At exit the settings are written and the shipped file is still whole.
     void theExitLeavesTheShippedFileWhole()
     {
-        EndMainWindow(app);
+        EndMainWindow(started->app);
         QCOMPARE(Bytes(shipped()), shippedBytes);
         QCOMPARE(FilesIn(program.path()), QStringList {"LargestAsteroids.bin"});
         QSettings settings(folders->settingsFile(), QSettings::IniFormat);

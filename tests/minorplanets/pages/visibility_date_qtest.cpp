@@ -6,12 +6,11 @@
 #include "minorplanets/pages/minor_planets_page.h"
 
 #include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/minorplanets/pages/minor_planets_page_driver.h"
 #include "tests/shell/app_test_folders.h"
 #include "tests/shell/worksheet_support.h"
 
-#include "shell/frame/command_ids.h"
 #include "shell/frame/kelvane_app.h"
-#include "shell/pages/selection_frame.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,8 +28,7 @@ private slots:
         test_app::AppTestFolders folders;
         std::unique_ptr<KelvaneApp> app = StartMainWindow();
         QVERIFY(app);
-        auto* page = ShowComputingPage<MinorPlanetsPage>(InstallMinorPlanetsPage, Command::PageMinorPlanets,
-                                                         PageIndexMinorPlanets);
+        auto* page = ShowMinorPlanetsPage();
         QVERIFY(page);
         auto* visibility = page->findChild<QPushButton*>(QStringLiteral("Visibility on"));
         QVERIFY(visibility);

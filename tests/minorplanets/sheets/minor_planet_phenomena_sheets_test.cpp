@@ -10,6 +10,7 @@
 #include "core/time/calendar.h"
 #include "core/time/julian_day.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 
 #include <gtest/gtest.h>
@@ -307,8 +308,7 @@ TEST_F(PhenomenaSheetsTest, CancelledSheetsKeepTheBodiesComputedSoFar)
     cancelled.cancelAtProgress = 1;
     WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, cancelled);
     EXPECT_EQ(cancelled.rows, writer.rows - 2);
-    for (int row = 0; row < cancelled.rows; ++row)
-        EXPECT_EQ(cancelled.RowTexts(row), writer.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(cancelled, writer, cancelled.rows);
 
     RecordingWorksheetWriter oppositions;
     oppositions.cancelAtProgress = 0;

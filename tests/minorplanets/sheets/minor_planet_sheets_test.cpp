@@ -8,6 +8,7 @@
 #include "core/text/show_units.h"
 #include "ephemeris/moon/moon_report_text.h"
 #include "tests/support/engine_globals_guard.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 
 #include <gtest/gtest.h>
@@ -171,8 +172,7 @@ TEST_F(MinorPlanetSheetsTest, CancelledSheetsKeepTheBodiesWrittenSoFar)
         cancelled.cancelAtProgress = 2;
         write(cancelled);
         EXPECT_EQ(cancelled.rows, whole.rows - 1) << name;
-        for (int row = 0; row < cancelled.rows; ++row)
-            EXPECT_EQ(cancelled.RowTexts(row), whole.RowTexts(row)) << name << " " << row;
+        testing_support::ExpectSameRowTexts(cancelled, whole, cancelled.rows, std::string(name) + " ");
     }
 }
 

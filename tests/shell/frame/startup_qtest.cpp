@@ -436,7 +436,8 @@ private slots:
     // A save cut short (killed, crashed) leaves its temporary file beside
     // the target. The next start removes those of ended processes from the
     // working folder and the settings folder; another instance's (this
-    // process stands for one still writing) and other files stay.
+    // process stands for one still writing) and other files stay, a user's
+    // file that merely looks like a temporary too.
     void startRemovesTheTemporariesOfEndedSaves()
     {
         const pid_t child = ::fork();
@@ -445,11 +446,12 @@ private slots:
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(QDir().mkpath(QFileInfo(iniPath()).absolutePath()));
-        const QString stale = folders.work.filePath(QString("station.ini.tmp-%1-0-4711").arg(child));
-        const QString staleSettings = iniPath() + QString(".tmp-%1-3-17").arg(child);
-        const QString live = folders.work.filePath(QString("sheet.txt.tmp-%1-0-1").arg(::getpid()));
+        const QString stale = folders.work.filePath(QString("station.ini.kelvane-tmp-%1-0-4711").arg(child));
+        const QString staleSettings = iniPath() + QString(".kelvane-tmp-%1-3-17").arg(child);
+        const QString live = folders.work.filePath(QString("sheet.txt.kelvane-tmp-%1-0-1").arg(::getpid()));
         const QString scratch = folders.work.filePath("GetStringsTmp");
-        for (const QString& path : {stale, staleSettings, live, scratch}) {
+        const QString report = folders.work.filePath("report.tmp-2024-06-01");
+        for (const QString& path : {stale, staleSettings, live, scratch, report}) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("cut short");
@@ -461,10 +463,12 @@ private slots:
             QVERIFY(!QFile::exists(staleSettings));
             QVERIFY(QFile::exists(live));
             QVERIFY(QFile::exists(scratch));
+            QVERIFY(QFile::exists(report));
             app.exitInstance();
         }
         QFile::remove(live);
         QFile::remove(scratch);
+        QFile::remove(report);
     }
 
     void exitCommandEndsTheEventLoop()

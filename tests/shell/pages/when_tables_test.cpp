@@ -7,6 +7,7 @@
 #include "core/time/time_scales.h"
 #include "shell/stations/stations.h"
 #include "tests/support/recording_ephemlib.h"
+#include "tests/support/recorded_rows.h"
 #include "tests/support/recording_worksheet_writer.h"
 #include "tests/support/scoped_station.h"
 #include "tests/support/time_globals_guard.h"
@@ -183,8 +184,7 @@ TEST(WhenTables, CancelledTablesKeepTheRowsWrittenSoFar)
     WriteSiderealTable(siderealTwo, dates, 2);
     EXPECT_EQ(sidereal.dateCount, 2);
     EXPECT_EQ(sidereal.rows, siderealTwo.rows);
-    for (int row = 0; row < siderealTwo.rows; ++row)
-        EXPECT_EQ(sidereal.RowTexts(row), siderealTwo.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(sidereal, siderealTwo, siderealTwo.rows);
 
     // The second half of the progress counts the rows written.
     RecordingWorksheetWriter table;
@@ -194,8 +194,7 @@ TEST(WhenTables, CancelledTablesKeepTheRowsWrittenSoFar)
     WriteDatesTable(three, dates, 3);
     EXPECT_EQ(table.dateCount, 3);
     EXPECT_EQ(table.rows, three.rows);
-    for (int row = 0; row < three.rows; ++row)
-        EXPECT_EQ(table.RowTexts(row), three.RowTexts(row)) << row;
+    testing_support::ExpectSameRowTexts(table, three, three.rows);
 
     RecordingWorksheetWriter headings;
     headings.cancelAtProgress = 1;

@@ -143,6 +143,29 @@ private:
         QFile file(folders.stationFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Starts again on the "2-Where" page with station.ini holding `file`:
+    // its section `section` is skipped with the loader's one message, the
+    // one other section is the only station, and the file as it was is kept
+    // beside it.
+    void startSkipping(const QByteArray& file, const char* section)
+    {
+        stop();
+        writeStationFile(file);
+        QFile::remove(StationBackupPath());
+        prompt = RecordingPrompt();
+        startOnTheWherePage();
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY2(
+            prompt.messages[0].startsWith("These sections of " + folders.stationFile() + " were skipped"),
+            qPrintable(prompt.messages[0]));
+        QVERIFY(prompt.messages[0].contains("\n[" + QString::fromLatin1(section) + "]\n"));
+        QVERIFY(!Stations.count(section));
+        QCOMPARE(Stations.size(), size_t(1));
+        QCOMPARE(page->stationList()->count(), 1);
+        QFile backup(StationBackupPath());
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), file);
+    }
 
 private slots:
     void initTestCase() { InstallSoundPlayer(&sound); }
@@ -473,24 +496,9 @@ private slots:
         const std::pair<const char*, const char*> broken[] = {
             {"nan", "7 15 E"}, {"45 30 N", "inf"}, {"", "7 15 E"}, {"north", "east"}};
         for (const auto& [latitude, longitude] : broken) {
-            stop();
             const QByteArray file = "[default__]\r\nHome\r\n[Broken]\r\n" + QByteArray(latitude) + "\r\n"
                 + QByteArray(longitude) + "\r\nsomewhere" + rest + home + "[end]\r\n";
-            writeStationFile(file);
-            QFile::remove(StationBackupPath());
-            prompt = RecordingPrompt();
-            startOnTheWherePage();
-            QCOMPARE(prompt.messages.size(), 1);
-            QVERIFY2(
-                prompt.messages[0].startsWith("These sections of " + folders.stationFile() + " were skipped"),
-                qPrintable(prompt.messages[0]));
-            QVERIFY(prompt.messages[0].contains("\n[Broken]\n"));
-            QVERIFY(!Stations.count("Broken"));
-            QCOMPARE(Stations.size(), size_t(1));
-            QCOMPARE(page->stationList()->count(), 1);
-            QFile backup(StationBackupPath());
-            QVERIFY(backup.open(QIODevice::ReadOnly));
-            QCOMPARE(backup.readAll(), file);
+            startSkipping(file, "Broken");
         }
         QFile::remove(StationBackupPath());
     }
@@ -500,28 +508,12 @@ private slots:
     // are, and the file as it was is kept beside it, byte for byte.
     void aStationWithANegativeDaylightBiasIsSkippedAtStart()
     {
-        stop();
         const QByteArray file =
             "[default__]\r\nHome\r\n[Dublin]\r\n53 20 N\r\n6 15 W\r\nIreland\r\n0\r\n60\r\n1\r\n"
             "10,5,1,2,0,-60\r\n3,5,1,1,0,0\r\n[Home]\r\n45 30 N\r\n7 15 E\r\nMy house\r\n0\r\n60\r\n1\r\n"
             "3,5,1,2,0,60\r\n10,5,1,3,0,0\r\n[end]\r\n";
-        writeStationFile(file);
-        QFile::remove(StationBackupPath());
-        prompt = RecordingPrompt();
-        startOnTheWherePage();
-        QCOMPARE(prompt.messages.size(), 1);
-        QVERIFY2(
-            prompt.messages[0].startsWith("These sections of " + folders.stationFile() + " were skipped"),
-            qPrintable(prompt.messages[0]));
-        QVERIFY(prompt.messages[0].contains("daylight bias is negative"));
-        QVERIFY(prompt.messages[0].contains("\n[Dublin]\n"));
-        QVERIFY(!Stations.count("Dublin"));
-        QCOMPARE(Stations.size(), size_t(1));
-        QCOMPARE(page->stationList()->count(), 1);
-        QFile backup(StationBackupPath());
-        QVERIFY(backup.open(QIODevice::ReadOnly));
-        QCOMPARE(backup.readAll(), file);
-        backup.close();
+        startSkipping(file, "Dublin");
+        QVERIFY(prompt.messages.value(0).contains("daylight bias is negative"));
         QFile::remove(StationBackupPath());
     }
 

@@ -16,6 +16,7 @@
 #include "tests/shell/modal_driver.h"
 #include "tests/shell/pdf_text.h"
 #include "tests/support/other_users_link.h"
+#include "tests/support/scoped_environment.h"
 
 #include "platform/print_service.h"
 #include "platform/printed_file.h"
@@ -50,27 +51,6 @@ QStringList Folders(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
-
-// TMPDIR names another folder for the lifetime of a scope.
-class ScopedTemporaryFolder {
-public:
-    explicit ScopedTemporaryFolder(const QString& folder) : previous_(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~ScopedTemporaryFolder()
-    {
-        if (previous_.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previous_);
-    }
-    ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
-    ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
-
-private:
-    QByteArray previous_;
-};
 
 // A print in a process of its own, into a PDF file: the process is killed
 // (kill -9) while the pages go to the scratch folder, or, when `running`
@@ -291,7 +271,8 @@ private slots:
     {
         QTemporaryDir temporary; // the system's temporary folder, for this test
         QTemporaryDir output;
-        ScopedTemporaryFolder scopedTemporary(temporary.path());
+        testing_support::ScopedEnvironmentVariable scopedTemporary(
+            "TMPDIR", QFile::encodeName(temporary.path()).toStdString());
         PdfPrintService printing(output.filePath(QStringLiteral("sheet.pdf")));
         QString killedFolder;
         QString otherUsersFolder;

@@ -1,0 +1,96 @@
+// The main window closed while the satellite events are searched for, with
+// the program's own event loop going as in a user's session: the close acts
+// as the progress window's Cancel, the worksheet keeps the events seen so
+// far and says it was cancelled, and the program ends once the run is over.
+#include "tests/ephemeris/pages/ephemeris_page_driver.h"
+#include "tests/ephemeris/pages/main_window_sheets.h"
+#include "tests/shell/app_test_folders.h"
+#include "tests/shell/worksheet_support.h"
+
+#include "ephemeris/pages/ephemeris_page.h"
+
+#include "shell/frame/kelvane_app.h"
+#include "shell/frame/run_progress_window.h"
+
+#include "core/time/calendar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Ends the event loop of a program that stayed open.
+constexpr int StayedOpen = 99;
+
+} // namespace
+
+class CloseDuringSatelliteEventsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aCloseDuringALongSearchCancelsItAndEndsTheProgram()
+    {
+        test_app::AppTestFolders folders;
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        EphemerisPage* page = ShowEphemerisPage();
+        QVERIFY(page);
+        // Ganymede over 5,000 of its windows (about 98 years).
+        DatesFrom(*page, InstantFromCalendar(2019, 1, 1, 0, 0, 0.0, TimeScaleTT), 5'000);
+        page->satelliteCombo()->setCurrentIndex(2);
+        QVERIFY(page->satelliteCombo()->currentText().startsWith("Ganymede"));
+        QPushButton* events = page->findChild<QPushButton*>("Events");
+        QVERIFY(events);
+
+        QString labelAfterClose;
+        bool closed = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (closed)
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<RunProgressWindow*>(window);
+                if (progress == nullptr || !progress->isVisible())
+                    continue;
+                closed = true;
+                MainFrame->close();
+                labelAfterClose = progress->labelText();
+                return;
+            }
+        });
+        poll.start();
+        // The sheet is read before the program's end frees it.
+        std::string title;
+        int rows = -1;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&] {
+            if (CurrentDocument && CurrentDocument->worksheet) {
+                title = TextAt(*CurrentDocument->worksheet, 0, 0);
+                rows = RowCount(*CurrentDocument->worksheet);
+            }
+        });
+        QTimer::singleShot(0, events, [events] { events->click(); });
+        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
+        const int loopResult = QApplication::exec();
+        poll.stop();
+
+        QVERIFY(closed);
+        QVERIFY2(labelAfterClose.contains(QStringLiteral("will close")), qPrintable(labelAfterClose));
+        QCOMPARE(loopResult, 0);
+        QCOMPARE(title, std::string("<<>> Phenomena of Ganymede (cancelled)"));
+        QVERIFY2(rows > 2, qPrintable(QString::number(rows)));
+        QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
+        QVERIFY2(folders.prompt.questions.isEmpty(), qPrintable(folders.prompt.questions.join('|')));
+
+        QCOMPARE(app->exitInstance(), 0);
+        app.reset();
+    }
+};
+
+QTEST_MAIN(CloseDuringSatelliteEventsTest)
+#include "close_during_satellite_events_qtest.moc"
