@@ -385,9 +385,11 @@ bool MinorPlanetsPage::saveLoadedSet(const QString& failureMessage, bool tell)
         keepSetIn(target, tell);
         return true;
     }
-    if (tell)
-        Prompt().inform(failureMessage + QStringLiteral("\n") + Text(target) + QStringLiteral("\n")
-                        + Text(reason));
+    // The integrated set lives only in memory now: a close waiting for the
+    // run would lose it unsaid, so the window stays and says why.
+    LongRunGuard::KeepWindowOpen();
+    Prompt().inform(failureMessage + QStringLiteral("\n") + Text(target) + QStringLiteral("\n")
+                    + Text(reason));
     return false;
 }
 
@@ -441,7 +443,8 @@ void MinorPlanetsPage::integrateMinorPlanets()
         });
     // The user closed the program meanwhile: no box holds the exit up, nor
     // opens only to be taken away by it. A run that ended before the close
-    // could stop it is saved all the same.
+    // could stop it is saved all the same; a save that fails keeps the
+    // program open with its reason.
     const bool closing = LongRunGuard::CloseIsPending();
     if (closing && run.outcome.cancelled) {
         showLoadedSet();

@@ -85,8 +85,9 @@ private:
     // (unless the program is closing: a box would not be seen).
     void keepSetIn(const std::string& copy, bool tell = true);
     // Saves the loaded set over the current file (see writePath); false, with a message,
-    // when it cannot be written (the file is then left as it was). No
-    // message at all when `tell` is false.
+    // when it cannot be written (the file is then left as it was). With
+    // `tell` false (the program closing) a saved set's copy goes untold,
+    // but a failure is told all the same and a waiting close called off.
     bool saveLoadedSet(const QString& failureMessage, bool tell = true);
     // A worksheet filled by `fill` under the wait cursor, shown with or
     // without the timing footer.

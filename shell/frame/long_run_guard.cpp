@@ -170,3 +170,9 @@ bool LongRunGuard::CloseIsPending()
 {
     return closePending;
 }
+
+void LongRunGuard::KeepWindowOpen()
+{
+    closing = nullptr;
+    closePending = false;
+}

@@ -39,4 +39,7 @@ public:
     static void CloseAfterRun(QWidget* window);
     // A close is waiting for the run, or for its turn after it.
     static bool CloseIsPending();
+    // The waiting close is called off: the run ended with something the
+    // user must read before the window may go.
+    static void KeepWindowOpen();
 };

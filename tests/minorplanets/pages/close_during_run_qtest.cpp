@@ -201,6 +201,67 @@ private slots:
         QCOMPARE(app->exitInstance(), 0);
         app.reset();
     }
+
+    // The same close, but the integrated set cannot be saved: the program
+    // stays open and says why, for the run's work is not kept anywhere.
+    void aCloseJustAfterAnIntegrationWhoseSaveFailsKeepsTheProgramOpen()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        test_app::AppTestFolders folders;
+        RecordingFileChooser files;
+        ScopedFileChooser scopedFiles(files);
+        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
+        LoadedSetStartup startup(programFolder.toStdString());
+        ScopedMinorPlanetStartup installed(startup);
+        std::unique_ptr<KelvaneApp> app = StartMainWindow();
+        QVERIFY(app);
+        auto* page = ShowMinorPlanetsPage();
+        QVERIFY(page);
+
+        const QString path = folders.work.filePath(QStringLiteral("readonly.bin"));
+        SaveAndLoadSet(*page, files, path,
+                       SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)}));
+        const QByteArray before = FileBytes(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
+        folders.prompt.messages.clear();
+
+        EventsToTheRunsLoop watch([&](int count) {
+            if (count == 2)
+                MainFrame->close();
+        });
+        // Once the box has been shown, any close still queued has had its
+        // turn before this ends the loop.
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            if (!folders.prompt.messages.isEmpty())
+                QTimer::singleShot(300, [] { QCoreApplication::exit(StayedOpen); });
+            if (!folders.prompt.messages.isEmpty())
+                poll.stop();
+        });
+        poll.start();
+        QTimer::singleShot(0, page, [page] { PageButton(*page, "Integrate")->click(); });
+        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen + 1); });
+        const int loopResult = QApplication::exec();
+
+        QCOMPARE(watch.count(), 2);
+        QCOMPARE(loopResult, StayedOpen);
+        QVERIFY(MainFrame->isVisible());
+        QCOMPARE(folders.prompt.messages.size(), 1);
+        QVERIFY2(folders.prompt.messages[0].startsWith("Minor Planets : the integrated set could not be saved!"),
+                 qPrintable(folders.prompt.messages[0]));
+        QVERIFY(!LongRunGuard::CloseIsPending());
+        QCOMPARE(FileBytes(path), before);
+        // The run's work is still in the loaded set, to be saved elsewhere.
+        QCOMPARE(LoadedMinorPlanetSet->integrated, 1);
+        QCOMPARE(app->exitInstance(), 0);
+        app.reset();
+    }
 };
 
 QTEST_MAIN(CloseDuringRunTest)
