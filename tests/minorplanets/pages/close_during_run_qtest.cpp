@@ -75,6 +75,29 @@ private:
     int count_ = 0;
 };
 
+// The whole program started as a user starts it, its installed set looked
+// for beside the program, and on the "4-Minor Planets" page.
+struct ProgramOnMinorPlanetsPage {
+    ProgramOnMinorPlanetsPage()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toLocal8Bit());
+        app = StartMainWindow();
+        QVERIFY(app);
+        page = ShowMinorPlanetsPage();
+    }
+
+    QTemporaryDir home;
+    test_app::AppTestFolders folders;
+    RecordingFileChooser files;
+    ScopedFileChooser scopedFiles {files};
+    LoadedSetStartup startup {
+        QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath().toStdString()};
+    ScopedMinorPlanetStartup installed {startup};
+    std::unique_ptr<KelvaneApp> app;
+    MinorPlanetsPage* page = nullptr;
+};
+
 } // namespace
 
 class CloseDuringRunTest : public QObject {
@@ -82,19 +105,11 @@ class CloseDuringRunTest : public QObject {
 private slots:
     void aCloseDuringAnIntegrationEndsTheProgramAfterTheRun()
     {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        test_app::AppTestFolders folders;
-        RecordingFileChooser files;
-        ScopedFileChooser scopedFiles(files);
-        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
-        LoadedSetStartup startup(programFolder.toStdString());
-        ScopedMinorPlanetStartup installed(startup);
-        std::unique_ptr<KelvaneApp> app = StartMainWindow();
-        QVERIFY(app);
-        auto* page = ShowMinorPlanetsPage();
-        QVERIFY(page);
+        ProgramOnMinorPlanetsPage program;
+        QVERIFY(program.page);
+        auto* page = program.page;
+        auto& folders = program.folders;
+        auto& files = program.files;
 
         const QString path = folders.work.filePath(QStringLiteral("long.bin"));
         SaveAndLoadSet(*page, files, path, TwoCircularBodies());
@@ -144,8 +159,8 @@ private slots:
         QCOMPARE(FileBytes(path), before);
 
         // What the program does after its event loop: the exit's saving.
-        QCOMPARE(app->exitInstance(), 0);
-        app.reset();
+        QCOMPARE(program.app->exitInstance(), 0);
+        program.app.reset();
         QVERIFY(QFile::exists(folders.stationFile()));
     }
 
@@ -154,19 +169,11 @@ private slots:
     // a box, which the closing would take away before it is read.
     void aCloseJustAfterAnIntegrationSavesItWithoutABox()
     {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        test_app::AppTestFolders folders;
-        RecordingFileChooser files;
-        ScopedFileChooser scopedFiles(files);
-        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
-        LoadedSetStartup startup(programFolder.toStdString());
-        ScopedMinorPlanetStartup installed(startup);
-        std::unique_ptr<KelvaneApp> app = StartMainWindow();
-        QVERIFY(app);
-        auto* page = ShowMinorPlanetsPage();
-        QVERIFY(page);
+        ProgramOnMinorPlanetsPage program;
+        QVERIFY(program.page);
+        auto* page = program.page;
+        auto& folders = program.folders;
+        auto& files = program.files;
 
         const QString path = folders.work.filePath(QStringLiteral("short.bin"));
         SaveAndLoadSet(*page, files, path,
@@ -198,27 +205,19 @@ private slots:
         QVERIFY(!LoadMinorPlanetFile(saved, path.toStdString()));
         QCOMPARE(saved.integrated, 1);
         QCOMPARE(saved.end, 2451645.0);
-        QCOMPARE(app->exitInstance(), 0);
-        app.reset();
+        QCOMPARE(program.app->exitInstance(), 0);
+        program.app.reset();
     }
 
     // The same close, but the integrated set cannot be saved: the program
     // stays open and says why, for the run's work is not kept anywhere.
     void aCloseJustAfterAnIntegrationWhoseSaveFailsKeepsTheProgramOpen()
     {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        test_app::AppTestFolders folders;
-        RecordingFileChooser files;
-        ScopedFileChooser scopedFiles(files);
-        const QString programFolder = QFileInfo(QStringLiteral(KELVANE_DEFAULT_MINOR_PLANETS)).absolutePath();
-        LoadedSetStartup startup(programFolder.toStdString());
-        ScopedMinorPlanetStartup installed(startup);
-        std::unique_ptr<KelvaneApp> app = StartMainWindow();
-        QVERIFY(app);
-        auto* page = ShowMinorPlanetsPage();
-        QVERIFY(page);
+        ProgramOnMinorPlanetsPage program;
+        QVERIFY(program.page);
+        auto* page = program.page;
+        auto& folders = program.folders;
+        auto& files = program.files;
 
         const QString path = folders.work.filePath(QStringLiteral("readonly.bin"));
         SaveAndLoadSet(*page, files, path,
@@ -259,8 +258,8 @@ private slots:
         QCOMPARE(FileBytes(path), before);
         // The run's work is still in the loaded set, to be saved elsewhere.
         QCOMPARE(LoadedMinorPlanetSet->integrated, 1);
-        QCOMPARE(app->exitInstance(), 0);
-        app.reset();
+        QCOMPARE(program.app->exitInstance(), 0);
+        program.app.reset();
     }
 };
 
