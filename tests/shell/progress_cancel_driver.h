@@ -72,4 +72,37 @@ private:
     QTimer timer_;
 };
 
+// Closes a window (the main window, as its close box does) once the run's
+// progress window is up, and keeps the progress window's label as it reads
+// just after the close.
+class CloseWhenShown {
+public:
+    explicit CloseWhenShown(std::function<void()> close) : close_(std::move(close))
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    CloseWhenShown(const CloseWhenShown&) = delete;
+    CloseWhenShown& operator=(const CloseWhenShown&) = delete;
+
+    bool closed = false;
+    QString labelAfterClose;
+
+private:
+    void poll()
+    {
+        RunProgressWindow* progress = ShownProgressWindow();
+        if (closed || progress == nullptr)
+            return;
+        closed = true;
+        timer_.stop();
+        close_();
+        labelAfterClose = progress->labelText();
+    }
+
+    std::function<void()> close_;
+    QTimer timer_;
+};
+
 } // namespace test_progress

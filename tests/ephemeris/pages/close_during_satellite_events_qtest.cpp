@@ -5,6 +5,7 @@
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
+#include "tests/shell/progress_cancel_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "ephemeris/pages/ephemeris_page.h"
@@ -47,24 +48,7 @@ private slots:
         QPushButton* events = page->findChild<QPushButton*>("Events");
         QVERIFY(events);
 
-        QString labelAfterClose;
-        bool closed = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (closed)
-                return;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* progress = qobject_cast<RunProgressWindow*>(window);
-                if (progress == nullptr || !progress->isVisible())
-                    continue;
-                closed = true;
-                MainFrame->close();
-                labelAfterClose = progress->labelText();
-                return;
-            }
-        });
-        poll.start();
+        test_progress::CloseWhenShown closer([] { MainFrame->close(); });
         // The sheet is read before the program's end frees it.
         std::string title;
         int rows = -1;
@@ -77,10 +61,10 @@ private slots:
         QTimer::singleShot(0, events, [events] { events->click(); });
         QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
         const int loopResult = QApplication::exec();
-        poll.stop();
 
-        QVERIFY(closed);
-        QVERIFY2(labelAfterClose.contains(QStringLiteral("will close")), qPrintable(labelAfterClose));
+        QVERIFY(closer.closed);
+        QVERIFY2(closer.labelAfterClose.contains(QStringLiteral("will close")),
+                 qPrintable(closer.labelAfterClose));
         QCOMPARE(loopResult, 0);
         QCOMPARE(title, std::string("<<>> Phenomena of Ganymede (cancelled)"));
         QVERIFY2(rows > 2, qPrintable(QString::number(rows)));

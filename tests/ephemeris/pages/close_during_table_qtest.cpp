@@ -47,20 +47,7 @@ private slots:
         QVERIFY(physical);
         QVERIFY(QFile::remove(folders.stationFile()));
 
-        QString labelAfterClose;
-        bool closed = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            if (closed)
-                return;
-            if (RunProgressWindow* progress = test_progress::ShownProgressWindow()) {
-                closed = true;
-                MainFrame->close();
-                labelAfterClose = progress->labelText();
-            }
-        });
-        poll.start();
+        test_progress::CloseWhenShown closer([] { MainFrame->close(); });
         // The sheet is read before the program's end frees it.
         std::string title;
         int kept = -1;
@@ -73,10 +60,10 @@ private slots:
         QTimer::singleShot(0, physical, [physical] { physical->click(); });
         QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
         const int loopResult = QApplication::exec();
-        poll.stop();
 
-        QVERIFY(closed);
-        QVERIFY2(labelAfterClose.contains(QStringLiteral("will close")), qPrintable(labelAfterClose));
+        QVERIFY(closer.closed);
+        QVERIFY2(closer.labelAfterClose.contains(QStringLiteral("will close")),
+                 qPrintable(closer.labelAfterClose));
         QCOMPARE(loopResult, 0);
         QCOMPARE(title, std::string("SUN - Illumination and Rotation Physical Data (cancelled)"));
         QVERIFY2(kept > 0 && kept < 1'000'000, qPrintable(QString::number(kept)));
