@@ -122,7 +122,9 @@ private slots:
         QVERIFY(page->satelliteCombo()->currentText().startsWith("Io"));
         QPushButton* events = button("Events");
         QVERIFY(events);
-        test_progress::CancelWhenShown user([events] { QTest::mouseClick(events, Qt::LeftButton); });
+        // The Cancel comes once a thousandth of the span (some 35 days) is
+        // searched, so that there are events to keep however slow the build.
+        test_progress::CancelWhenShown user([events] { QTest::mouseClick(events, Qt::LeftButton); }, 0.001);
         events->click();
 
         QVERIFY2(user.cancelled, "no progress window showed");

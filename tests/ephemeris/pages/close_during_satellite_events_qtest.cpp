@@ -48,7 +48,9 @@ private slots:
         QPushButton* events = page->findChild<QPushButton*>("Events");
         QVERIFY(events);
 
-        test_progress::CloseWhenShown closer([] { MainFrame->close(); });
+        // The close comes once a thousandth of the span (some 36 days) is
+        // searched, so that there are events to keep however slow the build.
+        test_progress::CloseWhenShown closer([] { MainFrame->close(); }, 0.001);
         // The sheet is read before the program's end frees it.
         std::string title;
         int rows = -1;
