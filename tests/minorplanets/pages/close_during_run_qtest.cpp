@@ -96,6 +96,20 @@ struct ProgramOnMinorPlanetsPage {
     ScopedMinorPlanetStartup installed {startup};
     std::unique_ptr<KelvaneApp> app;
     MinorPlanetsPage* page = nullptr;
+
+    // A set of one body saved as `name` in the working folder and loaded,
+    // and the page made ready for a run of one 5-day step forward: the
+    // run's progress and its end are then the two events queued to its loop.
+    QString loadOneStepRun(const QString& name)
+    {
+        const QString path = folders.work.filePath(name);
+        SaveAndLoadSet(*page, files, path,
+                       SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)}));
+        page->stepsEdit()->setText(QStringLiteral("1"));
+        page->direction()->button(1)->click();
+        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
+        return path;
+    }
 };
 
 } // namespace
@@ -173,15 +187,9 @@ private slots:
         QVERIFY(program.page);
         auto* page = program.page;
         auto& folders = program.folders;
-        auto& files = program.files;
 
-        const QString path = folders.work.filePath(QStringLiteral("short.bin"));
-        SaveAndLoadSet(*page, files, path,
-                       SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)}));
+        const QString path = program.loadOneStepRun(QStringLiteral("short.bin"));
         QCOMPARE(page->fileEdit()->text(), QString("short.bin (Not integrated)"));
-        page->stepsEdit()->setText(QStringLiteral("1"));
-        page->direction()->button(1)->click();
-        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
         folders.prompt.messages.clear();
 
         // The run's one block tells its progress and then its end, both
@@ -217,16 +225,10 @@ private slots:
         QVERIFY(program.page);
         auto* page = program.page;
         auto& folders = program.folders;
-        auto& files = program.files;
 
-        const QString path = folders.work.filePath(QStringLiteral("readonly.bin"));
-        SaveAndLoadSet(*page, files, path,
-                       SetAtEpoch(2451545.0, {Record(101, "Inner", {CircularState(2.2, 0.5)}, 9.0, 0.15)}));
+        const QString path = program.loadOneStepRun(QStringLiteral("readonly.bin"));
         const QByteArray before = FileBytes(path);
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        page->stepsEdit()->setText(QStringLiteral("1"));
-        page->direction()->button(1)->click();
-        page->stepSize()->setCurrentText(QStringLiteral("5.000"));
         folders.prompt.messages.clear();
 
         EventsToTheRunsLoop watch([&](int count) {
