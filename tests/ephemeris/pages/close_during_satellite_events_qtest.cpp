@@ -2,10 +2,10 @@
 // the program's own event loop going as in a user's session: the close acts
 // as the progress window's Cancel, the worksheet keeps the events seen so
 // far and says it was cancelled, and the program ends once the run is over.
+#include "tests/ephemeris/pages/close_during_command.h"
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
-#include "tests/shell/progress_cancel_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "ephemeris/pages/ephemeris_page.h"
@@ -23,13 +23,6 @@
 
 #include <memory>
 #include <string>
-
-namespace {
-
-// Ends the event loop of a program that stayed open.
-constexpr int StayedOpen = 99;
-
-} // namespace
 
 class CloseDuringSatelliteEventsTest : public QObject {
     Q_OBJECT
@@ -50,26 +43,13 @@ private slots:
 
         // The close comes once a thousandth of the span (some 36 days) is
         // searched, so that there are events to keep however slow the build.
-        test_progress::CloseWhenShown closer([] { MainFrame->close(); }, 0.001);
-        // The sheet is read before the program's end frees it.
-        std::string title;
-        int rows = -1;
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&] {
-            if (CurrentDocument && CurrentDocument->worksheet) {
-                title = TextAt(*CurrentDocument->worksheet, 0, 0);
-                rows = RowCount(*CurrentDocument->worksheet);
-            }
-        });
-        QTimer::singleShot(0, events, [events] { events->click(); });
-        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
-        const int loopResult = QApplication::exec();
+        const test_progress::ClosedCommand run = test_progress::CloseDuringCommand(*events, 0.001);
 
-        QVERIFY(closer.closed);
-        QVERIFY2(closer.labelAfterClose.contains(QStringLiteral("will close")),
-                 qPrintable(closer.labelAfterClose));
-        QCOMPARE(loopResult, 0);
-        QCOMPARE(title, std::string("<<>> Phenomena of Ganymede (cancelled)"));
-        QVERIFY2(rows > 2, qPrintable(QString::number(rows)));
+        QVERIFY(run.closed);
+        QVERIFY2(run.labelAfterClose.contains(QStringLiteral("will close")), qPrintable(run.labelAfterClose));
+        QCOMPARE(run.loopResult, 0);
+        QCOMPARE(run.title, std::string("<<>> Phenomena of Ganymede (cancelled)"));
+        QVERIFY2(run.rows > 2, qPrintable(QString::number(run.rows)));
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
         QVERIFY2(folders.prompt.questions.isEmpty(), qPrintable(folders.prompt.questions.join('|')));
 

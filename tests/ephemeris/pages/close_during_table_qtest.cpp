@@ -3,10 +3,10 @@
 // progress window's Cancel, the table keeps its rows so far and says it was
 // cancelled, and the program ends once the run is over, its stations
 // written as at every exit.
+#include "tests/ephemeris/pages/close_during_command.h"
 #include "tests/ephemeris/pages/ephemeris_page_driver.h"
 #include "tests/ephemeris/pages/main_window_sheets.h"
 #include "tests/shell/app_test_folders.h"
-#include "tests/shell/progress_cancel_driver.h"
 #include "tests/shell/worksheet_support.h"
 
 #include "ephemeris/pages/ephemeris_page.h"
@@ -25,13 +25,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-// Ends the event loop of a program that stayed open.
-constexpr int StayedOpen = 99;
-
-} // namespace
-
 class CloseDuringTableTest : public QObject {
     Q_OBJECT
 private slots:
@@ -47,26 +40,13 @@ private slots:
         QVERIFY(physical);
         QVERIFY(QFile::remove(folders.stationFile()));
 
-        test_progress::CloseWhenShown closer([] { MainFrame->close(); });
-        // The sheet is read before the program's end frees it.
-        std::string title;
-        int kept = -1;
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [&] {
-            if (CurrentDocument && CurrentDocument->worksheet) {
-                title = TextAt(*CurrentDocument->worksheet, 0, 0);
-                kept = CurrentDocument->worksheet->dateCount;
-            }
-        });
-        QTimer::singleShot(0, physical, [physical] { physical->click(); });
-        QTimer::singleShot(240'000, [] { QCoreApplication::exit(StayedOpen); });
-        const int loopResult = QApplication::exec();
+        const test_progress::ClosedCommand run = test_progress::CloseDuringCommand(*physical);
 
-        QVERIFY(closer.closed);
-        QVERIFY2(closer.labelAfterClose.contains(QStringLiteral("will close")),
-                 qPrintable(closer.labelAfterClose));
-        QCOMPARE(loopResult, 0);
-        QCOMPARE(title, std::string("SUN - Illumination and Rotation Physical Data (cancelled)"));
-        QVERIFY2(kept > 0 && kept < 1'000'000, qPrintable(QString::number(kept)));
+        QVERIFY(run.closed);
+        QVERIFY2(run.labelAfterClose.contains(QStringLiteral("will close")), qPrintable(run.labelAfterClose));
+        QCOMPARE(run.loopResult, 0);
+        QCOMPARE(run.title, std::string("SUN - Illumination and Rotation Physical Data (cancelled)"));
+        QVERIFY2(run.dateCount > 0 && run.dateCount < 1'000'000, qPrintable(QString::number(run.dateCount)));
         QVERIFY2(folders.prompt.messages.isEmpty(), qPrintable(folders.prompt.messages.join('|')));
 
         QCOMPARE(app->exitInstance(), 0);
