@@ -2,6 +2,7 @@
 
 #include "platform/bounded_file.h"
 #include "platform/ini_text.h"
+#include "platform/replacing_write.h"
 #include "platform/scratch_folder.h"
 #include "platform/text_file.h"
 
@@ -60,17 +61,7 @@ int WriteNewFile(const QString& path, const QByteArray& bytes)
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
-    int error = 0;
-    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
-        const ssize_t written =
-            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (written > 0)
-            done += written;
-        else if (written == 0)
-            error = EIO;
-        else if (errno != EINTR)
-            error = errno;
-    }
+    int error = WriteAllBytes(fd, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     if (::close(fd) != 0 && error == 0)
         error = errno;
     return error;
@@ -159,7 +150,7 @@ public:
             return FileResult::Failed;
         }
         if (!readRefusal_.isEmpty()) {
-            error_ = QStringLiteral("%1 could not be read at start; it is left as it was.").arg(fileName_);
+            error_ = UnreadAtStartText(fileName_);
             return FileResult::Failed;
         }
         const QString folder = QFileInfo(fileName_).absolutePath();

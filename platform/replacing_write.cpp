@@ -323,24 +323,31 @@ int ReplacingWrite::Begin(const std::string& target)
     return 0;
 }
 
+int WriteAllBytes(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        done += static_cast<size_t>(written);
+    }
+    return 0;
+}
+
 int ReplacingWrite::Write(std::string_view bytes)
 {
     if (const int error = Blocked())
         return error;
     if (const int injected = InjectedError(WriteStep::Write))
         return Fail(injected);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd_, bytes.data() + done, bytes.size() - done);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return Fail(errno);
-        }
-        if (written == 0)
-            return Fail(EIO);
-        done += static_cast<size_t>(written);
-    }
+    if (const int error = WriteAllBytes(fd_, bytes))
+        return Fail(error);
     return 0;
 }
 

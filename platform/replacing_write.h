@@ -66,6 +66,11 @@ std::string ForeignLinkText(const std::string& link);
 // The system's text of an errno, such as "No space left on device".
 std::string SystemErrorText(int error);
 
+// Writes all the bytes to the descriptor, going on after an interrupted or
+// short write: 0 once every byte is written, else the errno of the write
+// that failed (EIO for one that wrote nothing).
+int WriteAllBytes(int fd, std::string_view bytes);
+
 // Whether no process of that id is alive any more (one of another user
 // that is alive counts as alive).
 bool ProcessHasEnded(pid_t pid);

@@ -31,6 +31,11 @@ FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QSt
     return failure == 0 ? FileResult::Done : FileResult::Failed;
 }
 
+QString UnreadAtStartText(const QString& path)
+{
+    return QStringLiteral("%1 could not be read at start; it is left as it was.").arg(path);
+}
+
 QString ReplacingWriteFailureText(const QString& path, const ReplacingWrite& write)
 {
     const int failure = write.Failure();

@@ -34,3 +34,8 @@ FileResult WriteFileReplacing(const QString& path, const std::string& bytes, QSt
 // The reason WriteFileReplacing gives for a replacing write of the path
 // that failed (see ReplacingWrite::Failure).
 QString ReplacingWriteFailureText(const QString& path, const ReplacingWrite& write);
+
+// The refusal of a save over a file that could not be read at start, so
+// that what it held is not lost to the save: "<path> could not be read at
+// start; it is left as it was."
+QString UnreadAtStartText(const QString& path);

@@ -10,12 +10,11 @@
 template <class Value, class Format>
 std::string TextOnCircle(Value value, Value full, Format&& format)
 {
-    const std::string text = format(value);
     if (value <= full / 2) // too far from the full turn to round up to it
+        return format(value);
+    const std::string fullText = format(full);
+    const std::string text = format(value);
+    if (text != fullText)
         return text;
-    if (text != format(full)) {
-        format(value);
-        return text;
-    }
     return format(Value {0});
 }

@@ -100,8 +100,7 @@ FileResult SaveStations(QString* error)
 {
     if (!UnreadFileRefusal.isEmpty()) {
         if (error)
-            *error =
-                QStringLiteral("%1 could not be read at start; it is left as it was.").arg(StationFilePath());
+            *error = UnreadAtStartText(StationFilePath());
         return FileResult::Failed;
     }
     return WriteFileReplacing(StationFilePath(), StationFileText(DefaultStationName, Stations), error);
