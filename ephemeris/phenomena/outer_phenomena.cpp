@@ -187,12 +187,9 @@ Refined RefineStation(double T)
 JdSpan PositionDays()
 {
     JdSpan days = TheorySpan();
-    if (PhenomenaBody == PlutoId) {
-        days.first = std::max(days.first, PlutoWindowFirst);
-        days.last = std::min(days.last, PlutoWindowLast);
-    } else if (IsWindowedMinorBody(PhenomenaBody)) {
-        days.first = std::max(days.first, MinorBodyWindowFirst);
-        days.last = std::min(days.last, MinorBodyWindowLast);
+    if (const std::optional<JdSpan> window = BodyWindow(PhenomenaBody)) {
+        days.first = std::max(days.first, window->first);
+        days.last = std::min(days.last, window->last);
     }
     return days;
 }
