@@ -66,7 +66,9 @@ bool UsnoHourIsTruncated(int year, bool aphelion)
 
 void ExpectApsisAgrees(int year, bool aphelion, const usno::HourDate& d)
 {
-    const double computed = UniversalJd(EarthApsisJd(year, aphelion));
+    const std::vector<double> found = EarthApsesInYear(year, aphelion);
+    ASSERT_EQ(found.size(), 1u) << year << (aphelion ? " aphelion" : " perihelion");
+    const double computed = UniversalJd(found[0]);
     const double usnoHour = UsnoJd(year, d.month, d.day, d.hour, 0);
     if (UsnoHourIsTruncated(year, aphelion)) {
         EXPECT_GE(computed, usnoHour) << year << (aphelion ? " aphelion" : " perihelion");
