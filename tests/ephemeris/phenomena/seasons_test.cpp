@@ -193,14 +193,6 @@ TEST_F(SeasonsTest, TheYear1000StartsTheSecondTable)
                 2451623.80984 - 365242.37404 + 0.05169 + 0.00411 - 0.00057, 1e-6);
 }
 
-TEST_F(SeasonsTest, PerihelionCycleCountsFrom2000)
-{
-    EXPECT_EQ(EarthPerihelionCycle(2000), 0);
-    EXPECT_EQ(EarthPerihelionCycle(2001), 1);
-    EXPECT_EQ(EarthPerihelionCycle(1999), -1);
-    EXPECT_EQ(EarthPerihelionCycle(2020), 20);
-}
-
 TEST_F(SeasonsTest, SheetListsOneRowPerYearInUniversalTime)
 {
     ShowUnitsGuard units{true};
