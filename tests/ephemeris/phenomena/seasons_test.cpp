@@ -95,7 +95,6 @@ TEST_F(SeasonsTest, JuneSolsticeOf1962IsMeeusExample27a)
     EXPECT_NEAR(SeasonJd(1962, SeasonEvent::JuneSolstice), trueInstant, Minute);
 }
 
-// The mean events of Tables 27.A (before 1000) and 27.B (from 1000).
 // The Earth's apsides of a year by Astronomy Engine 2.1.19
 // (SearchPlanetApsis of the Earth, JD in UT): the events each row must
 // show, in order. Its distance is not ours to the minute (its 2023
@@ -181,6 +180,7 @@ TEST_F(SeasonsTest, EachRowShowsTheApsidesOfItsOwnYear)
     }
 }
 
+// The mean events of Tables 27.A (before 1000) and 27.B (from 1000).
 TEST_F(SeasonsTest, TheYear1000StartsTheSecondTable)
 {
     const double y999 = 0.999;
