@@ -312,11 +312,10 @@ void MinorPlanetsPage::convertData()
     const ConversionRun run = ConvertWithProgress(this, *request);
     if (run.converted <= 0)
         return;
-    const std::string target = QFileInfo(Text(request->target)).absoluteFilePath().toStdString();
     const bool load = Prompt().askYesNo(Text(ConversionDoneMessage(run.summary, request->target, run.milliseconds)));
     // The current file was rewritten: the set follows it whatever the answer.
-    if (load || target == MinorPlanetFilePath)
-        loadFile(target);
+    if (load || request->target == MinorPlanetFilePath)
+        loadFile(request->target);
 }
 
 void MinorPlanetsPage::loadBinaryFile()
