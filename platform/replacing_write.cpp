@@ -209,9 +209,7 @@ int RemoveEndedTemporaries(const std::string& folder, const std::string* targetN
             && !(name.starts_with(*targetName) && name.rfind(TemporaryMarker) == targetName->size()))
             continue;
         const pid_t owner = TemporaryOwner(name);
-        struct stat status { };
-        if (owner == 0 || ::lstat(entry->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)
-            || status.st_uid != ::geteuid() || !ProcessHasEnded(owner))
+        if (owner == 0 || !IsLeftoverOfEndedProcess(entry->path().string(), S_IFREG, owner))
             continue;
         std::error_code ignored;
         if (std::filesystem::remove(entry->path(), ignored))
@@ -265,6 +263,13 @@ std::string SystemErrorText(int error)
 bool ProcessHasEnded(pid_t pid)
 {
     return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+bool IsLeftoverOfEndedProcess(const std::string& path, unsigned type, pid_t owner)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type
+        && status.st_uid == ::geteuid() && ProcessHasEnded(owner);
 }
 
 int RemoveStaleTemporaries(const std::string& folder)

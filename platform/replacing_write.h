@@ -75,6 +75,12 @@ int WriteAllBytes(int fd, std::string_view bytes);
 // that is alive counts as alive).
 bool ProcessHasEnded(pid_t pid);
 
+// Whether the entry at `path` is a leftover of `owner`, a process that has
+// ended: the entry itself (a link is not followed) is of the file type
+// `type` (S_IFREG, S_IFDIR) and this user's, so that another user's file of
+// such a name in a folder both may write stays.
+bool IsLeftoverOfEndedProcess(const std::string& path, unsigned type, pid_t owner);
+
 // Removes from the folder the temporary files that replacing writes left
 // when their process ended before finishing (killed, crashed, stopped at
 // exit): this user's regular files named "<target>.kelvane-tmp-<pid>-<n>-<n>"

@@ -66,9 +66,7 @@ int RemoveStaleScratchFolders(const std::string& folder)
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const pid_t owner = ScratchOwner(entry->path().filename().string());
-        struct stat status { };
-        if (owner == 0 || ::lstat(entry->path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode)
-            || status.st_uid != ::geteuid() || !ProcessHasEnded(owner))
+        if (owner == 0 || !IsLeftoverOfEndedProcess(entry->path().string(), S_IFDIR, owner))
             continue;
         std::error_code ignored;
         if (std::filesystem::remove_all(entry->path(), ignored) > 0 && !ignored)

@@ -218,19 +218,22 @@ void DividePieceRun(int count, double t0, double t1, ChebyshevPieceRun& run)
 }
 
 void FitRunPiece(int body, int centre, const char frame[4], int n, ChebyshevPieceRun& run, int j,
-                 const BodyStateSource& source)
+                 const BodyStateSource& source, double servedFirst, double servedLast)
 {
     ChebyshevPiece& piece = run.pieces[static_cast<std::size_t>(j)];
     piece.stateSource = source;
     const std::size_t k = static_cast<std::size_t>(j);
-    ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, run.boundaries[k] - 0.5,
-                        run.boundaries[k + 1] + 0.5);
+    const double from = std::max(run.boundaries[k] - RunPieceOverlap, servedFirst);
+    const double to = std::min(run.boundaries[k + 1] + RunPieceOverlap, servedLast);
+    if (from < to)
+        ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, from, to);
 }
 
 void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, double t0, double t1,
-                   ChebyshevPieceRun& run, const BodyStateSource& source)
+                   ChebyshevPieceRun& run, const BodyStateSource& source, double servedFirst,
+                   double servedLast)
 {
     DividePieceRun(count, t0, t1, run);
     for (int j = 0; j < static_cast<int>(run.pieces.size()); ++j)
-        FitRunPiece(body, centre, frame, n, run, j, source);
+        FitRunPiece(body, centre, frame, n, run, j, source, servedFirst, servedLast);
 }

@@ -6,6 +6,7 @@
 #include "core/time/time_types.h"
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 // Where a piece takes its states, with the position engine's signature
@@ -84,14 +85,22 @@ struct ChebyshevPieceRun {
     std::vector<double> boundaries;  // count + 1 dates, from t0 to t1 exactly
 };
 
+// The days a run's piece reaches past each of its boundaries.
+inline constexpr double RunPieceOverlap = 0.5;
+
 // count pieces of n coefficients, unit 0, no error estimates; piece j covers
-// [t[j] - 0.5, t[j+1] + 0.5] (half a day of overlap at each side). Each
-// piece is fitted when n is not 0. A count below 1 gives an empty run.
+// [t[j] - 0.5, t[j+1] + 0.5] (half a day of overlap at each side), cut to
+// [servedFirst, servedLast], the days the source serves; a piece with no
+// day left there is left unfitted. Each piece is fitted when n is not 0. A
+// count below 1 gives an empty run.
 void BuildPieceRun(int body, int centre, const char frame[4], int count, int n, double t0, double t1,
-                   ChebyshevPieceRun& run, const BodyStateSource& source = &PositionEngineBodyState);
+                   ChebyshevPieceRun& run, const BodyStateSource& source = &PositionEngineBodyState,
+                   double servedFirst = -std::numeric_limits<double>::infinity(),
+                   double servedLast = std::numeric_limits<double>::infinity());
 
 // BuildPieceRun in two parts, for pieces fitted apart (each fit touches its
 // own piece only): the boundaries and count empty pieces, then piece j.
 void DividePieceRun(int count, double t0, double t1, ChebyshevPieceRun& run);
 void FitRunPiece(int body, int centre, const char frame[4], int n, ChebyshevPieceRun& run, int j,
-                 const BodyStateSource& source);
+                 const BodyStateSource& source, double servedFirst = -std::numeric_limits<double>::infinity(),
+                 double servedLast = std::numeric_limits<double>::infinity());

@@ -1,5 +1,6 @@
 #include "core/text/angle_text.h"
 
+#include "core/math/units.h"
 #include "core/text/circle_text.h"
 #include "core/text/sexagesimal_format.h"
 #include "core/text/show_units.h"
@@ -104,6 +105,11 @@ std::string FormatAngle(const char* code, Angle angle)
 std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full)
 {
     return TextOnCircle(angle, full, [code](Angle a) { return FormatAngle(code, a); });
+}
+
+std::string FormatRadiansOnCircle(const char* code, double radians)
+{
+    return FormatAngleOnCircle(code, AngleFromDecimal(radians * DegreesPerRadian));
 }
 
 std::string FormatAngleDms(Angle angle, int n)

@@ -21,6 +21,9 @@ inline std::string FormatAngle(Angle angle) { return FormatAngle("dms", angle); 
 // as 0 (359°59'59".6 with "dms" is 00°00'00").
 constexpr Angle FullTurnAngle = 360LL * 3600 * 1'000'000;
 std::string FormatAngleOnCircle(const char* code, Angle angle, Angle full = FullTurnAngle);
+// FormatAngleOnCircle of an angle in radians, shown in degrees in [0, 360):
+// a longitude or position angle.
+std::string FormatRadiansOnCircle(const char* code, double radians);
 
 // FormatAngle with "dms.N", or "dms" when n is 0.
 std::string FormatAngleDms(Angle angle, int n);

@@ -214,8 +214,7 @@ bool TestApproximation(ApproximationState& state, int colour, bool test, const A
     const double period = AnglePeriod(type);
     bool firstRow = true;
     // Cancelled: the sheet keeps the dates computed so far.
-    int computed = 0;
-    for (int i = 0; i < points && RunGoesOn(writer, i, points); ++i, ++computed) {
+    for (int i = 0; i < points && RunGoesOn(writer, i, points); ++i) {
         const double t = start + i * step;
         writer.sheetDates.push_back(InstantFromJD(TimeScaleTT, t));
         double values[6] = {};
@@ -239,6 +238,7 @@ bool TestApproximation(ApproximationState& state, int colour, bool test, const A
         }
     }
     writer.textTable.PadToWholeRows();
+    const int computed = static_cast<int>(writer.sheetDates.size());
     writer.dateCount = computed;
     writer.groupCount = 1;
 

@@ -11,8 +11,7 @@ bool Computed(int colour) { return colour == BlueColour ? BlueComputed != 0 : Re
 
 // One colour sampled into its curve: by the series, or directly when the
 // radio asks for computed values or the piece has no coefficients.
-void SampleColour(ApproximationState& state, int colour, GraphCurveState& curves,
-                  const ApproximationGraphGoesOn& goesOn)
+void SampleColour(ApproximationState& state, int colour, GraphCurveState& curves, const SampleGoesOn& goesOn)
 {
     ApproximationColour& settings = state.colours[static_cast<std::size_t>(colour)];
     const ChebyshevPiece& piece = state.pieces[static_cast<std::size_t>(colour)];
@@ -27,7 +26,7 @@ void SampleColour(ApproximationState& state, int colour, GraphCurveState& curves
 
 bool GraphApproximationTest(ApproximationState& state, int colour, GraphCurveState& curves,
                             const ApproximationPrompts& prompts, const std::string& debugPath,
-                            const ApproximationGraphGoesOn& goesOn)
+                            const SampleGoesOn& goesOn)
 {
     state.activeColour = colour;
     const ApproximationColour& settings = state.colours[static_cast<std::size_t>(colour)];
@@ -44,7 +43,7 @@ bool GraphApproximationTest(ApproximationState& state, int colour, GraphCurveSta
 }
 
 bool DrawApproximation(ApproximationState& state, int colour, GraphCurveState& curves,
-                       const ApproximationPrompts& prompts, const ApproximationGraphGoesOn& goesOn)
+                       const ApproximationPrompts& prompts, const SampleGoesOn& goesOn)
 {
     state.activeColour = colour;
     if (!Computed(colour)) {
@@ -65,8 +64,7 @@ bool DrawApproximation(ApproximationState& state, int colour, GraphCurveState& c
     return true;
 }
 
-bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves,
-                            const ApproximationGraphGoesOn& goesOn)
+bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves, const SampleGoesOn& goesOn)
 {
     if (!BlueComputed && !RedComputed)
         return false;
@@ -79,7 +77,7 @@ bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves,
     for (int colour : {BlueColour, RedColour}) {
         if (!Computed(colour))
             continue;
-        const ApproximationGraphGoesOn part = [&](int done, int points) {
+        const SampleGoesOn part = [&](int done, int points) {
             return !goesOn || goesOn(sampled * points + done, count * points);
         };
         SampleColour(state, colour, curves, part);
@@ -89,7 +87,7 @@ bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves,
 }
 
 bool DrawApproximationSeparation(ApproximationState& state, GraphCurveState& curves,
-                                 const ApproximationGraphGoesOn& goesOn)
+                                 const SampleGoesOn& goesOn)
 {
     if (!BlueComputed || !RedComputed)
         return false;

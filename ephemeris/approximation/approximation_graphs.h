@@ -5,32 +5,23 @@
 #pragma once
 
 #include "ephemeris/approximation/approximation.h"
+#include "shell/graph/graph_curves.h"
 
-#include <functional>
 #include <string>
-
-struct GraphCurveState;
 
 // The title of the graphics window over the error of an approximation.
 inline constexpr const char* ApproximationErrorTitle = "Evaluation minus Computation";
 
-// `goesOn`, when given, is asked before each point sampled with the points
-// done and the points to sample: false stops the sampling, the curves left
-// part way for the caller to drop.
-using ApproximationGraphGoesOn = std::function<bool(int done, int points)>;
-
-// The file the error of an approximation is written to.
-inline constexpr const char* ApproximationDebugFile = "debug.txt";
-
+// `goesOn`, when given, is asked before each point sampled: false stops the
+// sampling, the curves left part way for the caller to drop.
 // The error is also written as lines of text to `debugPath`.
 [[nodiscard]] bool GraphApproximationTest(ApproximationState& state, int colour, GraphCurveState& curves,
                                           const ApproximationPrompts& prompts,
                                           const std::string& debugPath = ApproximationDebugFile,
-                                          const ApproximationGraphGoesOn& goesOn = {});
+                                          const SampleGoesOn& goesOn = {});
 [[nodiscard]] bool DrawApproximation(ApproximationState& state, int colour, GraphCurveState& curves,
-                                     const ApproximationPrompts& prompts,
-                                     const ApproximationGraphGoesOn& goesOn = {});
+                                     const ApproximationPrompts& prompts, const SampleGoesOn& goesOn = {});
 [[nodiscard]] bool DrawBothApproximations(ApproximationState& state, GraphCurveState& curves,
-                                          const ApproximationGraphGoesOn& goesOn = {});
+                                          const SampleGoesOn& goesOn = {});
 [[nodiscard]] bool DrawApproximationSeparation(ApproximationState& state, GraphCurveState& curves,
-                                               const ApproximationGraphGoesOn& goesOn = {});
+                                               const SampleGoesOn& goesOn = {});

@@ -328,7 +328,7 @@ void ApproximationPage::drawGraph(
 void ApproximationPage::graphApproximationTest(int colour)
 {
     readControls();
-    drawGraph(ApproximationErrorTitle, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+    drawGraph(ApproximationErrorTitle, [&](GraphCurveState& curves, const SampleGoesOn& goesOn) {
         return GraphApproximationTest(state_, colour, curves, prompts(), ApproximationDebugFile, goesOn);
     });
 }
@@ -336,7 +336,7 @@ void ApproximationPage::graphApproximationTest(int colour)
 void ApproximationPage::drawApproximation(int colour)
 {
     readControls();
-    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+    drawGraph(nullptr, [&](GraphCurveState& curves, const SampleGoesOn& goesOn) {
         return DrawApproximation(state_, colour, curves, prompts(), goesOn);
     });
     writeControls();
@@ -345,7 +345,7 @@ void ApproximationPage::drawApproximation(int colour)
 void ApproximationPage::drawBoth()
 {
     readControls();
-    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+    drawGraph(nullptr, [&](GraphCurveState& curves, const SampleGoesOn& goesOn) {
         return DrawBothApproximations(state_, curves, goesOn);
     });
     writeControls();
@@ -354,7 +354,7 @@ void ApproximationPage::drawBoth()
 void ApproximationPage::drawSeparation()
 {
     readControls();
-    drawGraph(nullptr, [&](GraphCurveState& curves, const ApproximationGraphGoesOn& goesOn) {
+    drawGraph(nullptr, [&](GraphCurveState& curves, const SampleGoesOn& goesOn) {
         return DrawApproximationSeparation(state_, curves, goesOn);
     });
 }

@@ -39,16 +39,11 @@ double EventMagnitude(const double P[8], const double S[8], double jd)
         const std::optional<MinorPlanetPhotometry> p = LoadedMinorPlanetPhotometry(LoadedMinorPlanetIndex(body));
         return p ? HgMagnitude(cosPhase, r, D, p->H, p->G) : 0.0;
     }
-    const int row = body / 100 - 1;
-    if (row < 0 || row >= 9)
+    // The ids of Mercury .. Pluto and their satellites.
+    if (body < MercuryId || body >= CeresId)
         return 0.0;
     double magnitude = PlanetMagnitude(body, std::acos(cosPhase) * DegreesPerRadian, r * D);
-    if (body == SaturnId) {
-        double ring[RingValueCount];
-        if (!SaturnRingGeometry(InstantFromJD(TimeScaleTT, jd), ring)) {
-            const double sinB = std::sin(ring[RingB]);
-            magnitude += 1.25 * sinB * sinB - 2.6 * std::fabs(sinB);
-        }
-    }
+    if (body == SaturnId)
+        magnitude += SaturnRingMagnitudeTerm(InstantFromJD(TimeScaleTT, jd));
     return magnitude;
 }

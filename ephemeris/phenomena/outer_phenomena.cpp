@@ -187,12 +187,9 @@ Refined RefineStation(double T)
 JdSpan PositionDays()
 {
     JdSpan days = TheorySpan();
-    if (PhenomenaBody == PlutoId) {
-        days.first = std::max(days.first, PlutoWindowFirst);
-        days.last = std::min(days.last, PlutoWindowLast);
-    } else if (IsWindowedMinorBody(PhenomenaBody)) {
-        days.first = std::max(days.first, MinorBodyWindowFirst);
-        days.last = std::min(days.last, MinorBodyWindowLast);
+    if (const std::optional<JdSpan> window = BodyWindow(PhenomenaBody)) {
+        days.first = std::max(days.first, window->first);
+        days.last = std::min(days.last, window->last);
     }
     return days;
 }
@@ -313,10 +310,12 @@ bool WriteOuterPhenomena(WorksheetWriter& writer, int firstYear, int yearCount)
             return RunGoesOn(writer, static_cast<std::int64_t>(done), static_cast<std::int64_t>(days));
         });
     // Cancelled: the years searched to their end, the last ones left out.
-    if (writer.RunCancelled())
+    if (writer.RunCancelled()) {
+        const int ended = YearsEndedBy(firstYear, yearCount, NewYearJdTT(firstYear) + reached);
         for (auto& [year, count] : list.yearCounts)
-            if (NewYearJdTT(year + 1) > NewYearJdTT(firstYear) + reached)
+            if (year >= firstYear + ended)
                 count = 0;
+    }
     int maxCount = 0;
     int years = 0;
     for (const auto& [year, count] : list.yearCounts) {

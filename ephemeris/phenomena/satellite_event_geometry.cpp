@@ -18,8 +18,6 @@ namespace {
 // from Saturn.
 constexpr double kEarthRunMargin = 0.1;
 constexpr int kRunOrder = 10;
-// Each piece is fitted half a day beyond its part of the run.
-constexpr double kPieceOverlap = 0.5;
 constexpr double kEarthPieceDays = 30.0;
 constexpr double kPlanetPieceDays = 200.0;
 
@@ -88,18 +86,10 @@ void SatellitePieceRunInit(SatellitePieceRun& run, const char frame[4], BodyId b
     // Each piece is fitted only over days the theory in use serves, so that
     // a window up to the first or the last of them is computed.
     const JdSpan served = TheorySpan();
-    run.first = std::max(t0 - kPieceOverlap, served.first);
-    run.last = std::min(t1 + kPieceOverlap, served.last);
+    run.first = std::max(t0 - RunPieceOverlap, served.first);
+    run.last = std::min(t1 + RunPieceOverlap, served.last);
     ChebyshevPieceRun pieces;
-    DividePieceRun(run.count, t0, t1, pieces);
-    for (std::size_t j = 0; j < pieces.pieces.size(); ++j) {
-        ChebyshevPiece& piece = pieces.pieces[j];
-        piece.stateSource = source;
-        const double from = std::max(pieces.boundaries[j] - kPieceOverlap, served.first);
-        const double to = std::min(pieces.boundaries[j + 1] + kPieceOverlap, served.last);
-        if (from < to)
-            ChebyshevPieceSetup(piece, body, frame, centre, n, ChebyshevUnitCartesian, false, from, to);
-    }
+    BuildPieceRun(body, centre, frame, run.count, n, t0, t1, pieces, source, served.first, served.last);
     run.pieces = std::move(pieces.pieces);
 }
 

@@ -153,14 +153,6 @@ double SunDistanceAt(double jd)
     return state[6];
 }
 
-int EarthPerihelionCycle(int year)
-{
-    int k = static_cast<int>((year - 2000.01) * 0.99997);
-    if (year > 2000)
-        ++k;
-    return k;
-}
-
 double EarthApsisSeedJd(double k, bool aphelion)
 {
     double jde = 2451547.507 + k * (365.2596358 + 1.56e-08 * k);
@@ -192,12 +184,6 @@ double RefinedEarthApsisJd(double seed)
         }
     }
     return DBL_MAX;
-}
-
-double EarthApsisJd(int year, bool aphelion)
-{
-    const double k = EarthPerihelionCycle(year) + (aphelion ? 0.5 : 0.0);
-    return RefinedEarthApsisJd(EarthApsisSeedJd(k, aphelion));
 }
 
 std::vector<double> EarthApsesInYear(int year, bool aphelion)

@@ -29,10 +29,6 @@ int CalendarYearTT(Instant t);
 // The Earth's heliocentric distance (AU) at the TT instant of jd; 0 when
 // its position is void.
 double SunDistanceAt(double jd);
-// The cycle number of the Earth's perihelion of the year (0 for 2000),
-// whole part towards zero: for years before 2000 it is often the next
-// year's.
-int EarthPerihelionCycle(int year);
 // The mean date (JD TT) of the Earth's perihelion of cycle k, or of its
 // aphelion for k + 0.5 with aphelion true, with the periodic terms (Meeus,
 // ch. 38).
@@ -40,9 +36,6 @@ double EarthApsisSeedJd(double k, bool aphelion);
 // The extremum of the Earth's distance from the Sun near the seed (within
 // three days), to the second; DBL_MAX when the search finds none.
 double RefinedEarthApsisJd(double seed);
-// The Earth's perihelion (aphelion true) of cycle EarthPerihelionCycle of
-// the year, refined, JD (TT); DBL_MAX when the refinement finds none.
-double EarthApsisJd(int year, bool aphelion);
 // The Earth's perihelia (aphelia true) whose Universal Time falls in the
 // calendar year, in order, JD (TT): none, one, or two when one falls on
 // the first days and the next on the last.

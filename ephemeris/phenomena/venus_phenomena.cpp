@@ -90,13 +90,8 @@ void WriteVenusPhenomena(WorksheetWriter& writer, int firstYear, int yearCount, 
             return RunGoesOn(writer, static_cast<std::int64_t>(done), static_cast<std::int64_t>(days));
         });
     // Cancelled: the years the search covered.
-    if (writer.RunCancelled()) {
-        const double end = NewYearJdTT(firstYear) + reached;
-        int years = 0;
-        while (years < yearCount && NewYearJdTT(firstYear + years + 1) <= end)
-            ++years;
-        yearCount = years;
-    }
+    if (writer.RunCancelled())
+        yearCount = YearsEndedBy(firstYear, yearCount, NewYearJdTT(firstYear) + reached);
     writer.kind = KindTextReport;
     writer.headingRowCount = 2;
     StartSheet(writer, Columns, yearCount + FirstDataRow);

@@ -28,11 +28,6 @@ std::string Padded(std::string text, int width)
 
 std::string Degrees(const char* code, double degrees) { return FormatAngle(code, AngleFromDecimal(degrees)); }
 std::string FromRadians(const char* code, double radians) { return Degrees(code, radians * DegreesPerRadian); }
-// A longitude or position angle, in [0, 360) degrees.
-std::string TurnFromRadians(const char* code, double radians)
-{
-    return FormatAngleOnCircle(code, AngleFromDecimal(radians * DegreesPerRadian));
-}
 std::string Arcseconds(double arcseconds) { return Degrees("s.2", arcseconds / 3600.0); }
 
 int DateRows(const WorksheetWriter& writer, const std::vector<Instant>& dates)
@@ -111,14 +106,14 @@ std::vector<std::string> IlluminationRowTexts(const double v[9])
 std::vector<std::string> RotationRowTexts(const double v[8])
 {
     return {
-        TurnFromRadians("d.2", v[RotSubEarthLongitude]),
+        FormatRadiansOnCircle("d.2", v[RotSubEarthLongitude]),
         FromRadians("d.2", v[RotSubEarthLatitude]),
-        TurnFromRadians("d.2", v[RotSubSolarLongitude]),
+        FormatRadiansOnCircle("d.2", v[RotSubSolarLongitude]),
         FromRadians("d.2", v[RotSubSolarLatitude]),
         Arcseconds(v[RotSubSolarDistance]),
-        TurnFromRadians("d.2", v[RotSubSolarPositionAngle]),
+        FormatRadiansOnCircle("d.2", v[RotSubSolarPositionAngle]),
         Arcseconds(v[RotPoleDistance]),
-        TurnFromRadians("d.2", v[RotPolePositionAngle]),
+        FormatRadiansOnCircle("d.2", v[RotPolePositionAngle]),
     };
 }
 

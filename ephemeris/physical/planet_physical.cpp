@@ -240,6 +240,15 @@ bool SaturnRingGeometry(Instant t, double ring[RingValueCount])
     return false;
 }
 
+double SaturnRingMagnitudeTerm(Instant t)
+{
+    double ring[RingValueCount];
+    if (SaturnRingGeometry(t, ring))
+        return 0.0;
+    const double sinB = std::sin(ring[RingB]);
+    return 1.25 * sinB * sinB - 2.6 * std::fabs(sinB);
+}
+
 bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], int mode, Instant t,
                              double illumination[IlluminationValueCount])
 {
@@ -339,13 +348,8 @@ bool PlanetPhysicalEphemeris(BodyId body, double rotation[RotationValueCount], i
     const double k = (1.0 + std::cos(phase)) / 2.0;
     const double phaseDegrees = phase * DegreesPerRadian;
     double magnitude = PlanetMagnitude(body, phaseDegrees, r * Delta);
-    if (body == SaturnId) {
-        double rings[RingValueCount];
-        if (!SaturnRingGeometry(tt, rings)) {
-            const double sinB = std::sin(rings[RingB]);
-            magnitude += 1.25 * sinB * sinB - 2.6 * std::fabs(sinB);
-        }
-    }
+    if (body == SaturnId)
+        magnitude += SaturnRingMagnitudeTerm(tt);
     const double cosPA = std::cos(subSolarPositionAngle - polePositionAngle);
     illumination[IllumMagnitude] = magnitude;
     illumination[IllumSurfaceBrightness] = magnitude + 2.5 * std::log10(Pi * k * equatorialSD * polarSD);

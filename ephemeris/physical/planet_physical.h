@@ -102,3 +102,8 @@ inline constexpr int PhysicalRotation = 1;  // no magnitude, brightness, fractio
 // Saturn's rings at t (any scale; computed in TT). True when a position
 // request was void (nothing filled).
 [[nodiscard]] bool SaturnRingGeometry(Instant t, double ring[RingValueCount]);
+
+// What Saturn's rings add to its magnitude at t (any scale; computed in TT):
+// 1.25 sin^2 B - 2.6 |sin B| with B the Earth's latitude on the ring plane;
+// 0 when the ring geometry is void.
+double SaturnRingMagnitudeTerm(Instant t);

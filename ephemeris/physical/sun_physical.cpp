@@ -34,12 +34,6 @@ std::string AngleText(const char* code, double radians)
     return FormatAngle(code, AngleFromDecimal(radians * DegreesPerRadian));
 }
 
-// A longitude or position angle, in (0, 360] degrees.
-std::string TurnText(const char* code, double radians)
-{
-    return FormatAngleOnCircle(code, AngleFromDecimal(radians * DegreesPerRadian));
-}
-
 // The Sun's longitude, latitude and distance from the Earth in the frame of
 // the code; false when the position is void.
 bool SunSpherical(Instant tt, const char* code, double out[3])
@@ -120,11 +114,11 @@ std::vector<std::string> SunPhysicalRowTexts(const SunPhysicalData& d)
     return {lightTime,
             AngleText("s.2", d.parallax),
             AngleText("ms.2", d.semiDiameter),
-            TurnText("d.2", d.L0),
+            FormatRadiansOnCircle("d.2", d.L0),
             AngleText("d.2", d.B0),
             AngleText("d.2", d.P),
             rotation,
-            TurnText("d.3", d.parallacticAngle)};
+            FormatRadiansOnCircle("d.3", d.parallacticAngle)};
 }
 
 void WriteSunPhysicalSheet(WorksheetWriter& writer, const std::vector<Instant>& dates)

@@ -1,12 +1,18 @@
 #include "ephemeris/positions/body_validity.h"
 
-bool IsOutsideWindow(BodyId id, double first, double last)
+std::optional<JdSpan> BodyWindow(BodyId id)
 {
     if (IsWindowedMinorBody(id))
-        return first < MinorBodyWindowFirst || last > MinorBodyWindowLast;
+        return JdSpan {MinorBodyWindowFirst, MinorBodyWindowLast};
     if (id == PlutoId)
-        return first < PlutoWindowFirst || last > PlutoWindowLast;
-    return false;
+        return JdSpan {PlutoWindowFirst, PlutoWindowLast};
+    return std::nullopt;
+}
+
+bool IsOutsideWindow(BodyId id, double first, double last)
+{
+    const std::optional<JdSpan> window = BodyWindow(id);
+    return window && (first < window->first || last > window->last);
 }
 
 bool IsBodyValid(BodyId id, BodyId centre, const FrameCode& code, double first, double last)

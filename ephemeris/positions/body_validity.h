@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ephemeris/positions/frame_code.h"
+#include "ephemeris/positions/jpl_coverage.h"
 
 #include "core/bodies/body_id.h"
 
@@ -23,6 +24,10 @@ constexpr bool IsWindowedMinorBody(BodyId id) { return id / 100 >= 10 && id % 10
 // equals the centre, or has no elements under an 'O' code. Whatever the
 // theory in use.
 bool IsBodyValid(BodyId id, BodyId centre, const FrameCode& code, double firstJdTT, double lastJdTT);
+
+// The window of Pluto or of Ceres, Pallas, Juno or Vesta; nothing for a
+// body without one.
+std::optional<JdSpan> BodyWindow(BodyId id);
 
 // True when the body has a window and the span leaves it.
 bool IsOutsideWindow(BodyId id, double firstJdTT, double lastJdTT);

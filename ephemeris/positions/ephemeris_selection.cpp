@@ -54,7 +54,7 @@ SelectionAfterLoad SelectionInLoadedSet(const std::vector<BodyId>& selection,
             kept.bodies.push_back(id);
             continue;
         }
-        const auto index = static_cast<std::size_t>(id / 100);
+        const auto index = static_cast<std::size_t>(LoadedMinorPlanetIndex(id));
         const auto found = index < before.size()
             ? std::find_if(after.begin(), after.end(),
                            [&](const MinorPlanetEntry& entry) { return SameBody(entry, before[index]); })

@@ -73,11 +73,14 @@ using SampleGoesOn = std::function<bool(int done, int points)>;
 void SampleCurve(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece, int curve,
                  int evaluator, int terms, const SampleGoesOn& goesOn = {});
 
+// The file the error of an approximation is written to.
+inline constexpr const char* ApproximationDebugFile = "debug.txt";
+
 // The error of the series against direct computation into the blue curve,
 // also written as "%.3f, %g" lines to `debugPath` (created anew; nothing is
 // written when it cannot be created). Difference mode on, red empty.
 void SampleApproximationError(GraphCurveState& curves, int points, int component, const ChebyshevPiece& piece,
-                              int terms, const std::string& debugPath = "debug.txt",
+                              int terms, const std::string& debugPath = ApproximationDebugFile,
                               const SampleGoesOn& goesOn = {});
 
 // The message when two pieces of a separation curve differ in frame.

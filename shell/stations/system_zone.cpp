@@ -174,10 +174,12 @@ ZoneRulesSource* InstalledSource = nullptr;
 
 } // namespace
 
-ZoneRules ZoneRulesInYear(const QTimeZone& zone, int year)
+namespace {
+
+// The year's rules from its switches (SwitchesInYear).
+ZoneRules RulesOfYear(const QTimeZone& zone, int year, const std::optional<YearSwitches>& switches)
 {
     ZoneRules rules;
-    const std::optional<YearSwitches> switches = SwitchesInYear(zone, year);
     if (!switches) {
         // One offset all year, or a change of offset for good: no daylight
         // saving, the offset the year ends with.
@@ -187,7 +189,7 @@ ZoneRules ZoneRulesInYear(const QTimeZone& zone, int year)
             return rules;
         }
         const QDateTime end(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
-        rules.standardOffset = zone.offsetFromUtc(end.addSecs(-1)) / 60;
+        rules.standardOffset = OffsetMinutesAt(zone, end.addSecs(-1));
         return rules;
     }
     rules.standardOffset = switches->standardOffset;
@@ -197,11 +199,18 @@ ZoneRules ZoneRulesInYear(const QTimeZone& zone, int year)
     return rules;
 }
 
+} // namespace
+
+ZoneRules ZoneRulesInYear(const QTimeZone& zone, int year)
+{
+    return RulesOfYear(zone, year, SwitchesInYear(zone, year));
+}
+
 ZoneRules LastingZoneRules(const QTimeZone& zone, int year, int years)
 {
-    ZoneRules rules = ZoneRulesInYear(zone, year);
     const std::optional<YearSwitches> first = SwitchesInYear(zone, year);
-    if (rules.daylightBias == 0 || !first)
+    ZoneRules rules = RulesOfYear(zone, year, first);
+    if (!first)
         return rules;
     std::vector<QDateTime> intoDaylight {first->intoDaylight};
     std::vector<QDateTime> intoStandard {first->intoStandard};

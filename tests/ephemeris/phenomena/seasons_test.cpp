@@ -66,7 +66,9 @@ bool UsnoHourIsTruncated(int year, bool aphelion)
 
 void ExpectApsisAgrees(int year, bool aphelion, const usno::HourDate& d)
 {
-    const double computed = UniversalJd(EarthApsisJd(year, aphelion));
+    const std::vector<double> found = EarthApsesInYear(year, aphelion);
+    ASSERT_EQ(found.size(), 1u) << year << (aphelion ? " aphelion" : " perihelion");
+    const double computed = UniversalJd(found[0]);
     const double usnoHour = UsnoJd(year, d.month, d.day, d.hour, 0);
     if (UsnoHourIsTruncated(year, aphelion)) {
         EXPECT_GE(computed, usnoHour) << year << (aphelion ? " aphelion" : " perihelion");
@@ -189,14 +191,6 @@ TEST_F(SeasonsTest, TheYear1000StartsTheSecondTable)
     // Y = (1000 - 2000) / 1000 = -1.
     EXPECT_NEAR(MeanSeasonJd(1000, SeasonEvent::MarchEquinox),
                 2451623.80984 - 365242.37404 + 0.05169 + 0.00411 - 0.00057, 1e-6);
-}
-
-TEST_F(SeasonsTest, PerihelionCycleCountsFrom2000)
-{
-    EXPECT_EQ(EarthPerihelionCycle(2000), 0);
-    EXPECT_EQ(EarthPerihelionCycle(2001), 1);
-    EXPECT_EQ(EarthPerihelionCycle(1999), -1);
-    EXPECT_EQ(EarthPerihelionCycle(2020), 20);
 }
 
 TEST_F(SeasonsTest, SheetListsOneRowPerYearInUniversalTime)
