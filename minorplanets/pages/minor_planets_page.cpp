@@ -98,6 +98,24 @@ std::vector<MinorPlanetEntry> EntriesOf(const MinorPlanetSet& set)
     return entries;
 }
 
+// The entries of the set at the places of the chosen loaded minor planets,
+// as SelectionInLoadedSet reads them; the places between stay empty.
+std::vector<MinorPlanetEntry> ChosenEntriesOf(const MinorPlanetSet& set, const std::vector<BodyId>& chosen)
+{
+    std::vector<MinorPlanetEntry> entries;
+    for (BodyId id : chosen) {
+        if (!IsLoadedMinorPlanet(id))
+            continue;
+        const auto index = static_cast<std::size_t>(LoadedMinorPlanetIndex(id));
+        if (index >= set.records.size())
+            continue;
+        if (index >= entries.size())
+            entries.resize(index + 1);
+        entries[index] = {set.records[index].number, set.records[index].name};
+    }
+    return entries;
+}
+
 MinorPlanetSet& LoadedSet()
 {
     if (LoadedMinorPlanetSet == nullptr)
@@ -312,11 +330,10 @@ void MinorPlanetsPage::convertData()
     const ConversionRun run = ConvertWithProgress(this, *request);
     if (run.converted <= 0)
         return;
-    const std::string target = QFileInfo(Text(request->target)).absoluteFilePath().toStdString();
     const bool load = Prompt().askYesNo(Text(ConversionDoneMessage(run.summary, request->target, run.milliseconds)));
     // The current file was rewritten: the set follows it whatever the answer.
-    if (load || target == MinorPlanetFilePath)
-        loadFile(target);
+    if (load || request->target == MinorPlanetFilePath)
+        loadFile(request->target);
 }
 
 void MinorPlanetsPage::loadBinaryFile()
@@ -330,20 +347,28 @@ void MinorPlanetsPage::loadBinaryFile()
 void MinorPlanetsPage::loadFile(const std::string& path)
 {
     WaitCursor wait;
-    const std::vector<MinorPlanetEntry> before = EntriesOf(LoadedSet());
+    // The chosen bodies of "3-Ephemeris" name the same bodies in the new set:
+    // only their own entries of the old set are kept for it, and a choice of
+    // no loaded minor planet stays as it is without reading the new set.
+    const bool setBodiesChosen =
+        std::any_of(SelectedBodies.begin(), SelectedBodies.end(), IsLoadedMinorPlanet);
+    const std::vector<MinorPlanetEntry> before = ChosenEntriesOf(LoadedSet(), SelectedBodies);
     if (LoadMinorPlanetFile(LoadedSet(), path))
         return;
     MinorPlanetFilePath = path;
     if (DefaultMinorPlanetFilePath.empty())
         DefaultMinorPlanetFilePath = MinorPlanetFilePath;
     showLoadedSet();
-    // The chosen bodies of "3-Ephemeris" name the same bodies in the new set.
-    const SelectionAfterLoad kept = SelectionInLoadedSet(SelectedBodies, before, EntriesOf(LoadedSet()));
-    SelectedBodies = kept.bodies;
+    bool removed = false;
+    if (setBodiesChosen) {
+        const SelectionAfterLoad kept = SelectionInLoadedSet(SelectedBodies, before, EntriesOf(LoadedSet()));
+        SelectedBodies = kept.bodies;
+        removed = kept.removed;
+    }
     MinorPlanetChosen =
         std::any_of(SelectedBodies.begin(), SelectedBodies.end(), IsLoadedMinorPlanet) ? 1 : 0;
     wait.End();
-    if (kept.removed)
+    if (removed)
         Prompt().inform(QString::fromLatin1(BodiesRemovedMessage));
 }
 

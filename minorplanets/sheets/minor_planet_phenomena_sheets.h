@@ -8,7 +8,6 @@
 #include "core/bodies/body_id.h"
 #include "core/time/time_types.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,13 +35,9 @@ bool BuiltInMinorPlanetsListed(double jd);
 // body or the Sun there.
 [[nodiscard]] bool MinorPlanetVisibility(const Instant& t, double out[4], BodyId id, double H, double G);
 
-// Told after each body of the set with the bodies done and their number.
-using SheetProgress = std::function<void(int done, int bodies)>;
-
 // The Visibility sheet at the TT JD: the built-in bodies when listed, then
 // the set's bodies when `withSet`.
-void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, WorksheetWriter& writer,
-                          const SheetProgress& progress = {});
+void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, WorksheetWriter& writer);
 
 // The most refinement steps of one opposition; a search that has not
 // settled by then finds none.
@@ -51,7 +46,6 @@ inline constexpr int OppositionRefinementSteps = 50;
 // The Oppositions sheet of the year: each body with an opposition in
 // longitude or in right ascension during it. A year outside the dates'
 // (core/time/date_range.h) writes nothing.
-void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer,
-                           const SheetProgress& progress = {});
+void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer);
 // 0 h TT on 1 January of the year, as a JD.
 double NewYearJd(int year);

@@ -145,8 +145,7 @@ double NewYearJd(int year)
     return InstantToJD(InstantFromCalendar(year, 1, 1, 0, 0, 0.0, TimeScaleTT));
 }
 
-void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer,
-                           const SheetProgress& progress)
+void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter& writer)
 {
     // The page refuses other years; past the last one the year after would
     // not even be an int.
@@ -172,8 +171,6 @@ void WriteOppositionsSheet(const MinorPlanetSet& set, int year, WorksheetWriter&
 
     int row = FirstBodyRow;
     for (int index = 0; index < count && RunGoesOn(writer, index, count); ++index) {
-        if (progress && index > 0)
-            progress(index, count);
         const BodyId id = LoadedMinorPlanetId(index);
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         std::vector<double> longitudeValues, rightAscensionValues;

@@ -133,8 +133,7 @@ bool MinorPlanetVisibility(const Instant& t, double out[4], BodyId id, double H,
     return false;
 }
 
-void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, WorksheetWriter& writer,
-                          const SheetProgress& progress)
+void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, WorksheetWriter& writer)
 {
     const bool builtIn = BuiltInMinorPlanetsListed(jd);
     const int setBodies = withSet ? static_cast<int>(set.records.size()) : 0;
@@ -162,8 +161,6 @@ void WriteVisibilitySheet(const MinorPlanetSet& set, double jd, bool withSet, Wo
         const MinorPlanetRecord& record = set.records[static_cast<std::size_t>(index)];
         const bool none = MinorPlanetVisibility(t, values, LoadedMinorPlanetId(index), record.H, record.G);
         WriteVisibilityRow(writer, row++, record.number, record.name, none ? nullptr : values);
-        if (progress)
-            progress(index + 1, setBodies);
     }
     if (row == FirstBodyRow) {
         for (int col = 0; col < 6; ++col)

@@ -1,6 +1,7 @@
 #include "shell/worksheet/ephemeris_row_format.h"
 
 #include "core/text/angle_text.h"
+#include "core/text/circle_text.h"
 #include "core/time/julian_day.h"
 #include "core/text/number_text.h"
 #include "core/math/spherical.h"
@@ -65,8 +66,8 @@ std::string DecimalAngle(double value, int decimals, bool showUnits, std::string
 std::string DecimalLongitude(double value, double fullTurn, int decimals, bool showUnits,
                              std::string_view symbol)
 {
-    const bool roundsToFullTurn = FixedText(value, decimals) == FixedText(fullTurn, decimals);
-    return DecimalAngle(roundsToFullTurn ? 0.0 : value, decimals, showUnits, symbol);
+    return TextOnCircle(value, fullTurn,
+                        [&](double v) { return DecimalAngle(v, decimals, showUnits, symbol); });
 }
 
 std::string HoursAsTime(double hours)

@@ -1,14 +1,14 @@
 #include "shell/worksheet/worksheet_file.h"
 
 #include "platform/bounded_file.h"
+#include "platform/file_name_text.h"
 #include "platform/text_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 std::string WorksheetFileLine(const std::vector<std::string>& cells, char separator)
@@ -38,18 +38,21 @@ FileResult AppendWorksheetFile(const QString& path, const std::string& text, QSt
     // The earlier bytes are copied block by block into the new file, never
     // held whole.
     std::optional<BoundedFileStream> earlier;
-    const QFileInfo target(path);
-    if (target.exists()) {
+    // The file is named by the bytes Save writes it under.
+    const std::string name = FileNameBytes(path);
+    std::error_code unknown;
+    const std::filesystem::file_status target = std::filesystem::status(name, unknown);
+    if (std::filesystem::exists(target)) {
         // A pipe would never end, a device such as /dev/zero neither: such a
         // target is refused before anything is read, as Save refuses it.
-        if (!target.isFile())
+        if (!std::filesystem::is_regular_file(target))
             return fail(QString::fromStdString(SystemErrorText(NotRegularTarget)));
-        earlier.emplace(QFile::encodeName(path).toStdString(), LargestAppendTarget);
+        earlier.emplace(name, LargestAppendTarget);
         if (!earlier->IsOpen())
             return fail(QString::fromStdString(earlier->Refusal()));
     }
     ReplacingWrite write;
-    int failure = write.Begin(path.toStdString());
+    int failure = write.Begin(name);
     if (earlier) {
         std::vector<char> block(1 << 20);
         std::uint64_t copied = 0;

@@ -69,11 +69,13 @@ public:
     int computationsBegun = 0;
     int computationsEnded = 0;
     int computationsAbandoned = 0;
-    // The progress told (the last `done` and `total`; -1 before any) and,
-    // when cancelAtProgress is set, the user's Cancel once `done` reaches it.
+    // The progress told (the last `done` and `total`; -1 before any; and
+    // every report in order) and, when cancelAtProgress is set, the user's
+    // Cancel once `done` reaches it.
     std::int64_t lastProgressDone = -1;
     std::int64_t lastProgressTotal = -1;
     int progressReports = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progressTold;
     std::int64_t cancelAtProgress = -1;
 
     // ---- reading it back ----
@@ -111,6 +113,7 @@ public:
         lastProgressDone = done;
         lastProgressTotal = total;
         ++progressReports;
+        progressTold.emplace_back(done, total);
     }
     bool RunCancelled() const override
     {

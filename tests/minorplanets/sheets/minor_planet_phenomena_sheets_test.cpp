@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -286,16 +288,16 @@ TEST_F(PhenomenaSheetsTest, ErosReturnsToOppositionIn2023)
     EXPECT_LT(std::stod(writer.Text(3, 3)), 1.0);
 }
 
+// Each body of the set is told to the writer as it is begun, with the
+// bodies done before it and their number.
 TEST_F(PhenomenaSheetsTest, TheLongSheetsTellTheirProgressBodyByBody)
 {
-    std::vector<std::pair<int, int>> told;
-    const SheetProgress record = [&told](int done, int bodies) { told.emplace_back(done, bodies); };
-    WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, writer, record);
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
-    told.clear();
+    const std::vector<std::pair<std::int64_t, std::int64_t>> bodyByBody {{0, 3}, {1, 3}, {2, 3}};
+    WriteVisibilitySheet(loaded.Set(), KstarsEpoch, true, writer);
+    EXPECT_EQ(writer.progressTold, bodyByBody);
     RecordingWorksheetWriter oppositions;
-    WriteOppositionsSheet(loaded.Set(), 2022, oppositions, record);
-    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}}));
+    WriteOppositionsSheet(loaded.Set(), 2022, oppositions);
+    EXPECT_EQ(oppositions.progressTold, bodyByBody);
 }
 
 // Cancelled before the set's second body, Visibility keeps the built-in

@@ -2,11 +2,18 @@
 // Append adding to it, and failures that leave the earlier file intact.
 #include "shell/worksheet/worksheet_file.h"
 
+#include "platform/file_name_text.h"
+#include "tests/support/latin1_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -47,6 +54,34 @@ TEST(WorksheetFile, SaveReplacesAndAppendAddsAtTheEnd)
     EXPECT_EQ(FileBytes(path), "two\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"sheet.txt"});
+}
+
+// The bytes of the file of that name, read by its bytes.
+std::string FileBytesNamed(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        return "<missing>";
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(WorksheetFile, AppendAddsToTheFileSaveWroteInAFolderNamedInLatin1)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const testing_support::Latin1Folder latin1(QFile::encodeName(dir.path()).toStdString());
+    ASSERT_TRUE(latin1.made());
+    const std::string name = latin1.path() + "/sheet.txt";
+    const QString path = FileNameText(name);
+    QString error;
+
+    ASSERT_EQ(SaveWorksheetFile(path, "one\r\n", &error), FileResult::Done) << error.toStdString();
+    ASSERT_EQ(FileBytesNamed(name), "one\r\n");
+    ASSERT_EQ(AppendWorksheetFile(path, "two\r\n", &error), FileResult::Done) << error.toStdString();
+    EXPECT_EQ(FileBytesNamed(name), "one\r\ntwo\r\n");
+    // Nothing was written under another name beside it.
+    const std::filesystem::directory_iterator entries(latin1.path());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
 }
 
 // Runs `body` with the file-system rights of an ordinary user (as root the
